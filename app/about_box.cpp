@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace vantrel {
+
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
@@ -39,3 +41,5 @@ TForm5::TForm5(QWidget* parent)
     TeButton1->setGeometry(136, 160, 75, 25);
     connect(TeButton1, &QPushButton::clicked, this, &TForm5::close);
 }
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 class QLabel;
 class QPushButton;
 
+namespace vantrel {
+
 // Form5, the about box: the program's name, version and maker.
 class TForm5 : public StayOnTopDialog {
     Q_OBJECT
@@ -18,3 +20,5 @@ public:
     QLabel* Label4; // company
     QPushButton* TeButton1;
 };
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantrel {
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -19,3 +21,5 @@ struct AppWindows {
     TForm6* Form6 = nullptr;
     TForm7* Form7 = nullptr;
 };
+
+} // namespace vantrel

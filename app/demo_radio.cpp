@@ -2,6 +2,8 @@
 
 #include "radio/sim/sim_server.h"
 
+namespace vantrel {
+
 DemoRadio::DemoRadio() = default;
 
 DemoRadio::~DemoRadio() {
@@ -31,3 +33,5 @@ bool DemoRadio::start(QString* error) {
 QString DemoRadio::device() const {
     return server_ ? server_->devicePath() : QString();
 }
+
+} // namespace vantrel

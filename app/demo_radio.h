@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace vantrel {
+
 class SimServer;
 
 // The simulated radio of `vantrel --demo`: paced like a real 9600-baud line, on a
@@ -22,3 +24,5 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<SimServer> server_;
 };
+
+} // namespace vantrel

@@ -7,6 +7,8 @@
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
 
+namespace vantrel {
+
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
@@ -70,3 +72,5 @@ void FileCommands::importCsv() {
     if (reported(window_, importChannelsCsv(path, userDecimalSeparator(), cells)))
         applyChannels(cells, codeplug_.channels, currentVocabulary(storedTexts()));
 }
+
+} // namespace vantrel

@@ -3,8 +3,11 @@
 #include <QObject>
 #include <functional>
 
-struct Codeplug;
 class QWidget;
+
+namespace vantrel {
+
+struct Codeplug;
 
 // New, Open and Save of codeplug files, and the channel table as CSV, for the main
 // window's File menu. Nothing changes in the program unless a whole file was read.
@@ -32,3 +35,5 @@ private:
     Codeplug& codeplug_;
     Hooks hooks_;
 };
+
+} // namespace vantrel

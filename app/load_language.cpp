@@ -2,17 +2,17 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/option_entries.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
 #include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
-#include "radio/power_dialog.h"
-#include "radio/read_dialog.h"
-#include "radio/write_dialog.h"
+#include "radio/dialogs/power_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <array>
+
+namespace vantrel {
 
 namespace {
 
@@ -158,3 +160,5 @@ void LoadLanguage(const LanguageLibrary& library, const AppWindows& windows, Cod
     windows.Form1->ImportCsv1->setText(
         programText(ProgramText::ImportCsvItem, "&Import channels from CSV..."));
 }
+
+} // namespace vantrel

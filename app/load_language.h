@@ -2,6 +2,8 @@
 
 #include "app/app_windows.h"
 
+namespace vantrel {
+
 class LanguageLibrary;
 struct Codeplug;
 
@@ -9,3 +11,5 @@ struct Codeplug;
 // the grid headings, the tone list's off entry and the option lists (which keep their
 // selections).
 void LoadLanguage(const LanguageLibrary& library, const AppWindows& windows, Codeplug& codeplug);
+
+} // namespace vantrel

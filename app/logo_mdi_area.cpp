@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace vantrel {
+
 LogoMdiArea::LogoMdiArea(const QPixmap& logo, QPoint logoPosition, QWidget* parent)
     : QMdiArea(parent), logo_(logo), logoPosition_(logoPosition) {
     setBackground(QColor(0x80, 0x80, 0x80));
@@ -12,3 +14,5 @@ void LogoMdiArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.drawPixmap(logoPosition_, logo_);
 }
+
+} // namespace vantrel

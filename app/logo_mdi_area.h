@@ -3,6 +3,8 @@
 #include <QMdiArea>
 #include <QPixmap>
 
+namespace vantrel {
+
 // The main frame's client area: grey, with the logo drawn unscaled at a fixed place
 // behind the child windows.
 class LogoMdiArea : public QMdiArea {
@@ -17,3 +19,5 @@ private:
     QPixmap logo_;
     QPoint logoPosition_;
 };
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
-#include "app/start_options.h"
+#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
 
 #include <QApplication>
 #include <cstdio>
+
+using namespace vantrel;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

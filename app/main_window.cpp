@@ -4,20 +4,20 @@
 #include "app/file_commands.h"
 #include "app/load_language.h"
 #include "app/logo_mdi_area.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
-#include "codeplug/channel_editor_window.h"
 #include "codeplug/codeplug.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
 #include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
+#include "radio/dialogs/power_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 #include "radio/port_probe.h"
-#include "radio/power_dialog.h"
-#include "radio/read_dialog.h"
 #include "radio/serial_control.h"
-#include "radio/write_dialog.h"
 #include "ui/prompter.h"
 
 #include <QActionGroup>
@@ -35,6 +35,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace vantrel {
 
 namespace {
 
@@ -463,3 +465,5 @@ void TForm1::N16Click() {
     windows_.Form5->lockWindows();
     windows_.Form5->showCentred();
 }
+
+} // namespace vantrel

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "app/app_windows.h"
-#include "app/ini_file.h"
-#include "app/start_options.h"
+#include "app/settings/ini_file.h"
+#include "app/settings/start_options.h"
 #include "radio/port_map.h"
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
-struct Codeplug;
-class StayOnTopDialog;
-class LogoMdiArea;
-class FileCommands;
 class QComboBox;
 class QLabel;
 class QToolBar;
 class QToolButton;
+
+namespace vantrel {
+
+struct Codeplug;
+class StayOnTopDialog;
+class LogoMdiArea;
+class FileCommands;
 
 // Form1, the main window: the frame of the two child windows, with the menus, the
 // toolbar with the band selector, and the status bar. It remembers the port and the
@@ -108,3 +111,5 @@ private:
     LogoMdiArea* mdiArea_;
     bool shown_ = false;
 };
+
+} // namespace vantrel

@@ -4,18 +4,21 @@
 #include "app/demo_radio.h"
 #include "app/logo_mdi_area.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
-#include "codeplug/options_window.h"
-#include "radio/power_dialog.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
+#include "radio/dialogs/power_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 #include "radio/radio_session.h"
-#include "radio/read_dialog.h"
-#include "radio/write_dialog.h"
 #include "ui/prompter.h"
 
-// The pictures are compiled into a static library: register them by hand.
+// The pictures are compiled into a static library: register them by hand (outside any
+// namespace, where the resource's initialiser is declared).
 static void registerPictures() {
     Q_INIT_RESOURCE(images);
 }
+
+namespace vantrel {
 
 VantrelApp::VantrelApp(const StartOptions& options)
     : radioSession_(std::make_unique<RadioSession>()),
@@ -80,3 +83,5 @@ VantrelApp::~VantrelApp() {
 void VantrelApp::show() {
     Form1->show();
 }
+
+} // namespace vantrel

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/app_windows.h"
-#include "app/start_options.h"
+#include "app/settings/start_options.h"
 #include "codeplug/codeplug.h"
 
 #include <memory>
+
+namespace vantrel {
 
 class DemoRadio;
 class RadioSession;
@@ -38,3 +40,5 @@ private:
     std::unique_ptr<TForm6> readDialog_;
     std::unique_ptr<TForm7> powerDialog_;
 };
+
+} // namespace vantrel

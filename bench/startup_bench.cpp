@@ -1,6 +1,6 @@
 // Measures how long the program takes from an empty process to a main window with its
 // seven windows, its settings and its language applied, ready for input.
-#include "app/start_options.h"
+#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using namespace vantrel;
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceProcessStart;

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace vantrel;
+
 namespace {
 
 // 8 data bits framed by a start and a stop bit.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // The exit statuses of vantrel-cli.
 enum CliStatus { CliSuccess = 0, CliLinkFailure = 1, CliUsageError = 2, CliFileError = 3 };
 
@@ -19,3 +21,5 @@ struct CliCommand {
 
 // Writes one error line on stderr, prefixed with the program's name.
 void reportError(const QString& message);
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "i18n/program_texts.h"
 
+namespace vantrel {
+
 namespace CliMessages {
 
 QString cannotRead(const QString& path, const QString& reason) {
@@ -146,3 +148,5 @@ QString aboutCalibration() {
 }
 
 } // namespace CliMessages
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // Every text vantrel-cli shows, in one place.
 namespace CliMessages {
 
@@ -35,3 +37,5 @@ QString aboutWrite();
 QString aboutCalibration();
 
 } // namespace CliMessages
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 #include "file/channel_csv.h"
 #include "file/codeplug_file.h"
 
+namespace vantrel {
+
 namespace {
 
 // Loads a codeplug file; reports the failure and gives false.
@@ -59,3 +61,5 @@ QList<CliCommand> fileCommands() {
          CliMessages::aboutImportCsv(), 3, importCsv},
     };
 }
+
+} // namespace vantrel

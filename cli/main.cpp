@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTextStream>
 
+using namespace vantrel;
+
 namespace {
 
 // Every command vantrel-cli knows; further groups of commands join here.
@@ -53,7 +55,7 @@ void loadLanguage(const QStringList& arguments) {
 
 } // namespace
 
-void reportError(const QString& message) {
+void vantrel::reportError(const QString& message) {
     QTextStream(stderr) << "vantrel-cli: " << message << '\n';
 }
 

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+namespace vantrel {
+
 namespace {
 
 // An option and how many values follow it.
@@ -64,3 +66,5 @@ std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, 
     }
     return parsed;
 }
+
+} // namespace vantrel

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 
 Language languageNamed(const QString& name) {
@@ -227,3 +229,5 @@ QList<CliCommand> radioCommands() {
          CliMessages::aboutCalibration(), -1, calibrationCommand},
     };
 }
+
+} // namespace vantrel

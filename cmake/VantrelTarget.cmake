@@ -1,8 +1,10 @@
 # Per-target settings shared by every Vantrel target, and the one place tests are registered.
 
-# Warnings (and sanitizers when asked for) for one target.
+# Warnings, Qt's string hygiene (no silent conversion to 8-bit text, string builders
+# for concatenation), and sanitizers when asked for, for one target.
 function(vantrel_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER)
     if(VANTREL_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
@@ -10,11 +12,13 @@ function(vantrel_target_defaults target)
     endif()
 endfunction()
 
-# A library of one folder: vantrel_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# The one library of a folder: vantrel_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# PUBLIC_LIBS are the ones its headers expose. Every header is included by its path from
+# the project root ("radio/dialogs/read_dialog.h").
 function(vantrel_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     vantrel_target_defaults(${name})
 endfunction()

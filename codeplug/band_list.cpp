@@ -1,5 +1,7 @@
 #include "codeplug/band_list.h"
 
+namespace vantrel {
+
 BandList::BandList(QObject* parent) : QObject(parent) {}
 
 void BandList::append(const QString& band) {
@@ -23,3 +25,5 @@ void BandList::SelectOrAddBand(const QString& name) {
     }
     select(index);
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+namespace vantrel {
+
 // The frequency bands offered in the main window ("136-174MHz", ...) with at most one
 // selected. Entries may repeat and are never removed during a run.
 class BandList : public QObject {
@@ -32,3 +34,5 @@ private:
     QStringList entries_;
     int selected_ = -1;
 };
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include "codeplug/channel_table.h"
 #include "i18n/vocabulary.h"
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kWordColumns[] = {ChannelTable::Tone1, ChannelTable::Tone2, ChannelTable::Power,
@@ -30,3 +32,5 @@ void translateCells(ChannelTable& table, const VocabularyWords& to) {
         for (int column : kWordColumns)
             table.setCell(column, row, carryCellWord(column, table.cell(column, row), to));
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 class ChannelTable;
 struct VocabularyWords;
 
@@ -13,3 +15,5 @@ QString carryCellWord(int column, const QString& text, const VocabularyWords& to
 // Carries every word of rows 1..16 into the words given (columns 2, 4, 5, 6, 7, row by
 // row), as a switch of language does.
 void translateCells(ChannelTable& table, const VocabularyWords& to);
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include "codeplug/frequency_text.h"
 #include "i18n/stored_texts.h"
 
+namespace vantrel {
+
 CommitError sendcell(ChannelTable& table, int column, int row, QChar separator) {
     const QString text = table.cell(column, row);
     const std::optional<QString> canonical = canonicalFrequency(text, separator);
@@ -49,3 +51,5 @@ CommitError sendallcell(ChannelTable& table, int column, int row, const StoredTe
         table.clearRow(row);
     return std::nullopt;
 }
+
+} // namespace vantrel

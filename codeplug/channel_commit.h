@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 class ChannelTable;
 struct StoredTexts;
 
@@ -22,3 +24,5 @@ CommitError sendcell(ChannelTable& table, int column, int row, QChar separator);
 // No other row is touched.
 CommitError sendallcell(ChannelTable& table, int column, int row, const StoredTexts& words,
                         QChar separator);
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 #include "codeplug/channel_table.h"
 
+namespace vantrel {
+
 ChannelTable::ChannelTable(QObject* parent) : QObject(parent) {
     for (int row = 1; row <= ChannelCount; ++row)
         cells_[row][Number] = QString::number(row).rightJustified(2, QLatin1Char('0'));
@@ -33,3 +35,5 @@ void ChannelTable::clearRow(int row) {
     for (int column = Frequency1; column < ColumnCount; ++column)
         setCell(column, row, QString());
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+namespace vantrel {
+
 // The sixteen channels: 17 rows x 8 columns of text. Row 0 holds the headings,
 // column 0 the fixed channel numbers "01".."16"; columns 1..7 of rows 1..16 are the
 // channel values. The texts are the data: every reader and writer goes through here.
@@ -49,3 +51,5 @@ signals:
 private:
     std::array<std::array<QString, ColumnCount>, RowCount> cells_;
 };
+
+} // namespace vantrel

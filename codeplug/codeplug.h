@@ -5,6 +5,8 @@
 #include "codeplug/function_options.h"
 #include "codeplug/tone_list.h"
 
+namespace vantrel {
+
 // What the user edits: the band list, the sixteen channels, the seven options, and
 // the tone list the channel editor offers.
 struct Codeplug {
@@ -17,3 +19,5 @@ struct Codeplug {
 // Resets the options to their cleared values and empties every channel; the band and
 // the tone list stay.
 void ClearCodeplug(FunctionOptions& options, ChannelTable& channels);
+
+} // namespace vantrel

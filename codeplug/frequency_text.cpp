@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace vantrel {
+
 namespace {
 
 constexpr double kLowestMHz = 100.0;
@@ -70,3 +72,5 @@ QString invalidFloatMessage(const QString& text) {
     return programText(ProgramText::InvalidFloat, "'%1' is not a valid floating point value")
         .arg(text);
 }
+
+} // namespace vantrel

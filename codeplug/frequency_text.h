@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // Frequency texts: three digits of MHz, the user's decimal separator, five decimals.
 
 // The decimal separator of the user's number format (QLocale's default locale).
@@ -19,3 +21,5 @@ std::optional<QString> canonicalFrequency(const QString& text, QChar separator);
 
 // The message shown when a text is not a number.
 QString invalidFloatMessage(const QString& text);
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 #include "codeplug/function_options.h"
 
+namespace vantrel {
+
 namespace {
 
 // Design texts: the Chinese entries the lists hold before a language is applied.
@@ -66,3 +68,5 @@ void FunctionOptions::setEntries(int field, const QStringList& entries) {
     entries_.at(field) = entries;
     emit entriesChanged(field);
 }
+
+} // namespace vantrel

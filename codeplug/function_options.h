@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+namespace vantrel {
+
 struct StoredTexts;
 
 // The seven radio-wide options: each is the selected index of one list of entries.
@@ -43,3 +45,5 @@ private:
     std::array<QStringList, FieldCount> entries_;
     Indexes indexes_ = StartIndexes;
 };
+
+} // namespace vantrel

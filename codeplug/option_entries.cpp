@@ -3,6 +3,8 @@
 #include "codeplug/function_options.h"
 #include "i18n/vocabulary.h"
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kFirstDuration = 56;
@@ -33,3 +35,5 @@ QStringList optionEntries(int field, const VocabularyWords& words, const Numbere
         return {words.OffWord, words.OnWord};
     }
 }
+
+} // namespace vantrel

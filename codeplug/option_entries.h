@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace vantrel {
+
 struct VocabularyWords;
 
 // A numbered text of a language file (56..62 the time-outs, 63..66 the voices).
@@ -12,3 +14,5 @@ using NumberedText = std::function<QString(int id)>;
 // (scanning puts "on" first), the time-out list "off" and the seven durations, the
 // voice list the four voices and "off". The squelch digits never change.
 QStringList optionEntries(int field, const VocabularyWords& words, const NumberedText& text);
+
+} // namespace vantrel

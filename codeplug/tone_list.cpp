@@ -1,5 +1,7 @@
 #include "codeplug/tone_list.h"
 
+namespace vantrel {
+
 namespace {
 
 const char* const kCtcssTones[] = {
@@ -53,3 +55,5 @@ void ToneList::removeOffWord() {
     hasOffWord_ = false;
     emit changed();
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <iterator>
 
+namespace vantrel {
+
 // The squelch tones the tone selector offers: the 50 CTCSS tones, the 104 DCS codes
 // with normal polarity, the same codes inverted, and, once a language is applied,
 // exactly one OffWord entry at the head.
@@ -33,3 +35,5 @@ private:
     QStringList entries_;
     bool hasOffWord_ = false;
 };
+
+} // namespace vantrel

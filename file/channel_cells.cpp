@@ -4,6 +4,8 @@
 #include "codeplug/channel_table.h"
 #include "i18n/vocabulary.h"
 
+namespace vantrel {
+
 ChannelCells cellsOf(const ChannelTable& table) {
     ChannelCells cells;
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
@@ -26,3 +28,5 @@ void applyCells(const ChannelCells& cells, ChannelTable& table) {
         for (int column = 1; column <= ChannelCells::ValueCount; ++column)
             table.setCell(column, row, cells.rows[row - 1][column - 1]);
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+namespace vantrel {
+
 class ChannelTable;
 struct VocabularyWords;
 
@@ -25,3 +27,5 @@ ChannelCells carryWords(ChannelCells cells, const VocabularyWords& to);
 
 // Replaces columns 1..7 of rows 1..16 of the table with the cells.
 void applyCells(const ChannelCells& cells, ChannelTable& table);
+
+} // namespace vantrel

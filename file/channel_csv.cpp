@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+namespace vantrel {
+
 namespace {
 
 const QStringList kHeader = {"Channel", "Frequency1", "Tone1",   "Frequency2",
@@ -269,3 +271,5 @@ FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells&
         return FileResult::failure(file.errorString());
     return channelsFromCsv(bytes, separator, cells);
 }
+
+} // namespace vantrel

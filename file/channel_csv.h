@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+namespace vantrel {
+
 // The channel table as CSV for spreadsheets: UTF-8, a header row, then one row per
 // existing channel with its number (1..16) and its seven values. Frequencies use "."
 // and words are always English, so a file reads the same in either language.
@@ -21,3 +23,5 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCell
 // The same through a file; writing replaces the file in one step.
 FileResult exportChannelsCsv(const QString& path, const ChannelCells& cells);
 FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells);
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "codeplug/codeplug.h"
 
+namespace vantrel {
+
 QcfFile qcfFromCodeplug(const Codeplug& codeplug) {
     QcfFile file;
     file.band = codeplug.bands.selectedText();
@@ -31,3 +33,5 @@ Language wordLanguageOf(const QcfFile& file) {
             return Language::English;
     return Language::Chinese;
 }
+
+} // namespace vantrel

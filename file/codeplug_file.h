@@ -3,6 +3,8 @@
 #include "file/qcf_file.h"
 #include "i18n/vocabulary.h"
 
+namespace vantrel {
+
 class ChannelTable;
 struct Codeplug;
 
@@ -25,3 +27,5 @@ void applyChannels(const ChannelCells& cells, ChannelTable& table, const Vocabul
 // The language of the words a file holds: English when an option text or a channel
 // cell is an English word, otherwise Chinese (the language of the windows' design).
 Language wordLanguageOf(const QcfFile& file);
+
+} // namespace vantrel

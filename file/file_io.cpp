@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace vantrel {
+
 namespace {
 
 // The platform's text for the error of the last failed call, or Qt's if it has none.
@@ -30,3 +32,5 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
         return FileResult::failure(file.errorString());
     return FileResult::success();
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "i18n/program_texts.h"
 
+namespace vantrel {
+
 namespace FileMessages {
 
 QString invalidInteger(const QString& text) {
@@ -87,3 +89,5 @@ QString csvNotUtf8() {
 }
 
 } // namespace FileMessages
+
+} // namespace vantrel

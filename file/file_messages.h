@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // Every text the file code shows the user, in one place so that the language files
 // can take them over.
 namespace FileMessages {
@@ -30,3 +32,5 @@ QString csvMissingFrequency1();
 QString csvNotUtf8();
 
 } // namespace FileMessages
+
+} // namespace vantrel

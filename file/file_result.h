@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // The outcome of a file operation: success, or the message the user is shown.
 struct FileResult {
     QString error;
@@ -10,3 +12,5 @@ struct FileResult {
     static FileResult failure(const QString& message) { return {message}; }
     bool ok() const { return error.isEmpty(); }
 };
+
+} // namespace vantrel

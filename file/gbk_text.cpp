@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+namespace vantrel {
+
 namespace {
 
 constexpr const char* kGbk = "GBK";
@@ -58,3 +60,5 @@ std::optional<QString> fromGbk(const QByteArray& bytes, bool allowCutEnd) {
         return std::nullopt;
     return QString::fromUtf8(*utf8);
 }
+
+} // namespace vantrel

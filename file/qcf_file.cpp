@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kLineCount = 29;
@@ -214,3 +216,5 @@ FileResult QcfFile::save(const QString& path) const {
         return encoded;
     return writeFileAtomically(path, bytes);
 }
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+namespace vantrel {
+
 // The content of a codeplug file (.qcf): the band, the seven options and the sixteen
 // channels. On disk it is 29 lines of GBK text ended by CR LF, read by position.
 struct QcfFile {
@@ -27,3 +29,5 @@ struct QcfFile {
     FileResult parse(const QByteArray& bytes);
     FileResult encode(QByteArray& bytes) const;
 };
+
+} // namespace vantrel

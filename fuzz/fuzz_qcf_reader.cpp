@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace vantrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QcfFile file;
     if (!file.parse(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size))).ok())

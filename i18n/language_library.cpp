@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace vantrel {
+
 LanguageLibrary::LanguageLibrary(std::unique_ptr<QTranslator> translator)
     : translator_(std::move(translator)) {}
 
@@ -54,3 +56,5 @@ QString cutToBytes(const QString& text, int maxBytes) {
     }
     return cut;
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace vantrel {
+
 // The numbered texts of one language ("chinese" or "english"), read from its
 // translation file <name>.qm. A missing number gives an empty text.
 class LanguageLibrary {
@@ -32,3 +34,5 @@ private:
 
 // Cuts a text to at most `maxBytes` bytes of UTF-8 without splitting a character.
 QString cutToBytes(const QString& text, int maxBytes);
+
+} // namespace vantrel

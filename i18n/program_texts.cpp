@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+namespace vantrel {
+
 namespace {
 
 QHash<int, QString>& loadedTexts() {
@@ -24,3 +26,5 @@ void loadProgramTexts(const LanguageLibrary& library) {
     for (int id = int(ProgramText::ExportCsvItem); id <= int(ProgramText::Last); ++id)
         texts.insert(id, library.fullText(id));
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 class LanguageLibrary;
 
 // The texts the program adds beyond the 81 numbered window texts: menu items and
@@ -108,3 +110,5 @@ QString programText(ProgramText id, const char* english);
 
 // Keeps copies of the program's texts of a language (numbers 82 on).
 void loadProgramTexts(const LanguageLibrary& library);
+
+} // namespace vantrel

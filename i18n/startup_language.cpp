@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+namespace vantrel {
+
 namespace {
 
 const QString kChinese = QStringLiteral("chinese");
@@ -41,3 +43,5 @@ QString badLanguageMessage(const QString& name) {
     return programText(ProgramText::BadLanguage, "--lang takes chinese or english, not '%1'")
         .arg(name);
 }
+
+} // namespace vantrel

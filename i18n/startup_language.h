@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // Picks the language to start in: the one asked for on the command line; else the
 // installer log's second line ("Title: Vantrel Programming Software" exactly means
 // English, any other second line Chinese); else, when the log is missing, unreadable
@@ -17,3 +19,5 @@ bool isLanguageName(const QString& name);
 
 // The message for a --lang value that names no language.
 QString badLanguageMessage(const QString& name);
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // The texts that applying a language stores for later use instead of pushing them
 // into a control: four vocabulary words and seven message texts. All are empty until
 // a language has been applied; only the language code writes them.
@@ -25,3 +27,5 @@ struct StoredTexts {
 
 // The one process-wide instance; readers never keep a copy.
 StoredTexts& storedTexts();
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace vantrel {
+
 namespace {
 
 constexpr std::array<WordMeaning, 4> kMeanings = {
@@ -50,3 +52,5 @@ QString carryWord(const QString& text, std::initializer_list<WordMeaning> meanin
     }
     return text;
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <optional>
 
+namespace vantrel {
+
 struct StoredTexts;
 
 // The two languages the program speaks.
@@ -35,3 +37,5 @@ using WordMeaning = QString VocabularyWords::*;
 // back unchanged. Comparisons are exact.
 QString carryWord(const QString& text, std::initializer_list<WordMeaning> meanings,
                   const VocabularyWords& to);
+
+} // namespace vantrel

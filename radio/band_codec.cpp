@@ -3,6 +3,8 @@
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
+namespace vantrel {
+
 namespace {
 constexpr int kNameLength = 10;
 
@@ -45,3 +47,5 @@ CodecResult<QString> decodeBand(const QString& reply) {
         return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Band, reply));
     return CodecResult<QString>::success(lower + QLatin1Char('-') + upper + QLatin1String("MHz"));
 }
+
+} // namespace vantrel

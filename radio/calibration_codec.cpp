@@ -3,6 +3,8 @@
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
+namespace vantrel {
+
 namespace {
 constexpr int kLevelCount = 3;
 
@@ -40,3 +42,5 @@ CodecResult<QString> encodeCalibration(const Calibration& values) {
                                          QLatin1Char('F') + QString::number(values.lowVoltage) +
                                          QLatin1String("FFFFFFFFFF"));
 }
+
+} // namespace vantrel

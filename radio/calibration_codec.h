@@ -2,6 +2,8 @@
 
 #include "radio/codec_result.h"
 
+namespace vantrel {
+
 // The calibration block: byte 0 the high and byte 1 the low transmit power value
 // (0..255), byte 2 0xF0 plus the low-voltage level (0..2), the rest 0xFF.
 struct Calibration {
@@ -21,3 +23,5 @@ CodecResult<Calibration> decodeCalibration(const QString& reply);
 
 // The sixteen digits of the block; values out of range are an error.
 CodecResult<QString> encodeCalibration(const Calibration& values);
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include "codeplug/channel_table.h"
 #include "radio/codec_result.h"
 
+namespace vantrel {
+
 // The encode error for a cell of the channel table, naming its channel and the
 // column heading the user sees.
 template <typename T> CodecResult<T> unsendableCell(const ChannelTable& table, int column, int row);
@@ -13,3 +15,5 @@ template <typename T>
 CodecResult<T> unsendableCell(const ChannelTable& table, int column, int row) {
     return CodecResult<T>::failure(unsendableCellText(table, column, row));
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vantrel {
+
 namespace {
 // Index 4 x high power + 2 x switch A on + switch B off, and the flag byte it gives.
 constexpr std::array<const char*, 8> kFlagBytes = {"F4", "F5", "F6", "F7", "FC", "FD", "FE", "FF"};
@@ -30,7 +32,7 @@ void sendCan(QChar lowDigit, int row, ChannelTable& table, const VocabularyWords
 }
 
 QString encodeChannelFlags(const ChannelFlagTexts& cells, const VocabularyWords& words) {
-    if ((cells.Power + cells.SwitchA + cells.SwitchB).isEmpty())
+    if (QString(cells.Power + cells.SwitchA + cells.SwitchB).isEmpty())
         return QStringLiteral("FF");
     const int index = 4 * (cells.Power == words.HighWord) + 2 * (cells.SwitchA == words.OnWord) +
                       (cells.SwitchB == words.OffWord);
@@ -43,3 +45,5 @@ QString writecan(const ChannelTable& table, int row, const VocabularyWords& word
                                table.cell(ChannelTable::SwitchB, row)},
                               words);
 }
+
+} // namespace vantrel

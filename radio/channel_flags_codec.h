@@ -5,6 +5,8 @@
 
 #include <QChar>
 
+namespace vantrel {
+
 // The channel flag byte (byte 4 of a channel's tone block): bit 3 high power, bit 1
 // switch A on, bit 0 switch B off; bits 7..4 and 2 always set.
 
@@ -26,3 +28,5 @@ void sendCan(QChar lowDigit, int row, ChannelTable& table, const VocabularyWords
 QString encodeChannelFlags(const ChannelFlagTexts& cells, const VocabularyWords& words);
 // writecan: encodeChannelFlags of columns 5..7 of a row of the table.
 QString writecan(const ChannelTable& table, int row, const VocabularyWords& words);
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+namespace vantrel {
+
 // The outcome of a memory-map conversion: a value, or the reason there is none in
 // words for the user. A decoding caller turns the reason into a link failure; an
 // encoding caller stops before anything is sent.
@@ -32,3 +34,5 @@ private:
     std::optional<T> value_;
     QString error_;
 };
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace vantrel {
+
 namespace {
 constexpr int kDigitCount = 8;
 constexpr int kCellLength = 9;
@@ -55,3 +57,5 @@ CodecResult<QString> WriteFre(const ChannelTable& table, int column, int row) {
         return CodecResult<QString>::success(*stored);
     return unsendableCell<QString>(table, column, row);
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QChar>
 #include <optional>
 
+namespace vantrel {
+
 // Frequencies in the radio: eight decimal digits in units of 10 Hz, packed two to a
 // byte, least significant byte first (145.00000 MHz is 00 00 50 14). All FF is erased.
 
@@ -24,3 +26,5 @@ std::optional<QString> encodeFrequency(const QString& cell);
 
 // WriteFre: encodeFrequency of a cell of the table, or an error naming the cell.
 CodecResult<QString> WriteFre(const ChannelTable& table, int column, int row);
+
+} // namespace vantrel

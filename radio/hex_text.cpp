@@ -1,5 +1,7 @@
 #include "radio/hex_text.h"
 
+namespace vantrel {
+
 namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 }
@@ -47,3 +49,5 @@ std::optional<QByteArray> bytesOfHex(const QString& text) {
     }
     return bytes;
 }
+
+} // namespace vantrel

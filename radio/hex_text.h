@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // Hex text, the form every frame and block takes on the link: two upper-case digits
 // per byte, high digit first. Positions are counted from 1, as the memory map gives them.
 
@@ -25,3 +27,5 @@ QString hexOfBytes(const QByteArray& bytes);
 // The bytes of a hex text read in pairs from the start; an odd last character is
 // ignored. Nothing when a pair is not a hex number.
 std::optional<QByteArray> bytesOfHex(const QString& text);
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+namespace vantrel {
+
 bool Link::PrepareFrame(const QString& hex) {
     const auto bytes = bytesOfHex(hex);
     if (!bytes)
@@ -83,3 +85,5 @@ bool Link::usable() {
         fail(transferCancelledMessage());
     return !failed();
 }
+
+} // namespace vantrel

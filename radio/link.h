@@ -5,6 +5,8 @@
 #include <atomic>
 #include <optional>
 
+namespace vantrel {
+
 // The conversation state with the radio (the prepared frame, the received flag and
 // bytes) and the timed waits, over a transport that only moves bytes. Subclasses are
 // the transports: a serial port for real, a scripted radio in tests. One instance is
@@ -86,3 +88,5 @@ private:
     std::atomic<bool> cancelRequested_{false};
     QString failure_;
 };
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "radio/hex_text.h"
 
+namespace vantrel {
+
 namespace {
 QString addressDigits(int address) {
     return hexByte(address >> 8) + hexByte(address);
@@ -81,3 +83,5 @@ void endProgramming(Link& link) {
     link.PrepareFrame(frames::EndCommand);
     link.sendPending();
 }
+
+} // namespace vantrel

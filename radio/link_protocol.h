@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace vantrel {
+
 // The frames of the conversation with the radio and the steps built from them. Each
 // step follows the host-paced rhythm: set the threshold, send, wait, test.
 namespace frames {
@@ -55,3 +57,5 @@ bool writeTransaction(Link& link, int address, const QString& blockDigits, int w
 // Leaves programming mode: sends the end command without touching the threshold and
 // without waiting for anything.
 void endProgramming(Link& link);
+
+} // namespace vantrel

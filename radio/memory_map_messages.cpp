@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace vantrel {
+
 namespace {
 
 struct Name {
@@ -95,3 +97,5 @@ QString unsendableCalibrationMessage(int highPower, int lowPower, int lowVoltage
 QString columnFallbackName(int column) {
     return programText(ProgramText::ColumnFallbackName, "column %1").arg(column);
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // Every text the memory map shows the user, in one place for translation.
 
 // What a block of the radio's memory holds, named for messages.
@@ -26,3 +28,5 @@ QString unsendableBandMessage(const QString& band);
 QString unsendableCalibrationMessage(int highPower, int lowPower, int lowVoltage);
 // The name of a channel column when the table has no heading for it.
 QString columnFallbackName(int column);
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
+namespace vantrel {
+
 namespace {
 constexpr char kByte0LowDigits[] = "89ABCDEF";
 constexpr int kScanOff = 1;
@@ -73,3 +75,5 @@ CodecResult<QString> writexuan(const FunctionOptions::Indexes& indexes) {
     block += QLatin1String(indexes[FunctionOptions::Scan] == kScanOff ? "FFFF" : "FEFF");
     return CodecResult<QString>::success(block);
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QChar>
 #include <array>
 
+namespace vantrel {
+
 // The function options block: byte 0 is 0xF8 + BatSave x 4 + PromptTone x 2 + AlarmKey,
 // bytes 1, 3 and 5 hold the Squelch, TimeOut and Voice indexes, byte 6 is 0xFF when
 // scanning is off (Scan index 1) and 0xFE when it is on.
@@ -25,3 +27,5 @@ CodecResult<FunctionOptions::Indexes> decodeOptions(const QString& reply);
 
 // writexuan: the sixteen digits of the block. An index outside its list is an error.
 CodecResult<QString> writexuan(const FunctionOptions::Indexes& indexes);
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 #include "radio/port_map.h"
 
+namespace vantrel {
+
 PortMap::PortMap() {
     for (int port = 1; port <= PortCount; ++port)
         devices_[port - 1] = defaultDevice(port);
@@ -21,3 +23,5 @@ void PortMap::setDevice(int port, const QString& device) {
     if (isPortNumber(port) && !device.isEmpty())
         devices_[port - 1] = device;
 }
+
+} // namespace vantrel

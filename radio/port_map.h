@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+namespace vantrel {
+
 // Which device each of the four ports 1..4 stands for. By default the USB
 // programming cables' names (/dev/ttyUSB0..3; COM1..4 on Windows); the settings file
 // may name other devices.
@@ -22,3 +24,5 @@ public:
 private:
     std::array<QString, PortCount> devices_;
 };
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <QSerialPort>
 
+namespace vantrel {
+
 PortProbeResult probePort(const QString& device) {
     QSerialPort port;
     port.setPortName(device);
@@ -12,3 +14,5 @@ PortProbeResult probePort(const QString& device) {
     port.close();
     return {true, {}};
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // Tests that a serial device exists and is free by opening it for exclusive
 // read-write access and closing it again at once.
 struct PortProbeResult {
@@ -10,3 +12,5 @@ struct PortProbeResult {
 };
 
 PortProbeResult probePort(const QString& device);
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "codeplug/codeplug.h"
 
+namespace vantrel {
+
 void applyRadioContent(const RadioContent& content, Codeplug& codeplug) {
     codeplug.bands.SelectOrAddBand(content.band);
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
@@ -11,3 +13,5 @@ void applyRadioContent(const RadioContent& content, Codeplug& codeplug) {
     }
     codeplug.options.setIndexes(content.options);
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "radio/serial_errors.h"
 
+namespace vantrel {
+
 QString openRadioPort(QSerialPort& port, const QString& device) {
     port.setPortName(device);
     port.setBaudRate(QSerialPort::Baud9600);
@@ -24,3 +26,5 @@ bool isPortLost(QSerialPort::SerialPortError error) {
     return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
            error == QSerialPort::WriteError;
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QSerialPort>
 #include <QString>
 
+namespace vantrel {
+
 // Opening and watching a serial port the way the radio needs it, shared by the
 // event-driven serial control and the blocking link.
 
@@ -15,3 +17,5 @@ QString openRadioPort(QSerialPort& port, const QString& device);
 // An error after which the port is of no further use: the device went away or reading
 // from it failed. The port must be closed at once, or it keeps raising errors.
 bool isPortLost(QSerialPort::SerialPortError error);
+
+} // namespace vantrel

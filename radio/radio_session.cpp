@@ -2,6 +2,8 @@
 
 #include "radio/serial_link.h"
 
+namespace vantrel {
+
 RadioSession::RadioSession(QObject* parent) : QObject(parent) {
     worker_.moveToThread(&thread_);
     thread_.start();
@@ -125,3 +127,5 @@ bool RadioSession::startPowerWrite(const QString& blockDigits) {
         deliver(generation, [this, outcome] { emit powerFinished(outcome); });
     });
 }
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <memory>
 
+namespace vantrel {
+
 class SerialLink;
 
 // The serial line of the radio dialogs, run on a worker thread of its own so the
@@ -67,3 +69,5 @@ private:
     bool busy_ = false;
     std::atomic<int> generation_{0}; // counts closes; guarded by linkMutex_ for writes
 };
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include "radio/radio_port.h"
 #include "radio/serial_errors.h"
 
+namespace vantrel {
+
 SerialControl::SerialControl(QObject* parent) : QObject(parent), port_(this) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialControl::dataArrived);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialControl::portError);
@@ -69,3 +71,5 @@ bool SerialControl::notOpen() {
     lastError_ = portNotOpenMessage();
     return true;
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSerialPort>
 
+namespace vantrel {
+
 // MSComm1, the serial control of the radio dialogs: port 1..4, open/close, receive
 // threshold, output, and a receive event (CommEvent 2) once at least RThreshold bytes
 // are buffered, whose handler takes them with Input. If the device goes away, the
@@ -62,3 +64,5 @@ private:
     int commEvent_ = 0;
     QString lastError_;
 };
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #endif
 
+namespace vantrel {
+
 namespace {
 bool accessible(const QString& device) {
 #ifdef Q_OS_WIN
@@ -70,3 +72,5 @@ QString transferCancelledMessage() {
 QString portNotOpenMessage() {
     return programText(ProgramText::PortNotOpen, "The serial port is not open.");
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QSerialPort>
 #include <QString>
 
+namespace vantrel {
+
 // Every text the serial link shows the user, in one place for translation.
 
 // Turns a failure to open a serial device into words a user can act on. Whether the
@@ -22,3 +24,5 @@ QString sendFailedMessage(const QString& device, const QString& systemText);
 QString transferCancelledMessage();
 // A send or wait on a port that is not open.
 QString portNotOpenMessage();
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <algorithm>
 
+namespace vantrel {
+
 namespace {
 // The longest a wait sleeps before looking at the cancel request; data wake it at once.
 constexpr int kCancelSliceMs = 50;
@@ -91,3 +93,5 @@ void SerialLink::lose() {
     port_->close();
     fail(deviceLostMessage(device_));
 }
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QSerialPort>
 #include <memory>
 
+namespace vantrel {
+
 // The link over a serial port for code that may block: a worker thread of a dialog or
 // the command-line tool. A wait sits in waitForReadyRead and returns the moment the
 // threshold is reached. The port belongs to the thread that created the link.
@@ -30,3 +32,5 @@ private:
     QString device_;
     int threshold_ = 1;
 };
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
+namespace vantrel {
+
 namespace {
 const QString kNoTone = QStringLiteral("FFFF");
 
@@ -99,3 +101,5 @@ CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
         return CodecResult<QString>::success(*stored);
     return unsendableCell<QString>(table, column, row);
 }
+
+} // namespace vantrel

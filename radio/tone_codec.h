@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace vantrel {
+
 // Squelch tones in the radio: a 16-bit value stored low byte first. CTCSS tones are
 // four BCD digits of the tone in 0.1 Hz ("131.8" is 0x1318), DCS codes are 0x8000
 // (normal) or 0xC000 (inverted) plus the three octal digits, and 0xFFFF is no tone.
@@ -23,3 +25,5 @@ std::optional<QString> encodeTone(const QString& cell, const QString& offWord);
 // writeCTC: encodeTone of a cell of the table, or an error naming the cell.
 CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
                               const VocabularyWords& words);
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
 
+namespace vantrel {
+
 QString noBandSelectedMessage() {
     return programText(
         ProgramText::NoBandSelected,
@@ -35,3 +37,5 @@ QString withReason(const QString& message, const QString& reason) {
         return reason;
     return message + QStringLiteral("\n\n") + reason;
 }
+
+} // namespace vantrel

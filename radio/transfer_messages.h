@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // The texts the transfers show the user beyond the stored ones, in one place for
 // translation.
 
@@ -16,3 +18,5 @@ QString linkFailedMessage();
 QString writeStoppedMessage();
 // The stored failure text, followed by the reason when there is one.
 QString withReason(const QString& message, const QString& reason);
+
+} // namespace vantrel

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kStage = 5;
@@ -379,3 +381,5 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     outcome.result = exchange.success();
     return outcome;
 }
+
+} // namespace vantrel

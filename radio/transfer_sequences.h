@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+namespace vantrel {
+
 class ChannelTable;
 
 // The read, the write and the power exchanges with the radio, step by step over a
@@ -86,3 +88,5 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits = {});
 // The power dialog's write of the calibration block (values checked beforehand).
 // handshakeOk tells whether handshake and first acknowledge succeeded.
 PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits waits = {});
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
 #include "support/app_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace vantrel;
 
 // The about box: modal in effect, any number of times, by either way of closing.
 class AboutBoxTest : public QObject {

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/options_window.h"
 #include "i18n/stored_texts.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QtTest>
+
+using namespace vantrel;
 
 // The band selector: a pick by the user asks before clearing; the program's own
 // selections and additions ask nothing.

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 // Committing the edited cell of a channel row.
 class ChannelCommitTest : public QObject {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 // The channel table as CSV: export, import and its checks.
 class ChannelCsvTest : public QObject {
     Q_OBJECT
@@ -79,7 +81,9 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
     const QByteArray good = "1,145.00000,OFF,145.00000,OFF,High,ON,OFF\r\n"
                             "2,146.00000,88.5,,D023N,Low,OFF,ON\r\n"
                             "3,147.00000,OFF,147.00000,OFF,High,ON,OFF\r\n";
-    auto line5 = [&good](const QByteArray& row) { return kHeader + good + row + "\r\n"; };
+    auto line5 = [&good](const QByteArray& row) -> QByteArray {
+        return kHeader + good + row + "\r\n";
+    };
 
     QTest::newRow("frequency shape")
         << line5("4,145.000001,OFF,,OFF,High,ON,OFF")

@@ -1,7 +1,7 @@
-#include "codeplug/channel_editor_window.h"
 #include "codeplug/channel_table.h"
 #include "codeplug/tone_list.h"
-#include "codeplug/tone_selector.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
 #include "support/scripted_prompter.h"
 
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+
+using namespace vantrel;
 
 // The channel editor window driven as a user drives it: clicks on the grid, keys to
 // the focused control, the row buttons.

@@ -7,6 +7,8 @@
 
 #include "support/cli_run.h"
 
+using namespace vantrel;
+
 namespace {
 
 SimMemory programmedRadio() {

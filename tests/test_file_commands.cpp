@@ -1,7 +1,7 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
-#include "codeplug/channel_grid.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/channel_grid.h"
 #include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
 #include "support/app_fixture.h"
@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+
+using namespace vantrel;
 
 // New, Open and Save from the File menu, and the channels as CSV.
 class FileCommandsTest : public QObject {

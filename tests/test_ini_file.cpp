@@ -1,10 +1,12 @@
-#include "app/ini_file.h"
+#include "app/settings/ini_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace vantrel;
 
 // The settings file's INI reader and writer.
 class IniFileTest : public QObject {

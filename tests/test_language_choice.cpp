@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace vantrel;
+
 // The language files and the choice of the start-up language.
 class LanguageChoiceTest : public QObject {
     Q_OBJECT

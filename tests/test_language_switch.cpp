@@ -1,12 +1,12 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
 #include "codeplug/channel_table.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
 #include "i18n/stored_texts.h"
-#include "radio/power_dialog.h"
-#include "radio/read_dialog.h"
-#include "radio/write_dialog.h"
+#include "radio/dialogs/power_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace vantrel;
 
 // Applying a language at start and switching it from the menu.
 class LanguageSwitchTest : public QObject {

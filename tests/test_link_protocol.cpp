@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 const QByteArray kReply = QByteArray::fromHex("0620706172766578");
 const QByteArray kAck(1, 0x06);

@@ -1,12 +1,12 @@
 #include "app/about_box.h"
 #include "app/logo_mdi_area.h"
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
-#include "codeplug/options_window.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/options_window.h"
 #include "i18n/stored_texts.h"
-#include "radio/read_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 #include "radio/serial_control.h"
-#include "radio/write_dialog.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/test_pty.h"
@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace vantrel;
 
 // Start-up, the commands that open windows, and the dialog rule.
 class MainWindowTest : public QObject {

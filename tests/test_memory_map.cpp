@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 const VocabularyWords kWords{QStringLiteral("Off"), QStringLiteral("High"), QStringLiteral("Low"),
                              QStringLiteral("On")};

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace vantrel;
+
 // The codeplug file: writing it, reading it by position, refusing bad files.
 class QcfFileTest : public QObject {
     Q_OBJECT

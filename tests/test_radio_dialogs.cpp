@@ -1,15 +1,15 @@
 #include "app/main_window.h"
-#include "codeplug/channel_editor_window.h"
-#include "codeplug/channel_grid.h"
 #include "codeplug/codeplug.h"
+#include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/channel_grid.h"
 #include "i18n/stored_texts.h"
+#include "radio/dialogs/power_dialog.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 #include "radio/port_probe.h"
-#include "radio/power_dialog.h"
 #include "radio/radio_session.h"
-#include "radio/read_dialog.h"
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
-#include "radio/write_dialog.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/sim_transcript.h"
@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <ctime>
+
+using namespace vantrel;
 
 namespace {
 

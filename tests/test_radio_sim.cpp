@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(text);

@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <unistd.h>
 
+using namespace vantrel;
+
 namespace {
 const QByteArray kHandshakeRequest = QByteArray::fromHex("02515542746F7A");
 const QByteArray kHandshakeReply = QByteArray::fromHex("0620706172766578");

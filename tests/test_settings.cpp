@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "i18n/stored_texts.h"
-#include "radio/read_dialog.h"
+#include "radio/dialogs/read_dialog.h"
 #include "radio/serial_control.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace vantrel;
 
 // What the settings file restores at start and receives at exit: the port and the
 // band list.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 // The tones the tone selector offers.
 class ToneListTest : public QObject {
     Q_OBJECT

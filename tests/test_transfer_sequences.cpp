@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace vantrel;
+
 namespace {
 const VocabularyWords& english() {
     return vocabularyOf(Language::English);

@@ -7,6 +7,8 @@
 
 #include "support/cli_run.h"
 
+using namespace vantrel;
+
 // vantrel-cli run as a user runs it: the built program, its exit status and stderr.
 class VantrelCliTest : public QObject {
     Q_OBJECT

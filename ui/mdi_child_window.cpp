@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
+namespace vantrel {
+
 MdiChildWindow::MdiChildWindow(const QString& caption, QSize clientSize, QWidget* parent)
     : QMdiSubWindow(parent, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -45,3 +47,5 @@ void MdiChildWindow::resizeEvent(QResizeEvent* event) {
     if (hiddenByClose_)
         hide();
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+namespace vantrel {
+
 // A child window of the main frame that lives until the program ends: closing it
 // hides it (and remembers that), and the main window brings it back with its data.
 class MdiChildWindow : public QMdiSubWindow {
@@ -30,3 +32,5 @@ private:
     bool hiddenByClose_ = false;
     bool sized_ = false;
 };
+
+} // namespace vantrel

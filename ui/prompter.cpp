@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace vantrel {
+
 namespace {
 
 class MessageBoxPrompter : public Prompter {
@@ -39,3 +41,5 @@ Prompter& prompter() {
 void setPrompter(Prompter* replacement) {
     installed = replacement;
 }
+
+} // namespace vantrel

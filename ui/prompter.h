@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace vantrel {
+
 // Every message box and file dialog of the program goes through here, so that tests
 // can answer them instead of a user (and no test ever waits on a box).
 class Prompter {
@@ -25,3 +27,5 @@ public:
 Prompter& prompter();
 // Installs a prompter (not owned); nullptr goes back to the real message boxes.
 void setPrompter(Prompter* replacement);
+
+} // namespace vantrel

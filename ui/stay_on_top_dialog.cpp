@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace vantrel {
+
 StayOnTopDialog::StayOnTopDialog(const QString& caption, QSize clientSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -49,3 +51,5 @@ void StayOnTopDialog::FormClose() {
     unlockWindows();
     emit closed();
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointer>
 
+namespace vantrel {
+
 // A small dialog that stays on top and acts as modal while it is open: opening it
 // disables the main window and its child windows, closing it (by a button, the close
 // box or Escape) enables them again.
@@ -32,3 +34,5 @@ protected:
 private:
     QList<QPointer<QWidget>> locked_;
 };
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+using namespace vantrel;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);

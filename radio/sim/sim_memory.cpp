@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace vantrel {
+
 namespace {
 // Blocks of a fresh radio beyond the erased channels.
 struct FactoryBlock {
@@ -48,3 +50,5 @@ bool SimMemory::save(const QString& path, QString* error) const {
     *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return false;
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vantrel {
+
 // The simulated radio's 1 KiB memory, read and written in blocks of 8 bytes.
 class SimMemory {
 public:
@@ -25,3 +27,5 @@ public:
 private:
     QByteArray bytes_;
 };
+
+} // namespace vantrel

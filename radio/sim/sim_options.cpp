@@ -1,5 +1,7 @@
 #include "radio/sim/sim_options.h"
 
+namespace vantrel {
+
 namespace {
 // A fault given as "name" or "name=N".
 bool applyFault(const QString& fault, SimFaults& faults) {
@@ -77,3 +79,5 @@ QString simUsage() {
         "  --fault F     silent, bad-handshake, extra-bytes, no-ack, garbage,\n"
         "                stop-after=N, hangup-after=N, slow=MS\n");
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // Faults the simulated radio can be told to show, for tests.
 struct SimFaults {
     bool silent = false;       // answers nothing at all
@@ -31,3 +33,5 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
 
 // The usage text of the simulator.
 QString simUsage();
+
+} // namespace vantrel

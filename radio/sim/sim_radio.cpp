@@ -1,5 +1,7 @@
 #include "radio/sim/sim_radio.h"
 
+namespace vantrel {
+
 namespace {
 const QByteArray kHandshakeRequest = QByteArray::fromHex("02515542746F7A");
 const QByteArray kHandshakeReply = QByteArray::fromHex("0620706172766578");
@@ -110,3 +112,5 @@ QByteArray SimRadio::readReply(int address) const {
     return QByteArray(1, kWrite) + char(address >> 8) + char(address & 0xFF) +
            char(SimMemory::BlockSize) + data;
 }
+
+} // namespace vantrel

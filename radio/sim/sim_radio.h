@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <vector>
 
+namespace vantrel {
+
 // One thing the simulated radio took from the line, and what it does about it.
 struct SimStep {
     QByteArray received; // a whole frame, or bytes that were no frame
@@ -41,3 +43,5 @@ private:
     bool session_ = false;
     int frames_ = 0;
 };
+
+} // namespace vantrel

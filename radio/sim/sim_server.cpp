@@ -11,6 +11,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 // Ten bits a byte (start, 8 data, stop) at 9600 baud.
 constexpr std::chrono::microseconds kByteTime{1042};
@@ -167,3 +169,5 @@ QByteArray SimServer::memory() const {
     std::lock_guard<std::mutex> lock(memoryMutex_);
     return memory_.bytes();
 }
+
+} // namespace vantrel

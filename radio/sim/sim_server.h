@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+namespace vantrel {
+
 // The simulated radio on a pseudo-terminal: the host opens devicePath() as its serial
 // port. Serves on the calling thread (run) or on a thread of its own (start).
 class SimServer {
@@ -57,3 +59,5 @@ private:
     Clock::time_point lineFreeAt_{};
     std::thread thread_;
 };
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "app/start_options.h"
+#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+
+namespace vantrel {
 
 // Writes a settings file into a fresh folder and starts the program on it.
 struct AppFixture {
@@ -37,3 +39,5 @@ struct AppFixture {
     // Ends the program as closing the main window does; the settings get written.
     void stop() { app.reset(); }
 };
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // vantrel-cli run as a script runs it: its exit status and what it printed.
 struct CliRun {
     int status = -1; // -1 when it did not end normally in time
@@ -22,3 +24,5 @@ inline CliRun runCli(const QStringList& arguments, int timeoutMs = 20000) {
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+} // namespace vantrel

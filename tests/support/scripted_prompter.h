@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // Answers message boxes for a test and records what they said.
 class ScriptedPrompter : public Prompter {
 public:
@@ -42,3 +44,5 @@ public:
     QStringList fileNames; // for the file dialogs, in order; Cancel when none is left
     QList<Box> boxes;
 };
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+namespace vantrel {
+
 // A radio scripted frame by frame for the link steps, with no event loop and no real
 // time: every frame the host sends is recorded with the threshold it went out under
 // and answered with the next scripted answer (an empty answer is silence); time
@@ -52,3 +54,5 @@ private:
     QByteArray line_;
     int threshold_ = 1;
 };
+
+} // namespace vantrel

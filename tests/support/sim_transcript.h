@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace vantrel {
+
 // A simulator log and memory image in a temporary folder: what the host sent, frame
 // by frame, and the radio's memory to start from.
 struct SimTranscript {
@@ -42,3 +44,5 @@ struct SimTranscript {
 inline QByteArray block(const char* hex) {
     return QByteArray::fromHex(hex);
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "radio/sim/sim_server.h"
 
+namespace vantrel {
+
 // The radio simulator on a pseudo-terminal, serving on its own thread for the length
 // of one test. error() is empty when it runs.
 class SimulatedRadio {
@@ -27,3 +29,5 @@ template <typename SetFaults> SimOptions simWithFaults(SetFaults set) {
     set(options.faults);
     return options;
 }
+
+} // namespace vantrel

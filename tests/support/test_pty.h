@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 // A pseudo-terminal that stands in for a serial device in tests.
 class TestPty {
 public:
@@ -28,3 +30,5 @@ private:
     int master_ = -1;
     QString device_;
 };
+
+} // namespace vantrel

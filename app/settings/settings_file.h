@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 class BandList;
 class IniFile;
 
@@ -26,3 +28,5 @@ StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 // at the first write the file system refuses and returns its message (empty when all
 // went well).
 QString saveSettings(IniFile& ini, int portNumber, const BandList& bands);
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "radio/transfer_dialog.h"
+#include "radio/dialogs/transfer_dialog.h"
 
 #include <functional>
+
+namespace vantrel {
 
 struct Codeplug;
 class SerialControl;
@@ -27,3 +29,5 @@ private:
     Codeplug* codeplug_ = nullptr;
     std::function<void()> titleRule_;
 };
+
+} // namespace vantrel

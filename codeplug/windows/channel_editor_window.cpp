@@ -1,18 +1,20 @@
-#include "codeplug/channel_editor_window.h"
+#include "codeplug/windows/channel_editor_window.h"
 
 #include "codeplug/channel_commit.h"
-#include "codeplug/channel_grid.h"
-#include "codeplug/channel_grid_model.h"
 #include "codeplug/channel_table.h"
-#include "codeplug/frequency_editor_keys.h"
 #include "codeplug/frequency_text.h"
-#include "codeplug/tone_selector.h"
+#include "codeplug/windows/channel_grid.h"
+#include "codeplug/windows/channel_grid_model.h"
+#include "codeplug/windows/frequency_editor_keys.h"
+#include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace vantrel {
 
 namespace {
 
@@ -323,3 +325,5 @@ void TForm2::followTable(int column, int row) {
         ComboBox1->currentText() != text)
         ComboBox1->showText(text);
 }
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "radio/transfer_dialog.h"
+#include "radio/dialogs/transfer_dialog.h"
 
 #include <functional>
+
+namespace vantrel {
 
 struct Codeplug;
 
@@ -26,3 +28,5 @@ protected:
 private:
     const Codeplug* codeplug_ = nullptr;
 };
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "radio/radio_dialog.h"
+#include "radio/dialogs/radio_dialog.h"
 #include "radio/transfer_sequences.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace vantrel {
 
 // The layout and the run of the read and the write dialog: one start button, a
 // progress bar, and a status bar with the product line and the count of successful
@@ -43,3 +45,5 @@ protected:
 private:
     bool running_ = false;
 };
+
+} // namespace vantrel

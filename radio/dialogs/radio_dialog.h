@@ -2,6 +2,8 @@
 
 #include "ui/stay_on_top_dialog.h"
 
+namespace vantrel {
+
 class RadioSession;
 class SerialControl;
 
@@ -26,3 +28,5 @@ protected:
 private:
     SerialControl* control_ = nullptr;
 };
+
+} // namespace vantrel

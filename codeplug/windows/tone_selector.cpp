@@ -1,4 +1,4 @@
-#include "codeplug/tone_selector.h"
+#include "codeplug/windows/tone_selector.h"
 
 #include "codeplug/tone_list.h"
 
@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace vantrel {
 
 ToneSelector::ToneSelector(const ToneList& tones, QWidget* parent)
     : QComboBox(parent), tones_(tones) {
@@ -57,3 +59,5 @@ void ToneSelector::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit exited();
 }
+
+} // namespace vantrel

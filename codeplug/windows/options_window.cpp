@@ -1,4 +1,4 @@
-#include "codeplug/options_window.h"
+#include "codeplug/windows/options_window.h"
 
 #include "codeplug/function_options.h"
 
@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+namespace vantrel {
 
 namespace {
 
@@ -83,3 +85,5 @@ void TForm4::refillList(int field) {
     combo->addItems(options_.entries(field));
     combo->setCurrentIndex(options_.index(field));
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 
-#include "app/ini_file.h"
+#include "app/settings/ini_file.h"
 #include "codeplug/band_list.h"
 
 #include <QCoreApplication>
@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+
+namespace vantrel {
 
 namespace {
 
@@ -61,3 +63,5 @@ QString saveSettings(IniFile& ini, int portNumber, const BandList& bands) {
         ok = ini.writeString(kList, comboKey(i), bands.entries().at(i));
     return ok ? QString() : ini.errorString();
 }
+
+} // namespace vantrel

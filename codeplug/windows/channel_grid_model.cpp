@@ -1,9 +1,11 @@
-#include "codeplug/channel_grid_model.h"
+#include "codeplug/windows/channel_grid_model.h"
 
 #include "codeplug/channel_table.h"
 
 #include <QApplication>
 #include <QPalette>
+
+namespace vantrel {
 
 ChannelGridModel::ChannelGridModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
@@ -43,3 +45,5 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
+
+} // namespace vantrel

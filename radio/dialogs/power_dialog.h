@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/radio_dialog.h"
+#include "radio/dialogs/radio_dialog.h"
 #include "radio/transfer_sequences.h"
 
 class QComboBox;
@@ -8,6 +8,8 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace vantrel {
 
 // Form7, the power adjustment dialog (a dealers' service): the radio's transmit-power
 // and low-voltage calibration values. One exchange at a time: both buttons are
@@ -50,3 +52,5 @@ private:
     bool writing_ = false;
     bool writeOffered_ = false;
 };
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "radio/write_dialog.h"
+#include "radio/dialogs/write_dialog.h"
 
 #include "codeplug/codeplug.h"
 #include "radio/radio_session.h"
@@ -6,6 +6,8 @@
 #include "ui/prompter.h"
 
 #include <QPushButton>
+
+namespace vantrel {
 
 TForm3::TForm3(QWidget* parent)
     : TransferDialog(QStringLiteral("写频"), QSize(355, 124), QStringLiteral("写频(&W)"),
@@ -39,3 +41,5 @@ void TForm3::Button1Click() {
 void TForm3::transferStopped() {
     prompter().information(this, windowTitle(), writeStoppedMessage());
 }
+
+} // namespace vantrel

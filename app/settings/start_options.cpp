@@ -1,8 +1,10 @@
-#include "app/start_options.h"
+#include "app/settings/start_options.h"
 
 #include "i18n/startup_language.h"
 
 #include <QCommandLineParser>
+
+namespace vantrel {
 
 std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error) {
     QCommandLineParser parser;
@@ -32,3 +34,5 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
     }
     return options;
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QTableView>
 #include <functional>
 
+namespace vantrel {
+
 class ChannelGridModel;
 
 // StringGrid1: the channel grid. Every change of its current cell, by mouse, arrow
@@ -49,3 +51,5 @@ private:
 
     int wheelAngle_ = 0; // wheel turn not yet used up, in eighths of a degree
 };
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
-#include "radio/radio_dialog.h"
+#include "radio/dialogs/radio_dialog.h"
 
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
 
 #include <QShowEvent>
+
+namespace vantrel {
 
 void RadioDialog::attachRadio(RadioSession* session, SerialControl* control) {
     session_ = session;
@@ -27,3 +29,5 @@ void RadioDialog::FormClose() {
         session_->close();
     StayOnTopDialog::FormClose();
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+namespace vantrel {
+
 class ToneList;
 
 // ComboBox1, the tone selector: a drop-down list of the ToneList entries with a text
@@ -32,3 +34,5 @@ private:
 
     const ToneList& tones_;
 };
+
+} // namespace vantrel

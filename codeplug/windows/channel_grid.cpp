@@ -1,7 +1,7 @@
-#include "codeplug/channel_grid.h"
+#include "codeplug/windows/channel_grid.h"
 
-#include "codeplug/channel_grid_model.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/windows/channel_grid_model.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+
+namespace vantrel {
 
 namespace {
 
@@ -168,3 +170,5 @@ void ChannelGrid::focusInEvent(QFocusEvent* event) {
     if (onEnter)
         onEnter();
 }
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "app/ini_file.h"
+#include "app/settings/ini_file.h"
 
 #include "i18n/program_texts.h"
 
@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace vantrel {
 
 namespace {
 
@@ -33,7 +35,9 @@ bool sameName(const QString& a, const QString& b) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : path_(path) { load(); }
+IniFile::IniFile(const QString& path) : path_(path) {
+    load();
+}
 
 bool IniFile::load() {
     lines_.clear();
@@ -132,3 +136,5 @@ bool IniFile::save() {
 QString IniFile::writeError() const {
     return programText(ProgramText::UnableToWrite, "Unable to write to %1").arg(path_);
 }
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "radio/transfer_dialog.h"
+#include "radio/dialogs/transfer_dialog.h"
 
 #include "i18n/stored_texts.h"
 #include "radio/radio_session.h"
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
+
+namespace vantrel {
 
 namespace {
 
@@ -93,3 +95,5 @@ void TransferDialog::finish(const TransferOutcome& outcome) {
     }
     Button1->setEnabled(true);
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+namespace vantrel {
+
 // Whether the frequency editor takes a typed character, given its whole text:
 // digits and backspace always; the user's decimal separator only once and only
 // after at least three characters; nothing else.
@@ -24,3 +26,5 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+} // namespace vantrel

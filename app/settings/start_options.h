@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace vantrel {
+
 // What the command line of the program asks for.
 struct StartOptions {
     QString configDir;    // --config DIR: where myini.ini (and install.Log) live
@@ -17,3 +19,5 @@ struct StartOptions {
 // Parses the arguments (the program name first). Nothing, with the message in
 // *error, when they are wrong.
 std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error);
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+namespace vantrel {
+
 class ChannelTable;
 
 // Shows the ChannelTable in a grid: all 17 rows and 8 columns, the heading row and the
@@ -23,3 +25,5 @@ public:
 private:
     ChannelTable& table_;
 };
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vantrel {
+
 // A small INI file: "[section]" lines and "key=value" lines, looked up without regard
 // to case. Every write updates the file as it is on disk at that moment and goes to
 // disk at once (a temporary file renamed over the old one); new sections and keys are
@@ -41,3 +43,5 @@ private:
     QString lineEnd_ = QStringLiteral("\n");
     QString error_;
 };
+
+} // namespace vantrel

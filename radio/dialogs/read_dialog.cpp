@@ -1,4 +1,4 @@
-#include "radio/read_dialog.h"
+#include "radio/dialogs/read_dialog.h"
 
 #include "codeplug/frequency_text.h"
 #include "i18n/stored_texts.h"
@@ -7,6 +7,8 @@
 #include "radio/serial_control.h"
 
 #include <QPushButton>
+
+namespace vantrel {
 
 TForm6::TForm6(QWidget* parent)
     : TransferDialog(QStringLiteral("读频"), QSize(356, 128), QStringLiteral("读频(&R)"),
@@ -49,3 +51,5 @@ void TForm6::readFinished(const TransferOutcome& outcome, const RadioContent& co
     }
     finish(outcome);
 }
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
-#include "codeplug/frequency_editor_keys.h"
+#include "codeplug/windows/frequency_editor_keys.h"
 
 #include "codeplug/frequency_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+namespace vantrel {
 
 namespace {
 
@@ -54,3 +56,5 @@ bool FrequencyKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     // Control characters (Escape, the clipboard shortcuts) count as refused characters.
     return !frequencyCharacterAccepted(text, key->text().at(0), userDecimalSeparator());
 }
+
+} // namespace vantrel

@@ -4,10 +4,13 @@
 
 #include <array>
 
-class FunctionOptions;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace vantrel {
+
+class FunctionOptions;
 
 // Form4, the function options: seven drop-down lists inside the main frame, each a
 // view of one FunctionOptions index.
@@ -29,3 +32,5 @@ private:
 
     FunctionOptions& options_;
 };
+
+} // namespace vantrel

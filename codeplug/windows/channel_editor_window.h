@@ -1,13 +1,16 @@
 #pragma once
 
-#include "codeplug/channel_grid.h"
+#include "codeplug/windows/channel_grid.h"
 #include "ui/mdi_child_window.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vantrel {
 
 class ChannelGridModel;
 class ChannelTable;
 class FrequencyKeyFilter;
-class QLineEdit;
-class QPushButton;
 class ToneList;
 class ToneSelector;
 
@@ -84,3 +87,5 @@ private:
     FrequencyKeyFilter* frequencyKeys_;
     bool reportingError_ = false;
 };
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "radio/power_dialog.h"
+#include "radio/dialogs/power_dialog.h"
 
 #include "radio/calibration_codec.h"
 #include "radio/radio_session.h"
@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QValidator>
 #include <optional>
+
+namespace vantrel {
 
 namespace {
 
@@ -197,3 +199,5 @@ void TForm7::powerFinished(const PowerOutcome& outcome) {
     if (!outcome.result.ok && !outcome.result.detail.isEmpty())
         prompter().information(this, windowTitle(), outcome.result.detail);
 }
+
+} // namespace vantrel
