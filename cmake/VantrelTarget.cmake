@@ -25,13 +25,14 @@ endfunction()
 
 # Every test is registered here, with CTest:
 #   vantrel_add_test(NAME SOURCES ... LIBS ... [WIDGETS])  a QtTest executable
-#   vantrel_add_test(NAME SCRIPT file.py)                   a check in Python
+#   vantrel_add_test(NAME SCRIPT file.py [ARGS ...])        a check in Python (given the
+#                                                           project root, then ARGS)
 # Widget tests run on the offscreen platform so they need no display.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "WIDGETS" "SCRIPT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "SCRIPT" "SOURCES;LIBS;ARGS" ${ARGN})
     if(ARG_SCRIPT)
         find_package(Python3 REQUIRED COMPONENTS Interpreter)
-        add_test(NAME ${name} COMMAND Python3::Interpreter ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR})
+        add_test(NAME ${name} COMMAND Python3::Interpreter ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR} ${ARG_ARGS})
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
