@@ -20,8 +20,9 @@ constexpr int kStatusBarHeight = 25;
 constexpr int kPanel1Width = 195;
 constexpr int kPanel2Width = 80;
 
-QLabel* makePanel(QStatusBar* bar, int width, const QString& text) {
+QLabel* makePanel(QStatusBar* bar, const char* name, int width, const QString& text) {
     auto* panel = new QLabel(text, bar);
+    panel->setObjectName(QLatin1String(name));
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel);
@@ -46,8 +47,8 @@ TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
     bar->setSizeGripEnabled(false);
     bar->setGeometry(0, clientSize.height() - kStatusBarHeight, clientSize.width(),
                      kStatusBarHeight);
-    StatusPanel1 = makePanel(bar, kPanel1Width, QString());
-    StatusPanel2 = makePanel(bar, kPanel2Width, QStringLiteral("成功次数:0"));
+    StatusPanel1 = makePanel(bar, "StatusPanel1", kPanel1Width, QString());
+    StatusPanel2 = makePanel(bar, "StatusPanel2", kPanel2Width, QStringLiteral("成功次数:0"));
 }
 
 void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) {
