@@ -49,6 +49,7 @@ TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
                      kStatusBarHeight);
     StatusPanel1 = makePanel(bar, "StatusPanel1", kPanel1Width, QString());
     StatusPanel2 = makePanel(bar, "StatusPanel2", kPanel2Width, QStringLiteral("成功次数:0"));
+    connect(Button1, &QPushButton::clicked, this, &TransferDialog::Button1Click);
 }
 
 void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) {
@@ -57,6 +58,13 @@ void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) 
         if (running_)
             ProgressBar1->setValue(percent);
     });
+}
+
+void TransferDialog::applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId) {
+    setWindowTitle(texts.title(titleId));
+    StatusPanel1->setText(texts.text(68));
+    Button1->setText(texts.text(buttonId));
+    showSuccessCount(texts.text(77), 0);
 }
 
 void TransferDialog::showSuccessCount(const QString& label, int count) {

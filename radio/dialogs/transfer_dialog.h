@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/window_texts.h"
 #include "radio/dialogs/radio_dialog.h"
 #include "radio/transfer_sequences.h"
 
@@ -22,18 +23,16 @@ public:
     // Also follows the session's results.
     void attachRadio(RadioSession* session, SerialControl* control);
 
-    // Second status panel: the count's label followed by the count.
-    void showSuccessCount(const QString& label, int count);
     // Whether a transfer of this dialog is running.
     bool running() const { return running_; }
 
-    QPushButton* Button1;
-    QProgressBar* ProgressBar1;
-    QLabel* StatusPanel1; // product line
-    QLabel* StatusPanel2; // successful transfers
+    // The start button.
+    virtual void Button1Click() = 0;
 
 protected:
     void FormClose() override;
+    // The title, the product line (68), the start button and the count's label (77).
+    void applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId);
 
     // Starts a transfer with the button disabled; false when the session is busy.
     bool begin(bool started);
@@ -43,6 +42,13 @@ protected:
     virtual void transferStopped() {}
 
 private:
+    // Second status panel: the count's label followed by the count.
+    void showSuccessCount(const QString& label, int count);
+
+    QPushButton* Button1;
+    QProgressBar* ProgressBar1;
+    QLabel* StatusPanel1; // product line
+    QLabel* StatusPanel2; // successful transfers
     bool running_ = false;
 };
 
