@@ -21,7 +21,7 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
 
     // Also follows the session's results.
-    void attachRadio(RadioSession* session, SerialControl* control);
+    void attachRadio(RadioSession* session, SerialControl* control) override;
 
     // Texts 21 and 72..76: the title, the fields' labels and the buttons.
     void applyTexts(const WindowTexts& texts) override;

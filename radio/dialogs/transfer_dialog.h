@@ -20,8 +20,8 @@ public:
     TransferDialog(const QString& caption, QSize clientSize, const QString& buttonCaption,
                    QRect buttonGeometry, int progressWidth, QWidget* parent = nullptr);
 
-    // Also follows the session's results.
-    void attachRadio(RadioSession* session, SerialControl* control);
+    // Also follows the session's progress.
+    void attachRadio(RadioSession* session, SerialControl* control) override;
 
     // Whether a transfer of this dialog is running.
     bool running() const { return running_; }
