@@ -78,8 +78,7 @@ void TransferDialog::FormClose() {
     ProgressBar1->setValue(0);
     showSuccessCount(storedTexts().SuccessCountLabel, 0);
     RadioDialog::FormClose();
-    if (session_)
-        session_->SuccessCount = 0;
+    successes_->reset();
     if (stopped)
         transferStopped();
 }
@@ -96,8 +95,7 @@ bool TransferDialog::begin(bool started) {
 void TransferDialog::finish(const TransferOutcome& outcome) {
     running_ = false;
     if (outcome.ok) {
-        ++session_->SuccessCount;
-        showSuccessCount(storedTexts().SuccessCountLabel, session_->SuccessCount);
+        showSuccessCount(storedTexts().SuccessCountLabel, successes_->add());
     } else {
         prompter().information(this, windowTitle(),
                                withReason(linkFailedMessage(), outcome.detail));

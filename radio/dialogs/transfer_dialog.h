@@ -2,6 +2,7 @@
 
 #include "i18n/window_texts.h"
 #include "radio/dialogs/radio_dialog.h"
+#include "radio/success_count.h"
 #include "radio/transfer_sequences.h"
 
 class QLabel;
@@ -22,6 +23,9 @@ public:
 
     // Also follows the session's progress.
     void attachRadio(RadioSession* session, SerialControl* control) override;
+    // The count of successes shared with the other transfer dialog; until one is
+    // handed over the dialog keeps a count of its own.
+    void setSuccessCount(SuccessCount* count) { successes_ = count; }
 
     // Whether a transfer of this dialog is running.
     bool running() const { return running_; }
@@ -50,6 +54,8 @@ private:
     QLabel* StatusPanel1; // product line
     QLabel* StatusPanel2; // successful transfers
     bool running_ = false;
+    SuccessCount ownCount_;
+    SuccessCount* successes_ = &ownCount_;
 };
 
 } // namespace vantrel
