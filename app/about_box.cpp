@@ -42,4 +42,14 @@ TForm5::TForm5(QWidget* parent)
     connect(TeButton1, &QPushButton::clicked, this, &TForm5::close);
 }
 
+void TForm5::applyTexts(const WindowTexts& texts) {
+    setWindowTitle(texts.title(25));
+    TeButton1->setText(texts.text(67));
+    Label1->setText(texts.text(68));
+    Label2->setText(
+        QString(texts.text(69)).replace(QLatin1String("%1"), QLatin1String(VANTREL_VERSION)));
+    Label3->setText(texts.text(70));
+    Label4->setText(texts.text(71));
+}
+
 } // namespace vantrel

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/app_windows.h"
+#include <QList>
 
 namespace vantrel {
 
 class LanguageLibrary;
+class WindowTextsView;
 struct Codeplug;
 
-// Writes the numbered texts 1..81 of a language into every window, the stored texts,
-// the grid headings, the tone list's off entry and the option lists (which keep their
-// selections).
-void LoadLanguage(const LanguageLibrary& library, const AppWindows& windows, Codeplug& codeplug);
+// Applies a language: the stored texts, the numbered texts 1..81 of every window (each
+// window sets its own controls), the channel-table headings, the tone list's off entry,
+// the option lists (which keep their selections), and the program's own texts.
+void LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>& windows,
+                  Codeplug& codeplug);
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
+#include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
@@ -46,8 +47,22 @@ constexpr QSize kPictureSize(30, 30);
 constexpr int kStatusBarHeight = 26;
 constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
 
-// One item of the toolbar, left to right: a button for an action, or a gap.
-struct ToolItem {
+QIcon picture(const char* name) {
+    return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
+}
+
+QWidget* makeGap(int width, bool line) {
+    auto* gap = new QFrame;
+    gap->setFixedSize(width, kButtonSize.height());
+    if (line)
+        gap->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    return gap;
+}
+
+} // namespace
+
+// A button for an action, or a gap.
+struct TForm1::ToolItem {
     const char* name;
     int width;
     QAction* TForm1::*action; // null for a gap
@@ -56,7 +71,7 @@ struct ToolItem {
     bool line; // a gap drawn as a dividing line
 };
 
-const ToolItem kToolItems[] = {
+const TForm1::ToolItem TForm1::kToolItems[] = {
     {"ToolButton1", 17, nullptr, 0, nullptr, true},
     {"ToolButton2", 37, &TForm1::N2, 0, "toolbar_new", false},
     {"ToolButton3", 37, &TForm1::O1, 0, "toolbar_open", false},
@@ -82,20 +97,6 @@ const ToolItem kToolItems[] = {
     {"ToolButton17", 8, nullptr, 0, nullptr, false},
     {"ToolButton9", 8, nullptr, 0, nullptr, false},
 };
-
-QIcon picture(const char* name) {
-    return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
-}
-
-QWidget* makeGap(int width, bool line) {
-    auto* gap = new QFrame;
-    gap->setFixedSize(width, kButtonSize.height());
-    if (line)
-        gap->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    return gap;
-}
-
-} // namespace
 
 TForm1::TForm1(Codeplug& codeplug, const StartOptions& options)
     : codeplug_(codeplug), options_(options),
@@ -359,10 +360,51 @@ void TForm1::switchLanguage(const QString& language) {
     const QStringList folders = options_.languageFolders.isEmpty()
                                     ? LanguageLibrary::defaultFolders()
                                     : options_.languageFolders;
-    if (const std::optional<LanguageLibrary> library = LanguageLibrary::open(language, folders))
-        LoadLanguage(*library, windows_, codeplug_);
-    else if (storedTexts().OffWord.isEmpty())
+    if (const std::optional<LanguageLibrary> library = LanguageLibrary::open(language, folders)) {
+        LoadLanguage(*library, textWindows(), codeplug_);
+        applyProgramTexts();
+    } else if (storedTexts().OffWord.isEmpty())
         useFixedWords(language);
+}
+
+QList<WindowTextsView*> TForm1::textWindows() {
+    return {this,           windows_.Form6, windows_.Form3, windows_.Form7,
+            windows_.Form5, windows_.Form2, windows_.Form4};
+}
+
+void TForm1::applyTexts(const WindowTexts& texts) {
+    StatusBar1->setText(texts.text(1));
+    const std::pair<int, QAction*> hints[] = {{2, N2}, {3, O1}, {4, S1},  {5, N6},
+                                              {6, N7}, {7, N9}, {8, N11}, {9, N18}};
+    for (const auto& [id, action] : hints)
+        action->setToolTip(texts.text(id));
+    Label1->setText(texts.text(10));
+    // A menu's title is the text of its action.
+    const std::pair<int, QAction*> captions[] = {{11, N1->menuAction()},
+                                                 {12, N2},
+                                                 {13, O1},
+                                                 {14, S1},
+                                                 {15, N4},
+                                                 {16, N5->menuAction()},
+                                                 {17, N6},
+                                                 {18, N7},
+                                                 {19, N9},
+                                                 {20, N11},
+                                                 {21, N18},
+                                                 {22, N12->menuAction()},
+                                                 {23, N13->menuAction()},
+                                                 {24, N14},
+                                                 {25, N16},
+                                                 {29, N19->menuAction()},
+                                                 {79, N22->menuAction()}};
+    for (const auto& [id, item] : captions)
+        item->setText(texts.text(id));
+}
+
+// The CSV items are the program's own texts, loaded with the language.
+void TForm1::applyProgramTexts() {
+    ExportCsv1->setText(programText(ProgramText::ExportCsvItem, "&Export channels as CSV..."));
+    ImportCsv1->setText(programText(ProgramText::ImportCsvItem, "&Import channels from CSV..."));
 }
 
 // Without any language file the windows keep their design texts, but the channel

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/settings/ini_file.h"
 #include "app/settings/start_options.h"
+#include "i18n/window_texts.h"
 #include "radio/port_map.h"
 
 #include <QMainWindow>
@@ -24,7 +25,7 @@ class FileCommands;
 // Form1, the main window: the frame of the two child windows, with the menus, the
 // toolbar with the band selector, and the status bar. It remembers the port and the
 // bands in the settings file between runs.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public WindowTextsView {
     Q_OBJECT
 public:
     TForm1(Codeplug& codeplug, const StartOptions& options);
@@ -43,18 +44,9 @@ public:
     // Main window title from the selected band: "Vantrel [136-174MHz]".
     void applyTitleRule();
 
-    // Menus and their items (a menu item and its toolbar button share one action).
-    QMenu *N1, *N5, *N22, *N12, *N19, *N13;
-    QAction *N2, *O1, *S1, *N4;        // File
-    QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
-    QAction *N6, *N7, *N9, *N11, *N18; // Edit
-    std::array<QAction*, PortMap::PortCount> COM;
-    QAction *N20, *N21; // Language
-    QAction *N14, *N16; // Help
-    QToolBar* ToolBar1;
-    QLabel* Label1;
-    QComboBox* ComboBox1;
-    QLabel* StatusBar1;
+    // Texts 1..25, 29 and 79: the status line, the menus, their items and hints, the
+    // band label.
+    void applyTexts(const WindowTexts& texts) override;
 
     // Commands.
     void N2Click();
@@ -81,6 +73,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One item of the toolbar, and the items left to right.
+    struct ToolItem;
+    static const ToolItem kToolItems[];
+
+    // Menus and their items (a menu item and its toolbar button share one action).
+    QMenu *N1, *N5, *N22, *N12, *N19, *N13;
+    QAction *N2, *O1, *S1, *N4;        // File
+    QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
+    QAction *N6, *N7, *N9, *N11, *N18; // Edit
+    std::array<QAction*, PortMap::PortCount> COM;
+    QAction *N20, *N21; // Language
+    QAction *N14, *N16; // Help
+    QToolBar* ToolBar1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* StatusBar1;
+
     void FormCreate();
     void FormShow();
     void FormDestroy();
@@ -94,6 +103,9 @@ private:
     // applies the language's texts (nothing changes when its file is missing).
     void switchLanguage(const QString& language);
     void useFixedWords(const QString& language);
+    // The windows showing numbered texts, in the order of their first text.
+    QList<WindowTextsView*> textWindows();
+    void applyProgramTexts();
     // Opens a radio dialog when its port exists and is free.
     void openByDialogRule(StayOnTopDialog* dialog);
     // The ports as the radio dialogs use them: the settings' map, or the demo radio.

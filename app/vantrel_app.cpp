@@ -50,10 +50,10 @@ VantrelApp::VantrelApp(const StartOptions& options)
 }
 
 void VantrelApp::attachRadioDialogs() {
-    for (TransferDialog* dialog :
-         {static_cast<TransferDialog*>(Form6), static_cast<TransferDialog*>(Form3)})
+    for (RadioDialog* dialog : std::initializer_list<RadioDialog*>{Form6, Form3, Form7})
         dialog->attachRadio(radio, Form6->MSComm1);
-    Form7->attachRadio(radio, Form6->MSComm1);
+    for (TransferDialog* dialog : std::initializer_list<TransferDialog*>{Form6, Form3})
+        dialog->setSuccessCount(&successCount_);
     Form6->setReadTarget(&codeplug, [this] { Form1->applyTitleRule(); });
     Form3->setWriteSource(&codeplug);
     TForm2* editor = Form2;

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/settings/start_options.h"
 #include "codeplug/codeplug.h"
+#include "radio/success_count.h"
 
 #include <memory>
 
@@ -32,6 +33,8 @@ private:
     void startDemoRadio();
 
     std::unique_ptr<RadioSession> radioSession_;
+    // Shared by the read and the write dialog.
+    SuccessCount successCount_;
     std::unique_ptr<DemoRadio> demoRadio_;
     std::unique_ptr<TForm1> mainWindow_;
     // The dialogs are top-level windows of their own.

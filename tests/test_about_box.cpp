@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 
 #include <QLabel>
@@ -31,14 +32,14 @@ void AboutBoxTest::openAndClose() {
     VantrelApp& app = fixture.start();
     const QList<QWidget*> locked = {app.Form1, app.Form2, app.Form4};
     for (int round = 0; round < 2; ++round) {
-        app.Form1->N16->trigger();
+        command(app, "N16")->trigger();
         QVERIFY(app.Form5->isVisible());
         for (QWidget* window : locked)
             QVERIFY(!window->isEnabled());
         QVERIFY(!app.Form1->close()); // its close box is no way out meanwhile
         QVERIFY(app.Form1->isVisible());
         if (byButton)
-            QTest::mouseClick(app.Form5->TeButton1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(app.Form5, "TeButton1"), Qt::LeftButton);
         else
             app.Form5->close();
         QVERIFY(!app.Form5->isVisible());
@@ -50,8 +51,9 @@ void AboutBoxTest::openAndClose() {
 void AboutBoxTest::showsVersion() {
     AppFixture fixture;
     VantrelApp& app = fixture.start();
-    QCOMPARE(app.Form5->Label2->text(), QStringLiteral("版本：") + QStringLiteral(VANTREL_VERSION));
-    QVERIFY(!app.Form5->Image1->pixmap().isNull());
+    QCOMPARE(control<QLabel>(app.Form5, "Label2")->text(),
+             QStringLiteral("版本：") + QStringLiteral(VANTREL_VERSION));
+    QVERIFY(!control<QLabel>(app.Form5, "Image1")->pixmap().isNull());
 }
 
 QTEST_MAIN(AboutBoxTest)

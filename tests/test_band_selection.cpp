@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "codeplug/windows/options_window.h"
 #include "i18n/stored_texts.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -50,18 +51,18 @@ void BandSelectionTest::options_startAndClearedValues() {
     const FunctionOptions::Indexes start = {2, 1, 4, 0, 1, 1, 1};
     QCOMPARE(app.codeplug.options.indexes(), start);
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
-        QCOMPARE(app.Form4->combos[field]->currentIndex(), start[field]);
-        QVERIFY(!app.Form4->combos[field]->isEditable());
+        QCOMPARE(optionList(app, field)->currentIndex(), start[field]);
+        QVERIFY(!optionList(app, field)->isEditable());
     }
-    QCOMPARE(app.Form4->combos[FunctionOptions::TimeOut]->currentText(), QStringLiteral("4分钟"));
-    QCOMPARE(app.Form4->combos[FunctionOptions::Scan]->currentText(), QStringLiteral("禁用"));
+    QCOMPARE(optionList(app, FunctionOptions::TimeOut)->currentText(), QStringLiteral("4分钟"));
+    QCOMPARE(optionList(app, FunctionOptions::Scan)->currentText(), QStringLiteral("禁用"));
 
     fillCodeplug(app.codeplug);
     ClearCodeplug(app.codeplug.options, app.codeplug.channels);
     const FunctionOptions::Indexes cleared = {2, 1, 3, 0, 1, 1, 1};
     QCOMPARE(app.codeplug.options.indexes(), cleared);
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        QCOMPARE(app.Form4->combos[field]->currentIndex(), cleared[field]);
+        QCOMPARE(optionList(app, field)->currentIndex(), cleared[field]);
 }
 
 void BandSelectionTest::bandChange_data() {
@@ -77,7 +78,7 @@ void BandSelectionTest::bandChange() {
     ScriptedPrompter prompter;
     prompter.answers << answer;
 
-    QTest::keyClick(app.Form1->ComboBox1, Qt::Key_Down); // a pick by the user
+    QTest::keyClick(bandSelector(app), Qt::Key_Down); // a pick by the user
 
     QCOMPARE(prompter.boxes.size(), 1);
     QCOMPARE(prompter.boxes[0].kind, QStringLiteral("confirm"));
@@ -97,7 +98,7 @@ void BandSelectionTest::bandChange() {
 void BandSelectionTest::wheelOverSelector_changesNothing() {
     VantrelApp& app = fixture_.start();
     ScriptedPrompter prompter;
-    QComboBox* selector = app.Form1->ComboBox1;
+    QComboBox* selector = bandSelector(app);
     const QPoint centre = selector->rect().center();
     QWheelEvent wheel(centre, selector->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -126,9 +127,9 @@ void BandSelectionTest::selectOrAddBand() {
     ScriptedPrompter prompter;
     app.codeplug.bands.SelectOrAddBand(name);
     QVERIFY(prompter.boxes.isEmpty()); // not a band change: no question
-    QCOMPARE(app.Form1->ComboBox1->count(), count);
-    QCOMPARE(app.Form1->ComboBox1->currentIndex(), selected);
-    QCOMPARE(app.Form1->ComboBox1->currentText(), name);
+    QCOMPARE(bandSelector(app)->count(), count);
+    QCOMPARE(bandSelector(app)->currentIndex(), selected);
+    QCOMPARE(bandSelector(app)->currentText(), name);
 }
 
 void BandSelectionTest::addedBand_offeredAfterRestart() {
@@ -136,7 +137,7 @@ void BandSelectionTest::addedBand_offeredAfterRestart() {
     fixture_.stop();
     VantrelApp& app = fixture_.start();
     QCOMPARE(app.codeplug.bands.entries().last(), QStringLiteral("400-480MHz"));
-    QCOMPARE(app.Form1->ComboBox1->currentText(), QStringLiteral("400-480MHz"));
+    QCOMPARE(bandSelector(app)->currentText(), QStringLiteral("400-480MHz"));
 }
 
 QTEST_MAIN(BandSelectionTest)

@@ -3,6 +3,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
+#include "support/controls.h"
 #include "support/scripted_prompter.h"
 
 #include <QLineEdit>
@@ -51,11 +52,16 @@ private:
     QStringList rowOf(int row) const;
     QList<QStringList> allRows() const;
     bool editorOpenOver(int column, int row) const;
+    // The buttons: 1 exit, 2 channel up, 3 channel down, 4 channel delete.
+    QPushButton* button(int number) const;
 
     std::unique_ptr<ChannelTable> table_;
     std::unique_ptr<ToneList> tones_;
     std::unique_ptr<QMdiArea> area_;
     TForm2* form_ = nullptr;
+    ChannelGrid* grid_ = nullptr;
+    QLineEdit* editor_ = nullptr; // the frequency editor
+    ToneSelector* toneSelector_ = nullptr;
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
@@ -86,11 +92,14 @@ void ChannelEditorTest::init() {
     area_ = std::make_unique<QMdiArea>();
     area_->resize(800, 600);
     form_ = new TForm2(*table_, *tones_);
+    grid_ = control<ChannelGrid>(form_, "StringGrid1");
+    editor_ = control<QLineEdit>(form_, "bsSkinEdit1");
+    toneSelector_ = control<ToneSelector>(form_, "ComboBox1");
     area_->addSubWindow(form_);
     form_->show();
     area_->show();
     QVERIFY(QTest::qWaitForWindowActive(area_.get()));
-    QCOMPARE(QApplication::focusWidget(), form_->StringGrid1);
+    QCOMPARE(QApplication::focusWidget(), grid_);
 }
 
 void ChannelEditorTest::cleanup() {
@@ -101,10 +110,13 @@ void ChannelEditorTest::cleanup() {
     QLocale::setDefault(QLocale::c());
 }
 
+QPushButton* ChannelEditorTest::button(int number) const {
+    return control<QPushButton>(form_, QStringLiteral("TeButton%1").arg(number));
+}
+
 void ChannelEditorTest::click(int column, int row) {
-    ChannelGrid* grid = form_->StringGrid1;
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // Each key goes to the control that has the focus, its release to the one that has
@@ -141,8 +153,8 @@ QList<QStringList> ChannelEditorTest::allRows() const {
 }
 
 bool ChannelEditorTest::editorOpenOver(int column, int row) const {
-    const QLineEdit* editor = form_->bsSkinEdit1;
-    const QPoint place = form_->StringGrid1->cellRect(column, row).topLeft() + QPoint(10, 8);
+    const QLineEdit* editor = editor_;
+    const QPoint place = grid_->cellRect(column, row).topLeft() + QPoint(10, 8);
     return editor->isVisible() && editor->pos() == place && form_->EditCol == column &&
            form_->EditRow == row;
 }
@@ -161,14 +173,14 @@ void ChannelEditorTest::typedFrequency_newChannelDefaults() {
     click(1, 3);
     QVERIFY(editorOpenOver(1, 3));
     type("145");
-    QCOMPARE(QApplication::focusWidget(), form_->bsSkinEdit1);
+    QCOMPARE(QApplication::focusWidget(), editor_);
     QCOMPARE(table_->cell(1, 3), QStringLiteral("145")); // unformatted until the commit
     press(Qt::Key_Return);
 
     QCOMPARE(rowOf(3), (QStringList{frequency, "Off", frequency, "Off", "High", "On", "Off"}));
     QVERIFY(editorOpenOver(1, 3));
-    QCOMPARE(form_->bsSkinEdit1->text(), frequency);
-    QCOMPARE(QApplication::focusWidget(), form_->StringGrid1);
+    QCOMPARE(editor_->text(), frequency);
+    QCOMPARE(QApplication::focusWidget(), grid_);
     QVERIFY(prompter_->boxes.isEmpty());
 }
 
@@ -207,8 +219,8 @@ void ChannelEditorTest::frequencyEditor_deleteKeyWorks() {
     type("1456");
     press(Qt::Key_Home);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
-    QApplication::sendEvent(form_->bsSkinEdit1, &del);
-    QCOMPARE(form_->bsSkinEdit1->text(), QStringLiteral("456"));
+    QApplication::sendEvent(editor_, &del);
+    QCOMPARE(editor_->text(), QStringLiteral("456"));
 }
 
 // The text is typed after Enter opened the editor, so even the first character is
@@ -220,9 +232,9 @@ void ChannelEditorTest::frequencyEditor_refusedCharacters() {
     QLocale::setDefault(locale);
     click(1, 2);
     press(Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), form_->bsSkinEdit1);
+    QCOMPARE(QApplication::focusWidget(), editor_);
     type(typed);
-    QCOMPARE(form_->bsSkinEdit1->text(), shown);
+    QCOMPARE(editor_->text(), shown);
     QCOMPARE(table_->cell(1, 2), shown);
     QCOMPARE(table_->cell(2, 2), QString()); // no commit yet
 }
@@ -235,7 +247,7 @@ void ChannelEditorTest::clearedFrequency_deletesChannel() {
     press(Qt::Key_Return);
     QCOMPARE(rowOf(4), kEmptyRow);
     QVERIFY(editorOpenOver(1, 4));
-    QCOMPARE(form_->bsSkinEdit1->text(), QString());
+    QCOMPARE(editor_->text(), QString());
 }
 
 // A frequency from a file written with the other separator cannot be committed: the
@@ -248,21 +260,21 @@ void ChannelEditorTest::failedCommit_keepsCellForCorrection() {
     QCOMPARE(prompter_->boxes[0].kind, QStringLiteral("error"));
     QCOMPARE(prompter_->boxes[0].text,
              QStringLiteral("'145,5' is not a valid floating point value"));
-    QCOMPARE(form_->StringGrid1->row(), 3);
+    QCOMPARE(grid_->row(), 3);
     QVERIFY(editorOpenOver(1, 3));
 
     press(Qt::Key_Return); // grid: into the editor
     press(Qt::Key_Return); // editor: the commit fails again, the editor stays
     QCOMPARE(prompter_->boxes.size(), 2);
-    QCOMPARE(QApplication::focusWidget(), form_->bsSkinEdit1);
+    QCOMPARE(QApplication::focusWidget(), editor_);
     QVERIFY(editorOpenOver(1, 3));
-    QCOMPARE(form_->bsSkinEdit1->text(), QStringLiteral("145,5"));
+    QCOMPARE(editor_->text(), QStringLiteral("145,5"));
 
     press(Qt::Key_End);
     type("\b\b\b6.5");
     click(1, 4);
     QCOMPARE(prompter_->boxes.size(), 2);
-    QCOMPARE(form_->StringGrid1->row(), 4);
+    QCOMPARE(grid_->row(), 4);
     QCOMPARE(rowOf(3), (QStringList{"146.50000", "Off", "146.50000", "Off", "High", "On", "Off"}));
 }
 
@@ -289,15 +301,15 @@ void ChannelEditorTest::click_togglesOrOpens() {
         click(column, 6);
         QCOMPARE(table_->cell(column, 6), expected);
     }
-    QVERIFY(form_->bsSkinEdit1->isHidden());
-    QVERIFY(form_->ComboBox1->isHidden());
+    QVERIFY(editor_->isHidden());
+    QVERIFY(toneSelector_->isHidden());
 
     // The same column of an empty row: nothing opens, nothing changes.
     for (int emptyColumn = 2; emptyColumn <= 7; ++emptyColumn) {
         click(emptyColumn, 7);
         QCOMPARE(rowOf(7), kEmptyRow);
-        QVERIFY(form_->bsSkinEdit1->isHidden());
-        QVERIFY(form_->ComboBox1->isHidden());
+        QVERIFY(editor_->isHidden());
+        QVERIFY(toneSelector_->isHidden());
     }
 }
 
@@ -308,7 +320,7 @@ void ChannelEditorTest::arrowAndWheel_moveAndToggle() {
     press(Qt::Key_Down);
     QCOMPARE(table_->cell(5, 3), QStringLiteral("Low"));
 
-    ChannelGrid* grid = form_->StringGrid1;
+    ChannelGrid* grid = grid_;
     const auto wheel = [grid](int angle) {
         const QPointF where = grid->viewport()->rect().center();
         QWheelEvent event(where, grid->viewport()->mapToGlobal(where), {}, {0, angle}, Qt::NoButton,
@@ -339,17 +351,17 @@ void ChannelEditorTest::channelUp_threeTimesFromRow5() {
         setRow(row, sampleChannel(row));
     click(1, 5);
     for (int i = 0; i < 3; ++i)
-        form_->TeButton2->click();
+        button(2)->click();
     QCOMPARE(rowOf(1), sampleChannel(1));
     QCOMPARE(rowOf(2), sampleChannel(5));
     QCOMPARE(rowOf(3), sampleChannel(2));
     QCOMPARE(rowOf(4), sampleChannel(3));
     QCOMPARE(rowOf(5), sampleChannel(4));
-    QCOMPARE(form_->StringGrid1->row(), 5); // the highlight stays
+    QCOMPARE(grid_->row(), 5); // the highlight stays
     QCOMPARE(form_->EditRow, 2);
-    QVERIFY(form_->bsSkinEdit1->isHidden());
+    QVERIFY(editor_->isHidden());
 
-    form_->TeButton3->click(); // and back down one
+    button(3)->click(); // and back down one
     QCOMPARE(rowOf(3), sampleChannel(5));
     QCOMPARE(rowOf(2), sampleChannel(2));
     QVERIFY(prompter_->boxes.isEmpty());
@@ -358,19 +370,19 @@ void ChannelEditorTest::channelUp_threeTimesFromRow5() {
 void ChannelEditorTest::channelMove_changesNothing_data() {
     QTest::addColumn<int>("openRow"); // 0: no cell opened
     QTest::addColumn<QString>("frequency1");
-    QTest::addColumn<QPushButton * TForm2::*>("button");
+    QTest::addColumn<int>("moveButton"); // 2 up, 3 down
     QTest::addColumn<int>("boxes");
-    QTest::newRow("up on row 1") << 1 << "141.00000" << &TForm2::TeButton2 << 0;
-    QTest::newRow("down on row 16") << 16 << "156.00000" << &TForm2::TeButton3 << 0;
-    QTest::newRow("up before any cell was opened") << 0 << "141.00000" << &TForm2::TeButton2 << 0;
-    QTest::newRow("down before any cell was opened") << 0 << "141.00000" << &TForm2::TeButton3 << 0;
-    QTest::newRow("failed commit stops the move") << 2 << "142,5" << &TForm2::TeButton2 << 2;
+    QTest::newRow("up on row 1") << 1 << "141.00000" << 2 << 0;
+    QTest::newRow("down on row 16") << 16 << "156.00000" << 3 << 0;
+    QTest::newRow("up before any cell was opened") << 0 << "141.00000" << 2 << 0;
+    QTest::newRow("down before any cell was opened") << 0 << "141.00000" << 3 << 0;
+    QTest::newRow("failed commit stops the move") << 2 << "142,5" << 2 << 2;
 }
 
 void ChannelEditorTest::channelMove_changesNothing() {
     QFETCH(int, openRow);
     QFETCH(QString, frequency1);
-    QFETCH(QPushButton * TForm2::*, button);
+    QFETCH(int, moveButton);
     QFETCH(int, boxes);
     for (int row = 1; row <= 16; ++row)
         setRow(row, sampleChannel(row));
@@ -378,15 +390,15 @@ void ChannelEditorTest::channelMove_changesNothing() {
     const QList<QStringList> before = allRows();
     if (openRow > 0)
         click(1, openRow);
-    (form_->*button)->click();
-    (form_->*button)->click();
+    button(moveButton)->click();
+    button(moveButton)->click();
     QCOMPARE(allRows(), before);
     QCOMPARE(prompter_->boxes.size(), boxes);
     // Nothing opened stays nothing opened: a delete now still empties no row.
     if (openRow == 0) {
-        form_->TeButton4->click();
+        button(4)->click();
         QCOMPARE(allRows(), before);
-        QCOMPARE(form_->StringGrid1->row(), 1);
+        QCOMPARE(grid_->row(), 1);
     }
 }
 
@@ -412,17 +424,17 @@ void ChannelEditorTest::channelDelete() {
         setRow(row, sampleChannel(row));
     click(openColumn, 5);
     for (int i = 0; i < ups; ++i)
-        form_->TeButton2->click();
+        button(2)->click();
     QList<QStringList> expected = allRows();
     expected[emptiedRow - 1] = kEmptyRow;
 
-    form_->TeButton4->click();
+    button(4)->click();
     QCOMPARE(allRows(), expected);
     QVERIFY(prompter_->boxes.isEmpty());
     QVERIFY(editorOpenOver(1, editorRow));
-    QCOMPARE(form_->StringGrid1->row(), editorRow);
-    QCOMPARE(form_->bsSkinEdit1->text(), table_->cell(1, editorRow));
-    QVERIFY(form_->ComboBox1->isHidden());
+    QCOMPARE(grid_->row(), editorRow);
+    QCOMPARE(editor_->text(), table_->cell(1, editorRow));
+    QVERIFY(toneSelector_->isHidden());
 }
 
 void ChannelEditorTest::toneSelector_data() {
@@ -448,10 +460,10 @@ void ChannelEditorTest::toneSelector() {
     setRow(8, sampleChannel(8));
     table_->setCell(4, 8, before);
     click(4, 8);
-    ToneSelector* selector = form_->ComboBox1;
+    ToneSelector* selector = toneSelector_;
     QVERIFY(selector->isVisible());
     QCOMPARE(selector->currentText(), before);
-    QCOMPARE(selector->pos(), form_->StringGrid1->cellRect(4, 8).topLeft() + QPoint(10, 8));
+    QCOMPARE(selector->pos(), grid_->cellRect(4, 8).topLeft() + QPoint(10, 8));
     QVERIFY(selector->hasFocus());
     QCOMPARE(form_->ToneRow, 8);
     for (int key : keys)
@@ -463,7 +475,7 @@ void ChannelEditorTest::toneSelector() {
         type("x");
     QVERIFY(selector->isHidden());
     QCOMPARE(table_->cell(4, 8), after);
-    QCOMPARE(QApplication::focusWidget(), form_->StringGrid1);
+    QCOMPARE(QApplication::focusWidget(), grid_);
     QCOMPARE(rowOf(8).mid(0, 3), sampleChannel(8).mid(0, 3));
 }
 
@@ -472,12 +484,12 @@ void ChannelEditorTest::closeAndReopen_keepsCells() {
         setRow(row, sampleChannel(row));
     click(1, 16);
     type("156");
-    form_->TeButton1->click(); // closing commits the frequency being typed
+    button(1)->click(); // closing commits the frequency being typed
     QCOMPARE(rowOf(16), (QStringList{"156.00000", "Off", "156.00000", "Off", "High", "On", "Off"}));
     form_->bringBack();
     const QList<QStringList> before = allRows();
     for (int cycle = 0; cycle < 3; ++cycle) {
-        form_->TeButton1->click();
+        button(1)->click();
         QVERIFY(!form_->isVisible());
         QVERIFY(form_->EditorHidden());
         form_->resize(300, 200); // the frame's minimise while hidden keeps it hidden
@@ -497,10 +509,10 @@ void ChannelEditorTest::deactivation_commitsEditedFrequency() {
     click(1, 7);
     type("430");
     area_->setActiveSubWindow(other);
-    QVERIFY(form_->bsSkinEdit1->isHidden());
+    QVERIFY(editor_->isHidden());
     QCOMPARE(rowOf(7), (QStringList{"430.00000", "Off", "430.00000", "Off", "High", "On", "Off"}));
     area_->setActiveSubWindow(form_);
-    QCOMPARE(QApplication::focusWidget(), form_->StringGrid1);
+    QCOMPARE(QApplication::focusWidget(), grid_);
 }
 
 // The editors are views of the table: a cell changed elsewhere (a file opened) shows
@@ -510,7 +522,7 @@ void ChannelEditorTest::otherCode_changesShowInOpenEditor() {
     click(1, 9);
     type("14");
     table_->setCell(1, 9, QStringLiteral("430.00000"));
-    QCOMPARE(form_->bsSkinEdit1->text(), QStringLiteral("430.00000"));
+    QCOMPARE(editor_->text(), QStringLiteral("430.00000"));
     press(Qt::Key_Left); // a key release copies the editor into the cell
     QCOMPARE(table_->cell(1, 9), QStringLiteral("430.00000"));
 
@@ -529,7 +541,7 @@ void ChannelEditorTest::otherCode_changesShowInOpenEditor() {
     QCOMPARE(table_->cell(2, 10), QStringLiteral("91.5"));
 
     form_->clearFrequencyEditor();
-    QCOMPARE(form_->bsSkinEdit1->text(), QString());
+    QCOMPARE(editor_->text(), QString());
 }
 
 // The program ends after the window was closed with the editor focused: the editor's

@@ -4,6 +4,7 @@
 #include "codeplug/windows/channel_grid.h"
 #include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -98,11 +99,11 @@ void FileCommandsTest::new_asksThenClears_data() {
 void FileCommandsTest::new_asksThenClears() {
     QFETCH(bool, answer);
     fillSample();
-    app_->Form2->bsSkinEdit1->setText(QStringLiteral("14"));
+    control<QLineEdit>(app_->Form2, "bsSkinEdit1")->setText(QStringLiteral("14"));
     const Snapshot before = snapshot();
     prompter_->answers << answer;
 
-    app_->Form1->N2->trigger();
+    command(*app_, "N2")->trigger();
 
     QCOMPARE(prompter_->boxes.size(), 1);
     QCOMPARE(prompter_->boxes[0].caption, storedTexts().ConfirmCaption);
@@ -112,26 +113,26 @@ void FileCommandsTest::new_asksThenClears() {
     QCOMPARE(after.title, before.title);
     if (!answer) {
         QVERIFY(after == before);
-        QCOMPARE(app_->Form2->bsSkinEdit1->text(), QStringLiteral("14"));
+        QCOMPARE(control<QLineEdit>(app_->Form2, "bsSkinEdit1")->text(), QStringLiteral("14"));
         return;
     }
     QCOMPARE(after.options, FunctionOptions::ClearedIndexes);
     QCOMPARE(after.cells, QStringList(16 * 7, QString()));
-    QVERIFY(app_->Form2->bsSkinEdit1->text().isEmpty());
+    QVERIFY(control<QLineEdit>(app_->Form2, "bsSkinEdit1")->text().isEmpty());
 }
 
 void FileCommandsTest::saveThenOpen_restoresEverything() {
     fillSample();
     const Snapshot saved = snapshot();
     prompter_->fileNames << path("radio.qcf");
-    app_->Form1->S1->trigger();
+    command(*app_, "S1")->trigger();
     QCOMPARE(prompter_->boxes.last().text, QStringLiteral("Sodrake  文件 (*.qcf)"));
 
     fixture_.stop();
     fixture_.writeIni({}); // a fresh start: one band, nothing else
     app_ = &fixture_.start();
     prompter_->fileNames << path("radio.qcf");
-    app_->Form1->O1->trigger();
+    command(*app_, "O1")->trigger();
 
     QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("open file"));
     const Snapshot opened = snapshot();
@@ -165,7 +166,7 @@ void FileCommandsTest::open_badFile_changesNothing() {
     }
     prompter_->fileNames << file;
 
-    app_->Form1->O1->trigger();
+    command(*app_, "O1")->trigger();
 
     QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("error"));
     if (!message.isEmpty())
@@ -181,7 +182,7 @@ void FileCommandsTest::open_carriesEnglishWordsIntoChinese() {
               "CH01 | 145.00000 | OFF | 145.00000 | 88.5 | High | ON | OFF | \r\n");
     out.close();
     prompter_->fileNames << path("english.qcf");
-    app_->Form1->O1->trigger();
+    command(*app_, "O1")->trigger();
     QVERIFY(prompter_->boxes.size() == 1);
     QStringList row;
     for (int column = 1; column <= 7; ++column)
@@ -192,7 +193,7 @@ void FileCommandsTest::open_carriesEnglishWordsIntoChinese() {
 
 void FileCommandsTest::save_commitsTheCellBeingEdited() {
     QVERIFY(QTest::qWaitForWindowActive(app_->Form1));
-    ChannelGrid* grid = app_->Form2->StringGrid1;
+    ChannelGrid* grid = control<ChannelGrid>(app_->Form2, "StringGrid1");
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     for (char key : {'1', '4', '6'}) {
@@ -201,7 +202,7 @@ void FileCommandsTest::save_commitsTheCellBeingEdited() {
     }
     prompter_->fileNames << path("typed.qcf");
 
-    app_->Form1->S1->trigger();
+    command(*app_, "S1")->trigger();
 
     QcfFile file;
     QVERIFY(file.load(path("typed.qcf")).ok());
@@ -214,7 +215,7 @@ void FileCommandsTest::save_failure_reportsAndKeepsOldFile() {
     // A folder stands where the file should go: the save cannot replace it.
     QVERIFY(QDir(fixture_.dir.path()).mkdir("taken.qcf"));
     prompter_->fileNames << path("taken.qcf");
-    app_->Form1->S1->trigger();
+    command(*app_, "S1")->trigger();
     QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("error"));
     QVERIFY(!prompter_->boxes.last().text.isEmpty());
     QVERIFY(QFileInfo(path("taken.qcf")).isDir());
@@ -234,7 +235,7 @@ void FileCommandsTest::csv_exportThenImport() {
     fillSample();
     const Snapshot filled = snapshot();
     prompter_->fileNames << path("channels.csv");
-    app_->Form1->ExportCsv1->trigger();
+    command(*app_, "ExportCsv1")->trigger();
     if (!edit.isEmpty()) {
         QFile csv(path("channels.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -248,7 +249,7 @@ void FileCommandsTest::csv_exportThenImport() {
     const Snapshot cleared = snapshot();
     prompter_->fileNames << path("channels.csv");
 
-    app_->Form1->ImportCsv1->trigger();
+    command(*app_, "ImportCsv1")->trigger();
 
     QCOMPARE(snapshot().cells, imported ? filled.cells : cleared.cells);
     if (!imported) {

@@ -7,6 +7,7 @@
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
 #include "radio/serial_control.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/test_pty.h"
@@ -62,7 +63,7 @@ void MainWindowTest::startup_showsBothChildrenWithEditorInFront() {
     for (QWidget* dialog :
          {(QWidget*)app.Form3, (QWidget*)app.Form5, (QWidget*)app.Form6, (QWidget*)app.Form7})
         QVERIFY(!dialog->isVisible());
-    QVERIFY(!app.Form1->N18->isEnabled());
+    QVERIFY(!command(app, "N18")->isEnabled());
     QVERIFY(!app.Form1->toolButton(QStringLiteral("ToolButton22"))->isEnabled());
 }
 
@@ -70,7 +71,7 @@ void MainWindowTest::startup_ticksSavedPort() {
     fixture_.writeIni("[open]\ncom=3\n");
     VantrelApp& app = fixture_.start();
     for (int port = 1; port <= 4; ++port) {
-        QCOMPARE(app.Form1->COM[port - 1]->isChecked(), port == 3);
+        QCOMPARE(command(app, QStringLiteral("COM%1").arg(port))->isChecked(), port == 3);
         QCOMPARE(app.Form1->toolButton(QStringLiteral("ToolButton%1").arg(30 + port))->isChecked(),
                  port == 3);
     }
@@ -85,8 +86,8 @@ void MainWindowTest::dialogRule_missingDevice_showsBoxOnly() {
     storedTexts().PortFailedMessage = QStringLiteral("The port cannot be opened.");
     ScriptedPrompter prompter;
 
-    app.Form1->N6->trigger();
-    app.Form1->N7->trigger();
+    command(app, "N6")->trigger();
+    command(app, "N7")->trigger();
 
     QCOMPARE(prompter.boxes.size(), 2);
     for (const ScriptedPrompter::Box& box : prompter.boxes) {
@@ -152,22 +153,22 @@ void MainWindowTest::childWindow_hideAndBringBack_keepsData() {
     app.Form2->resize(300, 200); // a resize while hidden keeps it hidden
     QVERIFY(!app.Form2->isVisible());
 
-    app.Form1->N9->trigger();
-    app.Form1->N11->trigger();
+    command(app, "N9")->trigger();
+    command(app, "N11")->trigger();
     QVERIFY(app.Form2->isVisible());
     QVERIFY(app.Form4->isVisible());
     QVERIFY(!app.Form2->EditorHidden());
     QVERIFY(!app.Form4->OptionsHidden());
     QCOMPARE(app.Form1->mdiArea()->activeSubWindow(), app.Form4);
-    QCOMPARE(app.Form2->StringGrid1->model()->index(4, 1).data().toString(),
+    QCOMPARE(control<ChannelGrid>(app.Form2, "StringGrid1")->model()->index(4, 1).data().toString(),
              QStringLiteral("145.00000"));
-    QCOMPARE(app.Form4->combos[FunctionOptions::TimeOut]->currentIndex(), 6);
+    QCOMPARE(optionList(app, FunctionOptions::TimeOut)->currentIndex(), 6);
 }
 
 void MainWindowTest::help_doesNothing() {
     VantrelApp& app = fixture_.start();
     ScriptedPrompter prompter;
-    app.Form1->N14->trigger();
+    command(app, "N14")->trigger();
     QVERIFY(prompter.boxes.isEmpty());
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(

@@ -10,6 +10,7 @@
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/sim_transcript.h"
@@ -111,11 +112,12 @@ VantrelApp& TestRadioDialogs::start(const SimulatedRadio& radio) {
 void TestRadioDialogs::runTransfer(TransferDialog* dialog) {
     VantrelApp& app = *fixture_->app;
     if (!dialog->isVisible())
-        (dialog == app.Form6 ? app.Form1->N6 : app.Form1->N7)->trigger();
+        command(app, dialog == app.Form6 ? "N6" : "N7")->trigger();
     QVERIFY(dialog->isVisible());
-    dialog->Button1->click();
+    QPushButton* start = control<QPushButton>(dialog, "Button1");
+    start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->running(), 15000);
-    QVERIFY(dialog->Button1->isEnabled());
+    QVERIFY(start->isEnabled());
 }
 
 void TestRadioDialogs::readAppliesEverythingAndCountsSuccesses() {
@@ -134,21 +136,21 @@ void TestRadioDialogs::readAppliesEverythingAndCountsSuccesses() {
     QCOMPARE(app.codeplug.channels.cell(ChannelTable::Tone2, 1), QStringLiteral("D023N"));
     QCOMPARE(app.codeplug.channels.cell(ChannelTable::Power, 1), storedTexts().LowWord);
     QCOMPARE(app.codeplug.options.indexes(), (FunctionOptions::Indexes{5, 0, 1, 2, 0, 0, 0}));
-    QCOMPARE(app.Form6->ProgressBar1->value(), 100);
-    QCOMPARE(app.Form6->StatusPanel2->text(), label + "1");
+    QCOMPARE(control<QProgressBar>(app.Form6, "ProgressBar1")->value(), 100);
+    QCOMPARE(control<QLabel>(app.Form6, "StatusPanel2")->text(), label + "1");
 
     const int bands = app.codeplug.bands.entries().size();
     runTransfer(app.Form6);
-    QCOMPARE(app.Form6->StatusPanel2->text(), label + "2");
+    QCOMPARE(control<QLabel>(app.Form6, "StatusPanel2")->text(), label + "2");
     QCOMPARE(app.codeplug.bands.entries().size(), bands); // selected again, not added
 
     app.Form6->close();
-    QCOMPARE(app.Form6->StatusPanel2->text(), label + "0");
-    QCOMPARE(app.Form6->ProgressBar1->value(), 0);
+    QCOMPARE(control<QLabel>(app.Form6, "StatusPanel2")->text(), label + "0");
+    QCOMPARE(control<QProgressBar>(app.Form6, "ProgressBar1")->value(), 0);
     QVERIFY(app.Form1->isEnabled());
     // The write dialog shares the count.
     runTransfer(app.Form3);
-    QCOMPARE(app.Form3->StatusPanel2->text(), label + "1");
+    QCOMPARE(control<QLabel>(app.Form3, "StatusPanel2")->text(), label + "1");
 }
 
 void TestRadioDialogs::faultMatrix_data() {
@@ -204,7 +206,8 @@ void TestRadioDialogs::faultMatrix() {
     QCOMPARE(prompter_->boxes.size(), 1);
     QVERIFY(prompter_->boxes.first().text.startsWith(storedTexts().LinkFailedMessage));
     QCOMPARE(snapshot(app), before);
-    QCOMPARE(dialog->StatusPanel2->text(), storedTexts().SuccessCountLabel + "0");
+    QCOMPARE(control<QLabel>(dialog, "StatusPanel2")->text(),
+             storedTexts().SuccessCountLabel + "0");
     QTest::qWait(50);
     const QStringList frames = transcript.hostFrames();
     QVERIFY(!frames.isEmpty());
@@ -289,9 +292,9 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     TransferDialog* dialog = direction == Direction::Read ? static_cast<TransferDialog*>(app.Form6)
                                                           : static_cast<TransferDialog*>(app.Form3);
     const QStringList before = snapshot(app);
-    (direction == Direction::Read ? app.Form1->N6 : app.Form1->N7)->trigger();
-    dialog->Button1->click();
-    QTRY_VERIFY(dialog->ProgressBar1->value() >= 20);
+    command(app, direction == Direction::Read ? "N6" : "N7")->trigger();
+    control<QPushButton>(dialog, "Button1")->click();
+    QTRY_VERIFY(control<QProgressBar>(dialog, "ProgressBar1")->value() >= 20);
     dialog->close();
     QVERIFY(!dialog->running());
     QVERIFY(probePort(radio.device()).available);
@@ -308,7 +311,8 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
 
     runTransfer(dialog);
     QCOMPARE(prompter_->boxes.size(), told.size());
-    QCOMPARE(dialog->StatusPanel2->text(), storedTexts().SuccessCountLabel + "1");
+    QCOMPARE(control<QLabel>(dialog, "StatusPanel2")->text(),
+             storedTexts().SuccessCountLabel + "1");
     dialog->close();
     QCOMPARE(prompter_->boxes.size(), told.size()); // a finished write is not stopped
 }
@@ -339,13 +343,13 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     SimulatedRadio radio(transcript.options());
     VantrelApp& app = start(radio);
     QVERIFY(QTest::qWaitForWindowActive(app.Form1));
-    ChannelGrid* grid = app.Form2->StringGrid1;
+    ChannelGrid* grid = control<ChannelGrid>(app.Form2, "StringGrid1");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 1)).center());
     // A frequency that cannot be committed: the write refuses, nothing is sent.
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 1, QStringLiteral("14x"));
-    app.Form1->N7->trigger();
-    app.Form3->Button1->click();
+    command(app, "N7")->trigger();
+    control<QPushButton>(app.Form3, "Button1")->click();
     QTest::qWait(50);
     QVERIFY(transcript.hostFrames().isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
@@ -356,7 +360,7 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     // Typed but not yet committed: the write commits it first (new-channel defaults).
     prompter_->boxes.clear();
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 1, QString());
-    QLineEdit* editor = app.Form2->bsSkinEdit1;
+    QLineEdit* editor = control<QLineEdit>(app.Form2, "bsSkinEdit1");
     QVERIFY(editor->isVisible());
     for (char key : {'1', '4', '6'}) {
         QTest::keyPress(editor, key);
@@ -384,10 +388,11 @@ void TestRadioDialogs::powerFieldsTakeDigitsUpTo255() {
     QFETCH(QString, shown);
     TForm7 dialog;
     dialog.show();
-    QTest::keyClicks(dialog.Edit1, typed);
-    QCOMPARE(dialog.Edit1->text(), shown);
-    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
-    QCOMPARE(dialog.Edit1->text(), shown.left(shown.size() - 1));
+    QLineEdit* edit1 = control<QLineEdit>(&dialog, "Edit1");
+    QTest::keyClicks(edit1, typed);
+    QCOMPARE(edit1->text(), shown);
+    QTest::keyClick(edit1, Qt::Key_Backspace);
+    QCOMPARE(edit1->text(), shown.left(shown.size() - 1));
 }
 
 // Tab, Escape and the shortcuts reach the field; text that does not come by typing
@@ -396,29 +401,31 @@ void TestRadioDialogs::powerFieldsPassEditingKeysAndRefuseOtherText() {
     TForm7 dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    dialog.Edit1->setFocus();
-    QTest::keyClicks(dialog.Edit1, QStringLiteral("123"));
-    QTest::keyClick(dialog.Edit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(dialog.Edit1, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(dialog.Edit1, Qt::Key_Delete);
-    QCOMPARE(dialog.Edit1->text(), QString());
-    QTest::keyClick(dialog.Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(dialog.Edit1->text(), QStringLiteral("123"));
-    QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
-    QCOMPARE(dialog.focusWidget(), dialog.Edit2);
-    QTest::keyClick(dialog.Edit2, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(dialog.Edit2->text(), QStringLiteral("123"));
+    QLineEdit* edit1 = control<QLineEdit>(&dialog, "Edit1");
+    QLineEdit* edit2 = control<QLineEdit>(&dialog, "Edit2");
+    edit1->setFocus();
+    QTest::keyClicks(edit1, QStringLiteral("123"));
+    QTest::keyClick(edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit1, Qt::Key_Delete);
+    QCOMPARE(edit1->text(), QString());
+    QTest::keyClick(edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit1->text(), QStringLiteral("123"));
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QCOMPARE(dialog.focusWidget(), edit2);
+    QTest::keyClick(edit2, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit2->text(), QStringLiteral("123"));
 
-    dialog.Edit2->clear();
+    edit2->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("１２３"));
-    QTest::keyClick(dialog.Edit2, Qt::Key_V, Qt::ControlModifier);
-    dialog.Edit2->insert(QStringLiteral("4x"));
+    QTest::keyClick(edit2, Qt::Key_V, Qt::ControlModifier);
+    edit2->insert(QStringLiteral("4x"));
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("１２"));
-    QCoreApplication::sendEvent(dialog.Edit2, &composed);
-    QCOMPARE(dialog.Edit2->text(), QString());
+    QCoreApplication::sendEvent(edit2, &composed);
+    QCOMPARE(edit2->text(), QString());
 
-    QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
+    QTest::keyClick(edit2, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
 }
 
@@ -428,38 +435,43 @@ void TestRadioDialogs::powerReadOffersWriteAndWriteSendsTheBlock() {
     VantrelApp& app = start(radio);
     app.radio->setWaits({200, 50});
     TForm7* power = app.Form7;
+    QPushButton* readButton = control<QPushButton>(power, "DsFancyButton1");
+    QPushButton* writeButton = control<QPushButton>(power, "DsFancyButton2");
+    QLineEdit* highPower = control<QLineEdit>(power, "Edit1");
+    QLineEdit* lowPower = control<QLineEdit>(power, "Edit2");
+    QComboBox* lowVoltage = control<QComboBox>(power, "ComboBox1");
     power->lockWindows();
     power->showCentred();
-    power->DsFancyButton1->click();
-    QVERIFY(!power->DsFancyButton1->isEnabled() && !power->DsFancyButton2->isEnabled());
-    QTRY_VERIFY(power->DsFancyButton1->isEnabled());
-    QCOMPARE(power->Edit1->text(), QStringLiteral("160"));
-    QCOMPARE(power->Edit2->text(), QStringLiteral("50"));
-    QCOMPARE(power->ComboBox1->currentIndex(), 2);
-    QVERIFY(power->DsFancyButton2->isEnabled());
+    readButton->click();
+    QVERIFY(!readButton->isEnabled() && !writeButton->isEnabled());
+    QTRY_VERIFY(readButton->isEnabled());
+    QCOMPARE(highPower->text(), QStringLiteral("160"));
+    QCOMPARE(lowPower->text(), QStringLiteral("50"));
+    QCOMPARE(lowVoltage->currentIndex(), 2);
+    QVERIFY(writeButton->isEnabled());
 
     // An empty field, or a value that came in without a key (dropped or pasted by
     // the mouse), writes nothing.
     for (const QString& dropped : {QString(), QStringLiteral("１２３"), QStringLiteral("300")}) {
-        power->Edit2->clear();
-        power->Edit2->insert(dropped);
-        power->DsFancyButton2->click();
-        QVERIFY(power->DsFancyButton1->isEnabled());
+        lowPower->clear();
+        lowPower->insert(dropped);
+        writeButton->click();
+        QVERIFY(readButton->isEnabled());
         QCOMPARE(prompter_->boxes.last().text, emptyPowerFieldMessage());
     }
     QCOMPARE(prompter_->boxes.size(), 3);
 
-    power->Edit1->setText(QStringLiteral("200"));
-    power->Edit2->setText(QStringLiteral("40"));
-    power->ComboBox1->setCurrentIndex(0);
-    power->DsFancyButton2->click();
-    QVERIFY(!power->DsFancyButton1->isEnabled() && !power->DsFancyButton2->isEnabled());
-    QTRY_VERIFY(power->DsFancyButton1->isEnabled());
-    QVERIFY(!power->DsFancyButton2->isEnabled()); // the write withdraws the offer
+    highPower->setText(QStringLiteral("200"));
+    lowPower->setText(QStringLiteral("40"));
+    lowVoltage->setCurrentIndex(0);
+    writeButton->click();
+    QVERIFY(!readButton->isEnabled() && !writeButton->isEnabled());
+    QTRY_VERIFY(readButton->isEnabled());
+    QVERIFY(!writeButton->isEnabled()); // the write withdraws the offer
     QCOMPARE(radio.memory().mid(0x3C8, 8).toHex().toUpper(), QByteArray("C828F0FFFFFFFFFF"));
     power->close();
     QVERIFY(probePort(radio.device()).available);
-    QCOMPARE(power->Edit1->text(), QStringLiteral("200")); // kept for the next showing
+    QCOMPARE(highPower->text(), QStringLiteral("200")); // kept for the next showing
 }
 
 void TestRadioDialogs::demoModeLeadsThePortsToASimulatedRadio() {
@@ -471,7 +483,8 @@ void TestRadioDialogs::demoModeLeadsThePortsToASimulatedRadio() {
     QVERIFY(app.Form6->MSComm1->device() != QStringLiteral("/dev/null/nothing"));
     runTransfer(app.Form6);
     QVERIFY(prompter_->boxes.isEmpty());
-    QCOMPARE(app.Form6->StatusPanel2->text(), storedTexts().SuccessCountLabel + "1");
+    QCOMPARE(control<QLabel>(app.Form6, "StatusPanel2")->text(),
+             storedTexts().SuccessCountLabel + "1");
     app.Form6->close();
     fixture_->stop();
     QVERIFY(!fixture_->readIni().contains("pts")); // the settings keep the real ports

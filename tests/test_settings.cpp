@@ -2,6 +2,7 @@
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/serial_control.h"
+#include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -38,10 +39,10 @@ void SettingsTest::init() {
 
 void SettingsTest::firstStart_defaultsAndFileAtExit() {
     VantrelApp& app = fixture_.start();
-    QVERIFY(app.Form1->COM[0]->isChecked());
+    QVERIFY(command(app, "COM1")->isChecked());
     QVERIFY(app.Form1->toolButton(QStringLiteral("ToolButton31"))->isChecked());
-    QCOMPARE(app.Form1->ComboBox1->count(), 1);
-    QCOMPARE(app.Form1->ComboBox1->currentText(), QStringLiteral("136-174MHz"));
+    QCOMPARE(bandSelector(app)->count(), 1);
+    QCOMPARE(bandSelector(app)->currentText(), QStringLiteral("136-174MHz"));
     QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel"));
     fixture_.stop();
     QCOMPARE(fixture_.readIni(),
@@ -79,7 +80,7 @@ void SettingsTest::bandList_loaded() {
     fixture_.writeIni("[open]\ncom=2\n" + ini);
     VantrelApp& app = fixture_.start();
     QCOMPARE(app.codeplug.bands.entries(), bands);
-    QCOMPARE(app.Form1->ComboBox1->currentIndex(), selected);
+    QCOMPARE(bandSelector(app)->currentIndex(), selected);
     QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel"));
     fixture_.stop();
     QCOMPARE(fixture_.readIni(), "[open]\ncom=2\n" + savedList);
@@ -124,7 +125,7 @@ void SettingsTest::portCommand_marksOnePortAndIsRestored() {
     app->Form1->toolButton(QStringLiteral("ToolButton%1").arg(30 + port))->click();
     for (int restart = 0; restart < 2; ++restart) {
         for (int n = 1; n <= 4; ++n) {
-            QCOMPARE(app->Form1->COM[n - 1]->isChecked(), n == port);
+            QCOMPARE(command(*app, QStringLiteral("COM%1").arg(n))->isChecked(), n == port);
             QCOMPARE(
                 app->Form1->toolButton(QStringLiteral("ToolButton%1").arg(30 + n))->isChecked(),
                 n == port);
@@ -139,7 +140,7 @@ void SettingsTest::portCommand_marksOnePortAndIsRestored() {
 void SettingsTest::ctrlQ_closesAndWritesSettings() {
     VantrelApp& app = fixture_.start();
     QVERIFY(QTest::qWaitForWindowActive(app.Form1));
-    app.Form1->COM[2]->trigger();
+    command(app, "COM3")->trigger();
     QTest::keyClick(app.Form1, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!app.Form1->isVisible());
     fixture_.stop();

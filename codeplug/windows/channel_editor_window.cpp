@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace vantrel {
 
@@ -127,6 +128,14 @@ bool TForm2::commitEdit() {
 
 void TForm2::clearFrequencyEditor() {
     bsSkinEdit1->clear();
+}
+
+void TForm2::applyTexts(const WindowTexts& texts) {
+    setWindowTitle(texts.title(30));
+    const std::pair<int, QPushButton*> buttons[] = {
+        {31, TeButton1}, {32, TeButton2}, {33, TeButton3}, {34, TeButton4}};
+    for (const auto& [id, button] : buttons)
+        button->setText(texts.text(id));
 }
 
 // The commit runs for the cell opened before, not for the one being selected.

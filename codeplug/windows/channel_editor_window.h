@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/windows/channel_grid.h"
+#include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
 
 class QLineEdit;
@@ -19,7 +20,7 @@ class ToneSelector;
 // cell, with buttons that move a channel up or down or delete it. It is a view of the
 // ChannelTable: every change goes through the table and every change of the table
 // shows at once.
-class TForm2 : public MdiChildWindow {
+class TForm2 : public MdiChildWindow, public WindowTextsView {
     Q_OBJECT
 public:
     TForm2(ChannelTable& table, ToneList& tones, QWidget* parent = nullptr);
@@ -37,12 +38,19 @@ public:
     // Empties the frequency editor's text.
     void clearFrequencyEditor();
 
+    // Texts 30..34: the title and the buttons.
+    void applyTexts(const WindowTexts& texts) override;
+
     // The cell last opened; EditRow also follows a channel moved up or down.
     int EditCol = 0;
     int EditRow = 0;
     // The row for which the tone selector was last opened.
     int ToneRow = 0;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     ChannelGrid* StringGrid1;
     ToneSelector* ComboBox1;
     QLineEdit* bsSkinEdit1;
@@ -51,10 +59,6 @@ public:
     QPushButton* TeButton3; // channel down
     QPushButton* TeButton4; // channel delete
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildEditors();
     void connectHandlers();
 

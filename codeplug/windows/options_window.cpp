@@ -28,6 +28,7 @@ const ListPlace kPlaces[FunctionOptions::FieldCount] = {
     {"扫描允许", {280, 104}, 89, {368, 104}, 97},
 };
 
+constexpr int kFirstLabelText = 49; // 49..55: the labels in the order of the fields
 constexpr int kLabelHeight = 16;
 constexpr int kListHeight = 21;
 
@@ -69,6 +70,13 @@ void TForm4::buildControls() {
     for (int field = 1; field < FunctionOptions::FieldCount; ++field)
         setTabOrder(combos[field - 1], combos[field]);
     setTabOrder(combos.back(), TeButton1);
+}
+
+void TForm4::applyTexts(const WindowTexts& texts) {
+    setWindowTitle(texts.title(48));
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        labels[field]->setText(texts.text(kFirstLabelText + field));
+    TeButton1->setText(texts.text(67));
 }
 
 void TForm4::bindList(int field) {

@@ -112,6 +112,15 @@ void TForm7::attachRadio(RadioSession* session, SerialControl* control) {
     connect(session_, &RadioSession::powerFinished, this, &TForm7::powerFinished);
 }
 
+void TForm7::applyTexts(const WindowTexts& texts) {
+    setWindowTitle(texts.title(21));
+    Label1->setText(texts.text(72));
+    Label2->setText(texts.text(73));
+    Label3->setText(texts.text(74));
+    DsFancyButton1->setText(texts.text(75));
+    DsFancyButton2->setText(texts.text(76));
+}
+
 bool TForm7::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::KeyPress)

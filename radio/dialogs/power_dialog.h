@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/window_texts.h"
 #include "radio/dialogs/radio_dialog.h"
 #include "radio/transfer_sequences.h"
 
@@ -14,17 +15,25 @@ namespace vantrel {
 // Form7, the power adjustment dialog (a dealers' service): the radio's transmit-power
 // and low-voltage calibration values. One exchange at a time: both buttons are
 // disabled while one runs.
-class TForm7 : public RadioDialog {
+class TForm7 : public RadioDialog, public WindowTextsView {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
     // Also follows the session's results.
-    void attachRadio(RadioSession* session, SerialControl* control);
+    void attachRadio(RadioSession* session, SerialControl* control) override;
+
+    // Texts 21 and 72..76: the title, the fields' labels and the buttons.
+    void applyTexts(const WindowTexts& texts) override;
 
     void DsFancyButton1Click();
     void DsFancyButton2Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormClose() override;
+
+private:
     QLabel* Label1; // high power
     QLabel* Label2; // low voltage
     QLabel* Label3; // low power
@@ -35,11 +44,6 @@ public:
     QPushButton* DsFancyButton1; // read
     QPushButton* DsFancyButton2; // write
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void FormClose() override;
-
-private:
     // Typed characters other than the digits are kept from the value fields;
     // editing, navigation and shortcut keys pass.
     bool Edit1KeyPress(const QKeyEvent& key) const;

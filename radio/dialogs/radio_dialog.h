@@ -14,8 +14,9 @@ class RadioDialog : public StayOnTopDialog {
 public:
     using StayOnTopDialog::StayOnTopDialog;
 
-    // The shared line to the radio and the serial control naming its device.
-    void attachRadio(RadioSession* session, SerialControl* control);
+    // The shared line to the radio and the serial control naming its device. A dialog
+    // that follows the session's results connects to them in its override.
+    virtual void attachRadio(RadioSession* session, SerialControl* control);
 
 protected:
     void showEvent(QShowEvent* event) override;

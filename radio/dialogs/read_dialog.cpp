@@ -6,8 +6,6 @@
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
 
-#include <QPushButton>
-
 namespace vantrel {
 
 TForm6::TForm6(QWidget* parent)
@@ -15,7 +13,6 @@ TForm6::TForm6(QWidget* parent)
                      QRect(128, 16, 65, 25), 313, parent),
       MSComm1(new SerialControl(this)) {
     setObjectName(QStringLiteral("Form6"));
-    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 
 void TForm6::setReadTarget(Codeplug* codeplug, std::function<void()> titleRule) {
@@ -35,6 +32,10 @@ VocabularyWords readWords() {
     return words;
 }
 } // namespace
+
+void TForm6::applyTexts(const WindowTexts& texts) {
+    applyTransferTexts(texts, 17, 75);
+}
 
 void TForm6::Button1Click() {
     const ReadStyle style{readWords(), userDecimalSeparator()};

@@ -11,7 +11,7 @@ class SerialControl;
 
 // Form6, the read-from-radio dialog. It carries the serial control of all three radio
 // dialogs. A read is applied to the program's data only once it is complete.
-class TForm6 : public TransferDialog {
+class TForm6 : public TransferDialog, public WindowTextsView {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
@@ -19,7 +19,11 @@ public:
     // Where a complete read goes, and the main window's title rule to run after it.
     void setReadTarget(Codeplug* codeplug, std::function<void()> titleRule);
 
-    void Button1Click();
+    void Button1Click() override;
+
+    // Texts 17, 68, 75 and 77: the title, the product line, the button and the
+    // count's label.
+    void applyTexts(const WindowTexts& texts) override;
 
     SerialControl* MSComm1;
 

@@ -20,8 +20,9 @@ constexpr int kStatusBarHeight = 25;
 constexpr int kPanel1Width = 195;
 constexpr int kPanel2Width = 80;
 
-QLabel* makePanel(QStatusBar* bar, int width, const QString& text) {
+QLabel* makePanel(QStatusBar* bar, const char* name, int width, const QString& text) {
     auto* panel = new QLabel(text, bar);
+    panel->setObjectName(QLatin1String(name));
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel);
@@ -46,8 +47,9 @@ TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
     bar->setSizeGripEnabled(false);
     bar->setGeometry(0, clientSize.height() - kStatusBarHeight, clientSize.width(),
                      kStatusBarHeight);
-    StatusPanel1 = makePanel(bar, kPanel1Width, QString());
-    StatusPanel2 = makePanel(bar, kPanel2Width, QStringLiteral("成功次数:0"));
+    StatusPanel1 = makePanel(bar, "StatusPanel1", kPanel1Width, QString());
+    StatusPanel2 = makePanel(bar, "StatusPanel2", kPanel2Width, QStringLiteral("成功次数:0"));
+    connect(Button1, &QPushButton::clicked, this, &TransferDialog::Button1Click);
 }
 
 void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) {
@@ -56,6 +58,13 @@ void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) 
         if (running_)
             ProgressBar1->setValue(percent);
     });
+}
+
+void TransferDialog::applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId) {
+    setWindowTitle(texts.title(titleId));
+    StatusPanel1->setText(texts.text(68));
+    Button1->setText(texts.text(buttonId));
+    showSuccessCount(texts.text(77), 0);
 }
 
 void TransferDialog::showSuccessCount(const QString& label, int count) {
@@ -69,8 +78,7 @@ void TransferDialog::FormClose() {
     ProgressBar1->setValue(0);
     showSuccessCount(storedTexts().SuccessCountLabel, 0);
     RadioDialog::FormClose();
-    if (session_)
-        session_->SuccessCount = 0;
+    successes_->reset();
     if (stopped)
         transferStopped();
 }
@@ -87,8 +95,7 @@ bool TransferDialog::begin(bool started) {
 void TransferDialog::finish(const TransferOutcome& outcome) {
     running_ = false;
     if (outcome.ok) {
-        ++session_->SuccessCount;
-        showSuccessCount(storedTexts().SuccessCountLabel, session_->SuccessCount);
+        showSuccessCount(storedTexts().SuccessCountLabel, successes_->add());
     } else {
         prompter().information(this, windowTitle(),
                                withReason(linkFailedMessage(), outcome.detail));

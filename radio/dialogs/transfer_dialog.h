@@ -1,6 +1,8 @@
 #pragma once
 
+#include "i18n/window_texts.h"
 #include "radio/dialogs/radio_dialog.h"
+#include "radio/success_count.h"
 #include "radio/transfer_sequences.h"
 
 class QLabel;
@@ -19,21 +21,22 @@ public:
     TransferDialog(const QString& caption, QSize clientSize, const QString& buttonCaption,
                    QRect buttonGeometry, int progressWidth, QWidget* parent = nullptr);
 
-    // Also follows the session's results.
-    void attachRadio(RadioSession* session, SerialControl* control);
+    // Also follows the session's progress.
+    void attachRadio(RadioSession* session, SerialControl* control) override;
+    // The count of successes shared with the other transfer dialog; until one is
+    // handed over the dialog keeps a count of its own.
+    void setSuccessCount(SuccessCount* count) { successes_ = count; }
 
-    // Second status panel: the count's label followed by the count.
-    void showSuccessCount(const QString& label, int count);
     // Whether a transfer of this dialog is running.
     bool running() const { return running_; }
 
-    QPushButton* Button1;
-    QProgressBar* ProgressBar1;
-    QLabel* StatusPanel1; // product line
-    QLabel* StatusPanel2; // successful transfers
+    // The start button.
+    virtual void Button1Click() = 0;
 
 protected:
     void FormClose() override;
+    // The title, the product line (68), the start button and the count's label (77).
+    void applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId);
 
     // Starts a transfer with the button disabled; false when the session is busy.
     bool begin(bool started);
@@ -43,7 +46,16 @@ protected:
     virtual void transferStopped() {}
 
 private:
+    // Second status panel: the count's label followed by the count.
+    void showSuccessCount(const QString& label, int count);
+
+    QPushButton* Button1;
+    QProgressBar* ProgressBar1;
+    QLabel* StatusPanel1; // product line
+    QLabel* StatusPanel2; // successful transfers
     bool running_ = false;
+    SuccessCount ownCount_;
+    SuccessCount* successes_ = &ownCount_;
 };
 
 } // namespace vantrel

@@ -5,15 +5,12 @@
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
 
-#include <QPushButton>
-
 namespace vantrel {
 
 TForm3::TForm3(QWidget* parent)
     : TransferDialog(QStringLiteral("写频"), QSize(355, 124), QStringLiteral("写频(&W)"),
                      QRect(136, 8, 65, 25), 305, parent) {
     setObjectName(QStringLiteral("Form3"));
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
@@ -22,6 +19,10 @@ void TForm3::setWriteSource(const Codeplug* codeplug) {
         if (running())
             finish(outcome);
     });
+}
+
+void TForm3::applyTexts(const WindowTexts& texts) {
+    applyTransferTexts(texts, 18, 76);
 }
 
 // Everything is encoded before the radio is called: a cell that cannot be written

@@ -9,7 +9,7 @@ namespace vantrel {
 struct Codeplug;
 
 // Form3, the write-to-radio dialog. It only reads the program's data.
-class TForm3 : public TransferDialog {
+class TForm3 : public TransferDialog, public WindowTextsView {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -19,7 +19,11 @@ public:
     void setWriteSource(const Codeplug* codeplug);
     std::function<bool()> commitEdit = [] { return true; };
 
-    void Button1Click();
+    void Button1Click() override;
+
+    // Texts 18, 68, 76 and 77: the title, the product line, the button and the
+    // count's label.
+    void applyTexts(const WindowTexts& texts) override;
 
 protected:
     // The radio is left half written: the user must know to write again.
