@@ -1,6 +1,7 @@
 #include "file/channel_csv.h"
 
 #include "codeplug/channel_table.h"
+#include "codeplug/frequency_limits.h"
 #include "codeplug/tone_list.h"
 #include "file/file_io.h"
 #include "file/file_messages.h"
@@ -56,8 +57,9 @@ FieldCheck checkFrequency(const QString& text, QChar separator) {
         return refuse(FileMessages::csvBadFrequency(text));
     const QString whole = match.captured(1);
     const QString fraction = match.captured(2).leftJustified(5, QLatin1Char('0'));
-    const QString digits = whole + fraction;
-    if (digits < QLatin1String("10000000") || digits > QLatin1String("55000000"))
+    // Eight digits: the frequency in units of 10 Hz.
+    const std::int64_t tenHertz = QString(whole + fraction).toLongLong();
+    if (tenHertz < LowestFrequency10Hz || tenHertz > HighestFrequency10Hz)
         return refuse(FileMessages::csvBadFrequency(text));
     return accept(whole + separator + fraction);
 }

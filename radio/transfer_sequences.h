@@ -5,6 +5,7 @@
 #include "radio/calibration_codec.h"
 #include "radio/codec_result.h"
 #include "radio/link.h"
+#include "radio/link_protocol.h"
 
 #include <QChar>
 #include <QString>
@@ -21,8 +22,8 @@ class ChannelTable;
 
 // The two wait lengths of the exchanges; tests shorten them.
 struct LinkWaits {
-    int longMs = 550;
-    int shortMs = 250;
+    int longMs = frames::LongWaitMs;
+    int shortMs = frames::ShortWaitMs;
 };
 
 // Told the progress (0..100) after each finished stage.
