@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/channel_row.h"
 #include "codeplug/function_options.h"
 #include "i18n/vocabulary.h"
 #include "radio/calibration_codec.h"
@@ -13,8 +14,6 @@
 #include <functional>
 
 namespace vantrel {
-
-class ChannelTable;
 
 // The read, the write and the power exchanges with the radio, step by step over a
 // link. They touch no window and no model: the read fills a staged copy that the
@@ -37,13 +36,10 @@ struct TransferOutcome {
     QString detail;
 };
 
-// One channel row away from the table: the texts of columns 1..7.
-using ChannelRowTexts = std::array<QString, 7>;
-
 // What a complete read brought from the radio.
 struct RadioContent {
     QString band;
-    std::array<ChannelRowTexts, 16> channels;
+    ChannelRows channels;
     FunctionOptions::Indexes options = FunctionOptions::ClearedIndexes;
 };
 
