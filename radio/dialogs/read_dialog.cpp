@@ -4,7 +4,6 @@
 #include "i18n/stored_texts.h"
 #include "radio/radio_content.h"
 #include "radio/radio_session.h"
-#include "radio/serial_control.h"
 
 #include <QPushButton>
 
@@ -12,8 +11,7 @@ namespace vantrel {
 
 TForm6::TForm6(QWidget* parent)
     : TransferDialog(QStringLiteral("读频"), QSize(356, 128), QStringLiteral("读频(&R)"),
-                     QRect(128, 16, 65, 25), 313, parent),
-      MSComm1(new SerialControl(this)) {
+                     QRect(128, 16, 65, 25), 313, parent) {
     setObjectName(QStringLiteral("Form6"));
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
 }

@@ -21,7 +21,8 @@ public:
 
     void Button1Click();
 
-    SerialControl* MSComm1;
+    // The serial control of all three radio dialogs, handed over by the program.
+    SerialControl* MSComm1 = nullptr;
 
 private:
     void readFinished(const TransferOutcome& outcome, const RadioContent& content);
