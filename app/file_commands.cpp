@@ -61,16 +61,16 @@ void FileCommands::exportCsv() {
         return;
     const QString path = prompter().saveFileName(window_, kCsvFilter);
     if (!path.isEmpty())
-        reported(window_, exportChannelsCsv(path, cellsOf(codeplug_.channels)));
+        reported(window_, exportChannelsCsv(path, rowsOf(codeplug_.channels)));
 }
 
 void FileCommands::importCsv() {
     const QString path = prompter().openFileName(window_, kCsvFilter);
     if (path.isEmpty())
         return;
-    ChannelCells cells;
-    if (reported(window_, importChannelsCsv(path, userDecimalSeparator(), cells)))
-        applyChannels(cells, codeplug_.channels, currentVocabulary(storedTexts()));
+    ChannelRows rows;
+    if (reported(window_, importChannelsCsv(path, userDecimalSeparator(), rows)))
+        applyChannels(rows, codeplug_.channels, currentVocabulary(storedTexts()));
 }
 
 } // namespace vantrel

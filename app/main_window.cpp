@@ -98,8 +98,8 @@ const TForm1::ToolItem TForm1::kToolItems[] = {
     {"ToolButton9", 8, nullptr, 0, nullptr, false},
 };
 
-TForm1::TForm1(Codeplug& codeplug, const StartOptions& options)
-    : codeplug_(codeplug), options_(options),
+TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOptions& options)
+    : codeplug_(codeplug), serialControl_(serialControl), options_(options),
       mdiArea_(new LogoMdiArea(QPixmap(QStringLiteral(":/images/logo.svg")),
                                kLogoPlace - QPoint(0, kButtonSize.height() + 2), this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -135,26 +135,10 @@ void TForm1::attach(const AppWindows& windows) {
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
         dialog->setLockedWindows(locked);
-    handPortsToSerialControl();
 }
 
-void TForm1::useDemoRadio(const QString& device) {
-    demoDevice_ = device;
-    handPortsToSerialControl();
-}
-
-PortMap TForm1::effectivePorts() const {
-    if (demoDevice_.isEmpty())
-        return ports_;
-    PortMap demo;
-    for (int n = 1; n <= PortMap::PortCount; ++n)
-        demo.setDevice(n, demoDevice_);
-    return demo;
-}
-
-void TForm1::handPortsToSerialControl() {
-    if (windows_.Form6)
-        windows_.Form6->MSComm1->setPortMap(effectivePorts());
+int TForm1::PortNumber() const {
+    return serialControl_.CommPort();
 }
 
 QToolButton* TForm1::toolButton(const QString& name) const {
@@ -315,9 +299,9 @@ void TForm1::bindBandSelector() {
 void TForm1::FormCreate() {
     settings_ = std::make_unique<IniFile>(settingsPath(options_.configDir));
     const StoredSettings stored = loadSettings(*settings_, codeplug_.bands);
-    ports_ = stored.ports;
-    portNumber_ = stored.portNumber;
-    markPort(portNumber_);
+    serialControl_.setPortMap(stored.ports);
+    serialControl_.setCommPort(stored.portNumber);
+    markPort(stored.portNumber);
     bindBandSelector();
 }
 
@@ -344,7 +328,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    COM[portNumber_ - 1]->trigger();
+    COM[PortNumber() - 1]->trigger();
     // The installer's log sits beside the settings file.
     const QString installLog =
         QFileInfo(settings_->path()).dir().filePath(QStringLiteral("install.Log"));
@@ -434,7 +418,7 @@ void TForm1::N21Click() {
 void TForm1::FormDestroy() {
     if (!settings_)
         return;
-    const QString error = saveSettings(*settings_, portNumber_, codeplug_.bands);
+    const QString error = saveSettings(*settings_, PortNumber(), codeplug_.bands);
     settings_.reset();
     if (!error.isEmpty())
         prompter().error(nullptr, error);
@@ -447,9 +431,7 @@ void TForm1::markPort(int port) {
 
 void TForm1::COMClick(int port) {
     markPort(port);
-    if (windows_.Form6)
-        windows_.Form6->MSComm1->setCommPort(port);
-    portNumber_ = port;
+    serialControl_.setCommPort(port);
 }
 
 void TForm1::applyTitleRule() {
@@ -464,7 +446,7 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::openByDialogRule(StayOnTopDialog* dialog) {
-    const PortProbeResult probe = probePort(effectivePorts().device(portNumber_));
+    const PortProbeResult probe = probePort(serialControl_.device());
     if (!probe.available) {
         const StoredTexts& texts = storedTexts();
         prompter().information(this, texts.PortFailedCaption,

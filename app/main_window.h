@@ -18,27 +18,27 @@ class QToolButton;
 namespace vantrel {
 
 struct Codeplug;
+class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
 class FileCommands;
 
 // Form1, the main window: the frame of the two child windows, with the menus, the
 // toolbar with the band selector, and the status bar. It remembers the port and the
-// bands in the settings file between runs.
+// bands in the settings file between runs; the chosen port lives in the serial
+// control.
 class TForm1 : public QMainWindow, public WindowTextsView {
     Q_OBJECT
 public:
-    TForm1(Codeplug& codeplug, const StartOptions& options);
+    TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOptions& options);
     ~TForm1() override;
 
     // Hands over the windows created after this one; called once, before showing.
     void attach(const AppWindows& windows);
     LogoMdiArea* mdiArea() const { return mdiArea_; }
 
-    int PortNumber() const { return portNumber_; }
-    const PortMap& ports() const { return ports_; }
-    // While a demonstration runs every port leads to its simulated radio.
-    void useDemoRadio(const QString& device);
+    // The chosen port 1..4, as the serial control holds it.
+    int PortNumber() const;
     QToolButton* toolButton(const QString& name) const;
 
     // Main window title from the selected band: "Vantrel [136-174MHz]".
@@ -108,16 +108,11 @@ private:
     void applyProgramTexts();
     // Opens a radio dialog when its port exists and is free.
     void openByDialogRule(StayOnTopDialog* dialog);
-    // The ports as the radio dialogs use them: the settings' map, or the demo radio.
-    PortMap effectivePorts() const;
-    void handPortsToSerialControl();
 
     Codeplug& codeplug_;
+    SerialControl& serialControl_;
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
-    PortMap ports_;
-    QString demoDevice_;
-    int portNumber_ = 1;
     AppWindows windows_;
     std::unique_ptr<FileCommands> files_;
     LogoMdiArea* mdiArea_;

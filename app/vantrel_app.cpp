@@ -10,6 +10,7 @@
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
 #include "radio/radio_session.h"
+#include "radio/serial_control.h"
 #include "ui/prompter.h"
 
 // The pictures are compiled into a static library: register them by hand (outside any
@@ -22,7 +23,9 @@ namespace vantrel {
 
 VantrelApp::VantrelApp(const StartOptions& options)
     : radioSession_(std::make_unique<RadioSession>()),
-      mainWindow_((registerPictures(), std::make_unique<TForm1>(codeplug, options))) {
+      serialControl_(std::make_unique<SerialControl>()),
+      mainWindow_(
+          (registerPictures(), std::make_unique<TForm1>(codeplug, *serialControl_, options))) {
     radio = radioSession_.get();
     Form1 = mainWindow_.get();
     // The child windows live in the main frame; the channel editor, added last, is
@@ -50,6 +53,7 @@ VantrelApp::VantrelApp(const StartOptions& options)
 }
 
 void VantrelApp::attachRadioDialogs() {
+    Form6->MSComm1 = serialControl_.get();
     for (RadioDialog* dialog : std::initializer_list<RadioDialog*>{Form6, Form3, Form7})
         dialog->attachRadio(radio, Form6->MSComm1);
     for (TransferDialog* dialog : std::initializer_list<TransferDialog*>{Form6, Form3})
@@ -64,7 +68,7 @@ void VantrelApp::startDemoRadio() {
     demoRadio_ = std::make_unique<DemoRadio>();
     QString error;
     if (demoRadio_->start(&error))
-        Form1->useDemoRadio(demoRadio_->device());
+        serialControl_->useDemoRadio(demoRadio_->device());
     else
         prompter().error(nullptr, error);
 }

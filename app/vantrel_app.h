@@ -11,6 +11,7 @@ namespace vantrel {
 
 class DemoRadio;
 class RadioSession;
+class SerialControl;
 
 // The running program: the data the user edits and the seven windows, each created
 // once, in a fixed order, and kept until the end. Destroying it writes the settings.
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<RadioSession> radioSession_;
     // Shared by the read and the write dialog.
     SuccessCount successCount_;
+    // MSComm1, the chosen port and its device; the read dialog carries it.
+    std::unique_ptr<SerialControl> serialControl_;
     std::unique_ptr<DemoRadio> demoRadio_;
     std::unique_ptr<TForm1> mainWindow_;
     // The dialogs are top-level windows of their own.

@@ -1,6 +1,7 @@
 #include "cli/file_commands.h"
 
 #include "cli/cli_messages.h"
+#include "codeplug/cell_words.h"
 #include "codeplug/frequency_text.h"
 #include "file/channel_csv.h"
 #include "file/codeplug_file.h"
@@ -40,7 +41,7 @@ int importCsv(const QStringList& arguments) {
     QcfFile file;
     if (!loadQcf(basePath, file))
         return CliFileError;
-    ChannelCells channels;
+    ChannelRows channels;
     const FileResult read = importChannelsCsv(csvPath, userDecimalSeparator(), channels);
     if (!read.ok()) {
         reportError(CliMessages::cannotRead(csvPath, read.error));

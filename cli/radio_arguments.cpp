@@ -3,7 +3,7 @@
 #include "cli/cli_messages.h"
 
 #include "i18n/startup_language.h"
-#include "radio/port_map.h"
+#include "radio/serial_control.h"
 
 #include <QLocale>
 
@@ -25,12 +25,6 @@ const Option kOptions[] = {
     {"--verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = true; }},
     {"--set", 3, [](RadioArguments& a, const QStringList& v) { a.set = v; }},
 };
-
-QString deviceOf(const QString& port) {
-    bool number = false;
-    const int n = port.toInt(&number);
-    return number && PortMap::isPortNumber(n) ? PortMap::defaultDevice(n) : port;
-}
 
 } // namespace
 
@@ -57,7 +51,8 @@ std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, 
         option->take(parsed, arguments.mid(i + 1, option->values));
         i += option->values;
     }
-    parsed.device = deviceOf(parsed.device);
+    // The command line reads no settings: the ports lead to their usual devices.
+    parsed.device = SerialControl().deviceNamed(parsed.device);
     if (parsed.language.isEmpty())
         parsed.language = languageOfLocale(QLocale::system().name());
     if (!isLanguageName(parsed.language)) {

@@ -116,7 +116,7 @@ std::optional<WriteBlocks> blocksOfFile(const QString& path) {
         return std::nullopt;
     }
     ChannelTable table;
-    applyCells(file.channels, table);
+    setRows(table, file.channels);
     const auto blocks = encodeWrite(table, file.optionIndexes, file.band);
     if (!blocks) {
         reportError(CliMessages::cannotRead(path, blocks.error()));
@@ -151,9 +151,7 @@ int verify(SerialLink& link, const WriteBlocks& wrote) {
     if (!outcome.ok)
         return linkFailure(outcome);
     ChannelTable table;
-    for (int row = 1; row <= 16; ++row)
-        for (int column = 1; column < ChannelTable::ColumnCount; ++column)
-            table.setCell(column, row, content.channels[row - 1][column - 1]);
+    setRows(table, content.channels);
     const auto holds = encodeWrite(table, content.options, content.band);
     const QStringList found = holds ? differences(wrote, *holds) : QStringList{holds.error()};
     for (const QString& difference : found)

@@ -27,6 +27,13 @@ QString carryCellWord(int column, const QString& text, const VocabularyWords& to
     }
 }
 
+ChannelRows carryWords(ChannelRows rows, const VocabularyWords& to) {
+    for (ChannelRow& row : rows)
+        for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
+            row.setCell(column, carryCellWord(column, row.cell(column), to));
+    return rows;
+}
+
 void translateCells(ChannelTable& table, const VocabularyWords& to) {
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
         for (int column : kWordColumns)

@@ -1,5 +1,6 @@
 #include "codeplug/frequency_text.h"
 
+#include "codeplug/frequency_limits.h"
 #include "i18n/program_texts.h"
 
 #include <QLocale>
@@ -12,9 +13,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kLowestMHz = 100.0;
-constexpr double kHighestMHz = 550.0;
-constexpr std::int64_t kHighest10Hz = 55000000; // 550 MHz in units of 10 Hz
+constexpr double kLowestMHz = double(LowestFrequency10Hz) / TenHertzPerMHz;
+constexpr double kHighestMHz = double(HighestFrequency10Hz) / TenHertzPerMHz;
 constexpr std::int64_t kRaster5kHz = 500;
 constexpr std::int64_t kRaster6k25Hz = 625;
 constexpr std::int64_t kRasterStep = 5; // 50 Hz, the finest step both rasters share
@@ -30,7 +30,7 @@ std::int64_t toTenHertzUnits(double mhz) {
 }
 
 std::int64_t raiseToRaster(std::int64_t n) {
-    while (n < kHighest10Hz && n % kRaster5kHz != 0 && n % kRaster6k25Hz != 0)
+    while (n < HighestFrequency10Hz && n % kRaster5kHz != 0 && n % kRaster6k25Hz != 0)
         n += kRasterStep;
     return n;
 }
@@ -63,8 +63,9 @@ std::optional<QString> canonicalFrequency(const QString& text, QChar separator) 
         return std::nullopt;
     const double clamped = std::clamp(*mhz, kLowestMHz, kHighestMHz);
     const std::int64_t n = raiseToRaster(toTenHertzUnits(clamped));
-    const QString whole = QString::number(n / 100000).rightJustified(3, QLatin1Char('0'));
-    const QString fraction = QString::number(n % 100000).rightJustified(5, QLatin1Char('0'));
+    const QString whole = QString::number(n / TenHertzPerMHz).rightJustified(3, QLatin1Char('0'));
+    const QString fraction =
+        QString::number(n % TenHertzPerMHz).rightJustified(5, QLatin1Char('0'));
     return whole + separator + fraction;
 }
 

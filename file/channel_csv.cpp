@@ -1,6 +1,8 @@
 #include "file/channel_csv.h"
 
+#include "codeplug/cell_words.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/frequency_limits.h"
 #include "codeplug/tone_list.h"
 #include "file/file_io.h"
 #include "file/file_messages.h"
@@ -56,8 +58,9 @@ FieldCheck checkFrequency(const QString& text, QChar separator) {
         return refuse(FileMessages::csvBadFrequency(text));
     const QString whole = match.captured(1);
     const QString fraction = match.captured(2).leftJustified(5, QLatin1Char('0'));
-    const QString digits = whole + fraction;
-    if (digits < QLatin1String("10000000") || digits > QLatin1String("55000000"))
+    // Eight digits: the frequency in units of 10 Hz.
+    const std::int64_t tenHertz = QString(whole + fraction).toLongLong();
+    if (tenHertz < LowestFrequency10Hz || tenHertz > HighestFrequency10Hz)
         return refuse(FileMessages::csvBadFrequency(text));
     return accept(whole + separator + fraction);
 }
@@ -93,7 +96,7 @@ FieldCheck checkSwitch(const QString& text, QChar) {
 }
 
 // The checks of the seven values, for table columns 1..7 (CSV columns 2..8).
-constexpr Checker kValueChecks[ChannelCells::ValueCount] = {
+constexpr Checker kValueChecks[ChannelRow::ValueCount] = {
     checkRequiredFrequency,
     checkTone,
     checkOptionalFrequency,
@@ -158,7 +161,7 @@ QString csvFrequency(QString cell) {
 // Reads one channel row; returns the problem and its CSV column (from 1) on failure.
 struct RowResult {
     int channel = 0;
-    ChannelCells::Row row;
+    ChannelRow row;
     int errorColumn = 0;
     QString problem;
 };
@@ -181,11 +184,11 @@ RowResult readRow(const QStringList& fields, QChar separator, const std::array<b
     if (seen[channel - 1])
         return fail(1, FileMessages::csvRepeatedChannel(channel));
     result.channel = channel;
-    for (int value = 0; value < ChannelCells::ValueCount; ++value) {
+    for (int value = 0; value < ChannelRow::ValueCount; ++value) {
         const FieldCheck check = kValueChecks[value](fields.at(value + 1), separator);
         if (!check.problem.isEmpty())
             return fail(value + 2, check.problem);
-        result.row[value] = check.cell;
+        result.row.values[value] = check.cell;
     }
     return result;
 }
@@ -196,17 +199,17 @@ FileResult csvFailure(int line, int column, const QString& problem) {
 
 } // namespace
 
-QByteArray channelsToCsv(const ChannelCells& cells) {
+QByteArray channelsToCsv(const ChannelRows& rows) {
     const VocabularyWords& english = vocabularyOf(Language::English);
-    const ChannelCells neutral = carryWords(cells, english);
+    const ChannelRows neutral = carryWords(rows, english);
     QString text = kHeader.join(QLatin1Char(',')) + QLatin1String(kLineEnd);
     for (int row = 0; row < ChannelTable::ChannelCount; ++row) {
-        const ChannelCells::Row& values = neutral.rows[row];
-        if (values[ChannelTable::Frequency1 - 1].isEmpty())
+        const ChannelRow& values = neutral[row];
+        if (!values.exists())
             continue; // not a channel
         QStringList fields{QString::number(row + 1)};
-        for (int column = 1; column <= ChannelCells::ValueCount; ++column) {
-            const QString& cell = values[column - 1];
+        for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column) {
+            const QString& cell = values.cell(column);
             const bool frequency =
                 column == ChannelTable::Frequency1 || column == ChannelTable::Frequency2;
             fields << quoted(frequency ? csvFrequency(cell) : cell);
@@ -216,7 +219,7 @@ QByteArray channelsToCsv(const ChannelCells& cells) {
     return text.toUtf8();
 }
 
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells) {
+FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows) {
     QList<QByteArray> byteLines = bytes.split('\n');
     if (byteLines.first().startsWith(kByteOrderMark))
         byteLines.first().remove(0, int(std::strlen(kByteOrderMark)));
@@ -239,7 +242,7 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCell
         return csvFailure(1, kFieldCount + 1,
                           FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
 
-    ChannelCells read;
+    ChannelRows read;
     std::array<bool, ChannelTable::ChannelCount> seen{};
     for (int index = 1; index < lines.size(); ++index) {
         const int lineNumber = index + 1;
@@ -252,24 +255,24 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCell
         if (!row.problem.isEmpty())
             return csvFailure(lineNumber, row.errorColumn, row.problem);
         seen[row.channel - 1] = true;
-        read.rows[row.channel - 1] = row.row;
+        read[row.channel - 1] = row.row;
     }
-    cells = read;
+    rows = read;
     return FileResult::success();
 }
 
-FileResult exportChannelsCsv(const QString& path, const ChannelCells& cells) {
-    return writeFileAtomically(path, channelsToCsv(cells));
+FileResult exportChannelsCsv(const QString& path, const ChannelRows& rows) {
+    return writeFileAtomically(path, channelsToCsv(rows));
 }
 
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells) {
+FileResult importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(file.errorString());
-    return channelsFromCsv(bytes, separator, cells);
+    return channelsFromCsv(bytes, separator, rows);
 }
 
 } // namespace vantrel

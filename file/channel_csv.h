@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file/channel_cells.h"
+#include "codeplug/channel_row.h"
 #include "file/file_result.h"
 
 #include <QByteArray>
@@ -13,15 +13,15 @@ namespace vantrel {
 // existing channel with its number (1..16) and its seven values. Frequencies use "."
 // and words are always English, so a file reads the same in either language.
 
-QByteArray channelsToCsv(const ChannelCells& cells);
+QByteArray channelsToCsv(const ChannelRows& rows);
 
-// Reads CSV into cells, checking every row first: on the first error the message
-// names its line and column and `cells` is left unchanged. Frequencies get the
+// Reads CSV into rows, checking every row first: on the first error the message
+// names its line and column and `rows` is left unchanged. Frequencies get the
 // decimal separator the table uses; words come back English.
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells);
+FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows);
 
 // The same through a file; writing replaces the file in one step.
-FileResult exportChannelsCsv(const QString& path, const ChannelCells& cells);
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells);
+FileResult exportChannelsCsv(const QString& path, const ChannelRows& rows);
+FileResult importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows);
 
 } // namespace vantrel

@@ -22,7 +22,7 @@ void applyQcf(const QcfFile& file, Codeplug& codeplug, const VocabularyWords& wo
 
 // Replaces the channels of the table, with the vocabulary words of either language
 // carried into `words` (Open, CSV import).
-void applyChannels(const ChannelCells& cells, ChannelTable& table, const VocabularyWords& words);
+void applyChannels(const ChannelRows& rows, ChannelTable& table, const VocabularyWords& words);
 
 // The language of the words a file holds: English when an option text or a channel
 // cell is an English word, otherwise Chinese (the language of the windows' design).

@@ -79,11 +79,11 @@ QString indexToken(const QByteArray& line, int position) {
 // Splits a channel line into its seven cells. A line whose eighth character is a
 // blank is an empty channel; otherwise the text between "CHnn | " and the last
 // character is cut at each blank, the blank, bar and blank after a cell skipped.
-bool parseChannelLine(const QByteArray& line, ChannelCells::Row& row) {
+bool parseChannelLine(const QByteArray& line, ChannelRow& row) {
     if (line.size() >= 8 && line.at(7) == ' ')
         return true;
     QByteArray rest = line.size() > 8 ? line.mid(7, line.size() - 8) : QByteArray();
-    for (QString& cell : row) {
+    for (QString& cell : row.values) {
         const int blank = rest.indexOf(' ');
         const std::optional<QString> text = fromGbk(blank > 0 ? rest.left(blank) : QByteArray());
         if (!text)
@@ -156,7 +156,7 @@ FileResult QcfFile::parse(const QByteArray& bytes) {
         const int number = kFirstChannelLine + row;
         if (number > lines.size())
             break;
-        if (!parseChannelLine(line(number), read.channels.rows[row]))
+        if (!parseChannelLine(line(number), read.channels[row]))
             return FileResult::failure(FileMessages::notGbkText(number));
     }
 
@@ -184,7 +184,7 @@ FileResult QcfFile::encode(QByteArray& bytes) const {
         out.ascii(kChannelPrefix);
         out.ascii(QByteArray::number(row + 1).rightJustified(2, '0').constData());
         out.ascii(kSeparator);
-        for (const QString& cell : channels.rows[row]) {
+        for (const QString& cell : channels[row].values) {
             out.text(cell);
             out.ascii(kSeparator);
         }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codeplug/channel_row.h"
 #include "codeplug/function_options.h"
-#include "file/channel_cells.h"
 #include "file/file_result.h"
 
 #include <QByteArray>
@@ -18,7 +18,7 @@ struct QcfFile {
     FunctionOptions::Indexes optionIndexes = FunctionOptions::ClearedIndexes;
     // The texts the lists showed, written beside the indexes for the reader's benefit.
     std::array<QString, FunctionOptions::FieldCount> optionTexts;
-    ChannelCells channels;
+    ChannelRows channels;
 
     // Reads and checks the whole file; on failure this content is left unchanged.
     FileResult load(const QString& path);

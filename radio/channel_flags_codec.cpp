@@ -18,32 +18,22 @@ int flagIndex(QChar lowDigit) {
 }
 } // namespace
 
-ChannelFlagTexts sendCan(QChar lowDigit, const VocabularyWords& words) {
+void sendCan(QChar lowDigit, ChannelRow& row, const VocabularyWords& words) {
     const int index = flagIndex(lowDigit);
-    return {index & 4 ? words.HighWord : words.LowWord, index & 2 ? words.OnWord : words.OffWord,
-            index & 1 ? words.OffWord : words.OnWord};
+    row.setCell(ChannelTable::Power, index & 4 ? words.HighWord : words.LowWord);
+    row.setCell(ChannelTable::SwitchA, index & 2 ? words.OnWord : words.OffWord);
+    row.setCell(ChannelTable::SwitchB, index & 1 ? words.OffWord : words.OnWord);
 }
 
-void sendCan(QChar lowDigit, int row, ChannelTable& table, const VocabularyWords& words) {
-    const ChannelFlagTexts texts = sendCan(lowDigit, words);
-    table.setCell(ChannelTable::Power, row, texts.Power);
-    table.setCell(ChannelTable::SwitchA, row, texts.SwitchA);
-    table.setCell(ChannelTable::SwitchB, row, texts.SwitchB);
-}
-
-QString encodeChannelFlags(const ChannelFlagTexts& cells, const VocabularyWords& words) {
-    if (QString(cells.Power + cells.SwitchA + cells.SwitchB).isEmpty())
+QString writecan(const ChannelRow& row, const VocabularyWords& words) {
+    const QString& power = row.cell(ChannelTable::Power);
+    const QString& switchA = row.cell(ChannelTable::SwitchA);
+    const QString& switchB = row.cell(ChannelTable::SwitchB);
+    if (power.isEmpty() && switchA.isEmpty() && switchB.isEmpty())
         return QStringLiteral("FF");
-    const int index = 4 * (cells.Power == words.HighWord) + 2 * (cells.SwitchA == words.OnWord) +
-                      (cells.SwitchB == words.OffWord);
+    const int index =
+        4 * (power == words.HighWord) + 2 * (switchA == words.OnWord) + (switchB == words.OffWord);
     return QLatin1String(kFlagBytes[index]);
-}
-
-QString writecan(const ChannelTable& table, int row, const VocabularyWords& words) {
-    return encodeChannelFlags({table.cell(ChannelTable::Power, row),
-                               table.cell(ChannelTable::SwitchA, row),
-                               table.cell(ChannelTable::SwitchB, row)},
-                              words);
 }
 
 } // namespace vantrel

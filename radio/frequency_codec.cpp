@@ -1,6 +1,5 @@
 #include "radio/frequency_codec.h"
 
-#include "radio/channel_cell_error.h"
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
@@ -38,7 +37,8 @@ CodecResult<QString> sendfre(const QString& reply, int position, QChar separator
     return CodecResult<QString>::success(digits.left(3) + separator + digits.mid(3));
 }
 
-std::optional<QString> encodeFrequency(const QString& cell) {
+std::optional<QString> WriteFre(const ChannelRow& row, int column) {
+    const QString& cell = row.cell(column);
     if (cell.isEmpty())
         return kErased;
     if (cell.size() != kCellLength)
@@ -50,12 +50,6 @@ std::optional<QString> encodeFrequency(const QString& cell) {
     for (int pair = kDigitCount - 2; pair >= 0; pair -= 2)
         stored += digits.mid(pair, 2);
     return stored;
-}
-
-CodecResult<QString> WriteFre(const ChannelTable& table, int column, int row) {
-    if (const auto stored = encodeFrequency(table.cell(column, row)))
-        return CodecResult<QString>::success(*stored);
-    return unsendableCell<QString>(table, column, row);
 }
 
 } // namespace vantrel

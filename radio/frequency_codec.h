@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/channel_table.h"
+#include "codeplug/channel_row.h"
 #include "radio/codec_result.h"
 
 #include <QChar>
@@ -20,11 +20,8 @@ constexpr int Frequency2ReplyPosition = 23;
 // empty text for an erased field. A short reply or a non-decimal digit is an error.
 CodecResult<QString> sendfre(const QString& reply, int position, QChar separator);
 
-// The eight stored digits of a frequency cell ("FFFFFFFF" for an empty cell); nothing
-// for a text that is not three digits, a separator and five digits.
-std::optional<QString> encodeFrequency(const QString& cell);
-
-// WriteFre: encodeFrequency of a cell of the table, or an error naming the cell.
-CodecResult<QString> WriteFre(const ChannelTable& table, int column, int row);
+// WriteFre: the eight stored digits of a frequency cell of the row ("FFFFFFFF" for an
+// empty cell); nothing for a text that is not three digits, a separator and five digits.
+std::optional<QString> WriteFre(const ChannelRow& row, int column);
 
 } // namespace vantrel

@@ -5,8 +5,8 @@
 
 namespace vantrel {
 
-// Opening and watching a serial port the way the radio needs it, shared by the
-// event-driven serial control and the blocking link.
+// Opening and watching a serial port the way the radio needs it, for the link over
+// the serial port.
 
 // Opens the device at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control,
 // for exclusive use, and throws away whatever input was waiting. Modem lines the

@@ -1,6 +1,5 @@
 #include "radio/tone_codec.h"
 
-#include "radio/channel_cell_error.h"
 #include "radio/hex_text.h"
 #include "radio/memory_map_messages.h"
 
@@ -80,8 +79,8 @@ CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord
     return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Tone, storedDigits));
 }
 
-std::optional<QString> encodeTone(const QString& cell, const QString& offWord) {
-    const QString text = cell.trimmed();
+std::optional<QString> writeCTC(const ChannelRow& row, int column, const QString& offWord) {
+    const QString text = row.cell(column).trimmed();
     if (text.isEmpty() || text == offWord)
         return kNoTone;
     if (isDcs(text)) {
@@ -93,13 +92,6 @@ std::optional<QString> encodeTone(const QString& cell, const QString& offWord) {
     if (text.size() == 5)
         return text.mid(2, 1) + text.at(4) + text.left(2);
     return text.mid(1, 1) + text.at(3) + QLatin1Char('0') + text.at(0);
-}
-
-CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
-                              const VocabularyWords& words) {
-    if (const auto stored = encodeTone(table.cell(column, row), words.OffWord))
-        return CodecResult<QString>::success(*stored);
-    return unsendableCell<QString>(table, column, row);
 }
 
 } // namespace vantrel

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "codeplug/channel_table.h"
-#include "i18n/vocabulary.h"
+#include "codeplug/channel_row.h"
 #include "radio/codec_result.h"
 
 #include <optional>
@@ -18,12 +17,9 @@ namespace vantrel {
 // code has a digit, is an error.
 CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord);
 
-// The four stored digits of a tone cell: "FFFF" for an empty cell or the off word;
-// nothing for a text that is no tone ("67.0", "131.8", "D023N", "D754I").
-std::optional<QString> encodeTone(const QString& cell, const QString& offWord);
-
-// writeCTC: encodeTone of a cell of the table, or an error naming the cell.
-CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
-                              const VocabularyWords& words);
+// writeCTC: the four stored digits of a tone cell of the row: "FFFF" for an empty cell
+// or the off word; nothing for a text that is no tone ("67.0", "131.8", "D023N",
+// "D754I").
+std::optional<QString> writeCTC(const ChannelRow& row, int column, const QString& offWord);
 
 } // namespace vantrel

@@ -69,7 +69,7 @@ private:
 // Reads one channel's two replies into its row, as the read's steps 13.1..13.14 give:
 // each read command goes out before the previous reply is decoded.
 TransferOutcome readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& style,
-                            LinkWaits waits, ChannelRowTexts& cells) {
+                            LinkWaits waits, ChannelRow& cells) {
     if (!exchange.ackedAndFresh())
         return exchange.failure();
     link.ReceivedFlag = false;
@@ -108,9 +108,11 @@ TransferOutcome readChannel(Link& link, Exchange& exchange, int row, const ReadS
             if (!*result)
                 return exchange.failure(channelMessage(row, result->error()));
         }
-        const ChannelFlagTexts flags = sendCan(charAt(toneReply, 18), style.words);
-        cells = {*frequency1, *tone1,        *frequency2,  *tone2,
-                 flags.Power, flags.SwitchA, flags.SwitchB};
+        cells.setCell(ChannelTable::Frequency1, *frequency1);
+        cells.setCell(ChannelTable::Frequency2, *frequency2);
+        cells.setCell(ChannelTable::Tone1, *tone1);
+        cells.setCell(ChannelTable::Tone2, *tone2);
+        sendCan(charAt(toneReply, 18), cells, style.words);
     }
     link.ReceivedFlag = false;
     link.sendAcknowledge();
@@ -190,16 +192,6 @@ TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* cont
 
 namespace {
 
-// A copy of the table whose vocabulary words, of either language, are the English
-// ones: the encoders then compare with one set of words.
-void carryInto(const ChannelTable& from, ChannelTable& to, const VocabularyWords& words) {
-    for (int column = 1; column < ChannelTable::ColumnCount; ++column) {
-        to.setCell(column, 0, from.cell(column, 0));
-        for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-            to.setCell(column, row, carryCellWord(column, from.cell(column, row), words));
-    }
-}
-
 // A switch cell must be empty or one of its column's two words.
 bool isSwitchWord(int column, const QString& text, const VocabularyWords& words) {
     if (text.isEmpty())
@@ -209,29 +201,35 @@ bool isSwitchWord(int column, const QString& text, const VocabularyWords& words)
     return text == words.OnWord || text == words.OffWord;
 }
 
-CodecResult<QString> encodeFlags(const ChannelTable& table, int row, const VocabularyWords& words) {
-    for (int column : {ChannelTable::Power, ChannelTable::SwitchA, ChannelTable::SwitchB}) {
-        if (!isSwitchWord(column, table.cell(column, row), words))
-            return unsendableCell<QString>(table, column, row);
+// Whether a cell can be written: a frequency, a tone, or one of its switch's words.
+bool writable(const ChannelRow& cells, int column, const VocabularyWords& words) {
+    switch (column) {
+    case ChannelTable::Frequency1:
+    case ChannelTable::Frequency2:
+        return WriteFre(cells, column).has_value();
+    case ChannelTable::Tone1:
+    case ChannelTable::Tone2:
+        return writeCTC(cells, column, words.OffWord).has_value();
+    default:
+        return isSwitchWord(column, cells.cell(column), words);
     }
-    return CodecResult<QString>::success(writecan(table, row, words));
 }
 
-// The two blocks of one row: both frequencies; both tones, the flags and "FFFFFF".
-QString encodeRow(const ChannelTable& table, int row, const VocabularyWords& words,
-                  QString* frequency, QString* tone) {
-    const auto frequency1 = WriteFre(table, ChannelTable::Frequency1, row);
-    const auto frequency2 = WriteFre(table, ChannelTable::Frequency2, row);
-    const auto tone1 = writeCTC(table, ChannelTable::Tone1, row, words);
-    const auto tone2 = writeCTC(table, ChannelTable::Tone2, row, words);
-    const auto flags = encodeFlags(table, row, words);
-    for (const auto* result : {&frequency1, &tone1, &frequency2, &tone2, &flags}) {
-        if (!*result)
-            return result->error();
-    }
-    *frequency = *frequency1 + *frequency2;
-    *tone = *tone1 + *tone2 + *flags + QLatin1String("FFFFFF");
-    return {};
+// The cells in the order the two blocks of a row hold them.
+constexpr int kBlockOrder[] = {
+    ChannelTable::Frequency1, ChannelTable::Tone1,   ChannelTable::Frequency2, ChannelTable::Tone2,
+    ChannelTable::Power,      ChannelTable::SwitchA, ChannelTable::SwitchB};
+
+// The frequency block of a row whose cells are all writable: both frequencies.
+QString frequencyBlock(const ChannelRow& cells) {
+    return *WriteFre(cells, ChannelTable::Frequency1) + *WriteFre(cells, ChannelTable::Frequency2);
+}
+
+// The tone block of a row whose cells are all writable: both tones, the flags, "FFFFFF".
+QString toneBlock(const ChannelRow& cells, const VocabularyWords& words) {
+    return *writeCTC(cells, ChannelTable::Tone1, words.OffWord) +
+           *writeCTC(cells, ChannelTable::Tone2, words.OffWord) + writecan(cells, words) +
+           QLatin1String("FFFFFF");
 }
 
 } // namespace
@@ -240,14 +238,19 @@ CodecResult<WriteBlocks> encodeWrite(const ChannelTable& channels,
                                      const FunctionOptions::Indexes& options, const QString& band) {
     using Result = CodecResult<WriteBlocks>;
     const VocabularyWords& words = vocabularyOf(Language::English);
-    ChannelTable table;
-    carryInto(channels, table, words);
+    // The encoders compare with the English words only.
+    const ChannelRows rows = carryWords(rowsOf(channels), words);
     WriteBlocks blocks;
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        const QString error =
-            encodeRow(table, row, words, &blocks.frequency[row - 1], &blocks.tone[row - 1]);
-        if (!error.isEmpty())
-            return Result::failure(error);
+        const ChannelRow& cells = rows[row - 1];
+        for (int column : kBlockOrder) {
+            // Carrying changes only words their column takes, so a refused cell reads
+            // the same in the table, which also holds the column's heading.
+            if (!writable(cells, column, words))
+                return unsendableCell<WriteBlocks>(channels, column, row);
+        }
+        blocks.frequency[row - 1] = frequencyBlock(cells);
+        blocks.tone[row - 1] = toneBlock(cells, words);
     }
     const auto optionsBlock = writexuan(options);
     if (!optionsBlock)

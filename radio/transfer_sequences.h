@@ -1,10 +1,12 @@
 #pragma once
 
+#include "codeplug/channel_row.h"
 #include "codeplug/function_options.h"
 #include "i18n/vocabulary.h"
 #include "radio/calibration_codec.h"
 #include "radio/codec_result.h"
 #include "radio/link.h"
+#include "radio/link_protocol.h"
 
 #include <QChar>
 #include <QString>
@@ -13,16 +15,14 @@
 
 namespace vantrel {
 
-class ChannelTable;
-
 // The read, the write and the power exchanges with the radio, step by step over a
 // link. They touch no window and no model: the read fills a staged copy that the
 // caller applies once it is complete, the write sends blocks encoded beforehand.
 
 // The two wait lengths of the exchanges; tests shorten them.
 struct LinkWaits {
-    int longMs = 550;
-    int shortMs = 250;
+    int longMs = frames::LongWaitMs;
+    int shortMs = frames::ShortWaitMs;
 };
 
 // Told the progress (0..100) after each finished stage.
@@ -36,13 +36,10 @@ struct TransferOutcome {
     QString detail;
 };
 
-// One channel row away from the table: the texts of columns 1..7.
-using ChannelRowTexts = std::array<QString, 7>;
-
 // What a complete read brought from the radio.
 struct RadioContent {
     QString band;
-    std::array<ChannelRowTexts, 16> channels;
+    ChannelRows channels;
     FunctionOptions::Indexes options = FunctionOptions::ClearedIndexes;
 };
 

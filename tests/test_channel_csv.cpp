@@ -20,33 +20,33 @@ namespace {
 const QByteArray kHeader = "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\r\n";
 
 // Cells that differ from an empty table, to see that a failed import changed nothing.
-ChannelCells sentinel() {
-    ChannelCells cells;
-    cells.rows[7] = {"440.00000", "D754I", "", "OFF", "Low", "OFF", "ON"};
+ChannelRows sentinel() {
+    ChannelRows cells;
+    cells[7] = {"440.00000", "D754I", "", "OFF", "Low", "OFF", "ON"};
     return cells;
 }
 
 } // namespace
 
 void ChannelCsvTest::exportThenImport_roundTrip() {
-    ChannelCells cells;
-    cells.rows[0] = {"145,00000", "禁用", "145,00000", "88.5", "高功率", "启用", "禁用"};
-    cells.rows[4] = {"136,00625", "D023I", "", "禁用", "低功率", "禁用", "启用"};
-    cells.rows[15] = {"550,00000", "OFF", "100,00000", "254.1", "High", "ON", "ON"};
-    cells.rows[9] = {"", "88.5", "", "", "", "", ""}; // not a channel: not exported
+    ChannelRows cells;
+    cells[0] = {"145,00000", "禁用", "145,00000", "88.5", "高功率", "启用", "禁用"};
+    cells[4] = {"136,00625", "D023I", "", "禁用", "低功率", "禁用", "启用"};
+    cells[15] = {"550,00000", "OFF", "100,00000", "254.1", "High", "ON", "ON"};
+    cells[9] = {"", "88.5", "", "", "", "", ""}; // not a channel: not exported
 
     const QByteArray csv = channelsToCsv(cells);
     QCOMPARE(csv, kHeader + "1,145.00000,OFF,145.00000,88.5,High,ON,OFF\r\n"
                             "5,136.00625,D023I,,OFF,Low,OFF,ON\r\n"
                             "16,550.00000,OFF,100.00000,254.1,High,ON,ON\r\n");
 
-    ChannelCells read = sentinel();
+    ChannelRows read = sentinel();
     const FileResult result = channelsFromCsv(csv, QLatin1Char(','), read);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    ChannelCells expected;
-    expected.rows[0] = {"145,00000", "OFF", "145,00000", "88.5", "High", "ON", "OFF"};
-    expected.rows[4] = {"136,00625", "D023I", "", "OFF", "Low", "OFF", "ON"};
-    expected.rows[15] = cells.rows[15];
+    ChannelRows expected;
+    expected[0] = {"145,00000", "OFF", "145,00000", "88.5", "High", "ON", "OFF"};
+    expected[4] = {"136,00625", "D023I", "", "OFF", "Low", "OFF", "ON"};
+    expected[15] = cells[15];
     QVERIFY(read == expected);
 }
 
@@ -69,10 +69,10 @@ void ChannelCsvTest::import_acceptsSpreadsheetForms_data() {
 void ChannelCsvTest::import_acceptsSpreadsheetForms() {
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, row);
-    ChannelCells cells;
+    ChannelRows cells;
     const FileResult result = channelsFromCsv(csv, QLatin1Char('.'), cells);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(QStringList(cells.rows[0].begin(), cells.rows[0].end()), row);
+    QCOMPARE(QStringList(cells[0].values.begin(), cells[0].values.end()), row);
 }
 
 void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
@@ -134,7 +134,7 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
 void ChannelCsvTest::importError_namesPlaceAndChangesNothing() {
     QFETCH(QByteArray, csv);
     QFETCH(QString, message);
-    ChannelCells cells = sentinel();
+    ChannelRows cells = sentinel();
     QCOMPARE(channelsFromCsv(csv, QLatin1Char('.'), cells).error, message);
     QVERIFY(cells == sentinel());
 }

@@ -42,7 +42,7 @@ void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
     QcfFile file;
     QVERIFY(file.load(path).ok());
     QCOMPARE(file.band, QStringLiteral("400-470MHz"));
-    QCOMPARE(file.channels.rows[0][4], QStringLiteral("Low"));
+    QCOMPARE(file.channels[0].values[4], QStringLiteral("Low"));
 
     SimulatedRadio blank;
     const CliRun write = runCli({"write", "--port", blank.device(), path, "--verify"});

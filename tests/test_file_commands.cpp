@@ -206,8 +206,8 @@ void FileCommandsTest::save_commitsTheCellBeingEdited() {
 
     QcfFile file;
     QVERIFY(file.load(path("typed.qcf")).ok());
-    QCOMPARE(file.channels.rows[1][0], QStringLiteral("146.00000"));
-    QCOMPARE(file.channels.rows[1][1], QStringLiteral("禁用"));
+    QCOMPARE(file.channels[1].values[0], QStringLiteral("146.00000"));
+    QCOMPARE(file.channels[1].values[1], QStringLiteral("禁用"));
 }
 
 void FileCommandsTest::save_failure_reportsAndKeepsOldFile() {

@@ -14,6 +14,14 @@ namespace {
 const VocabularyWords kWords{QStringLiteral("Off"), QStringLiteral("High"), QStringLiteral("Low"),
                              QStringLiteral("On")};
 
+// A channel row holding the given texts from the column on.
+ChannelRow rowWith(int column, const QStringList& texts) {
+    ChannelRow row;
+    for (int i = 0; i < texts.size(); ++i)
+        row.setCell(column + i, texts.at(i));
+    return row;
+}
+
 // A read reply: four header bytes, then the sixteen data digits.
 QString reply(const QString& data) {
     return QStringLiteral("52001008") + data;
@@ -28,7 +36,6 @@ private slots:
     void frequencyDecodes();
     void frequencyEncodes_data();
     void frequencyEncodes();
-    void unsendableCellNamesChannelAndColumn();
     void everyListedToneRoundTrips();
     void toneDecodes_data();
     void toneDecodes();
@@ -100,31 +107,14 @@ void TestMemoryMap::frequencyEncodes_data() {
 void TestMemoryMap::frequencyEncodes() {
     QFETCH(QString, cell);
     QFETCH(QString, stored);
-    QCOMPARE(encodeFrequency(cell).value_or(QString()), stored);
-}
-
-void TestMemoryMap::unsendableCellNamesChannelAndColumn() {
-    ChannelTable table;
-    table.setCell(ChannelTable::Frequency2, 0, QStringLiteral("TX frequency"));
-    table.setCell(ChannelTable::Frequency2, 7, QStringLiteral("12.5"));
-    table.setCell(ChannelTable::Tone1, 9, QStringLiteral("67"));
-
-    const auto frequency = WriteFre(table, ChannelTable::Frequency2, 7);
-    QVERIFY(!frequency);
-    QVERIFY(frequency.error().contains("Channel 7"));
-    QVERIFY(frequency.error().contains("TX frequency"));
-    QVERIFY(frequency.error().contains("12.5"));
-
-    // Without a heading the column is named by number.
-    const auto tone = writeCTC(table, ChannelTable::Tone1, 9, kWords);
-    QVERIFY(!tone);
-    QVERIFY(tone.error().contains("Channel 9"));
-    QVERIFY(tone.error().contains("column 2"));
+    const ChannelRow row = rowWith(ChannelTable::Frequency2, {cell});
+    QCOMPARE(WriteFre(row, ChannelTable::Frequency2).value_or(QString()), stored);
 }
 
 void TestMemoryMap::everyListedToneRoundTrips() {
     for (const QString& tone : ToneList::tones()) {
-        const auto stored = encodeTone(tone, kWords.OffWord);
+        const auto stored =
+            writeCTC(rowWith(ChannelTable::Tone1, {tone}), ChannelTable::Tone1, kWords.OffWord);
         QVERIFY2(stored && stored->size() == 4, qPrintable(tone));
         QCOMPARE(sendCTC(*stored, kWords.OffWord).value(), tone);
     }
@@ -184,7 +174,8 @@ void TestMemoryMap::toneEncodes_data() {
 void TestMemoryMap::toneEncodes() {
     QFETCH(QString, text);
     QFETCH(QString, stored);
-    QCOMPARE(encodeTone(text, kWords.OffWord).value_or(QString()), stored);
+    const ChannelRow row = rowWith(ChannelTable::Tone2, {text});
+    QCOMPARE(writeCTC(row, ChannelTable::Tone2, kWords.OffWord).value_or(QString()), stored);
 }
 
 void TestMemoryMap::channelFlagsDecode_data() {
@@ -202,11 +193,10 @@ void TestMemoryMap::channelFlagsDecode_data() {
 void TestMemoryMap::channelFlagsDecode() {
     QFETCH(QChar, digit);
     QFETCH(QStringList, cells);
-    ChannelTable table;
-    sendCan(digit, 3, table, kWords);
-    QCOMPARE((QStringList{table.cell(ChannelTable::Power, 3), table.cell(ChannelTable::SwitchA, 3),
-                          table.cell(ChannelTable::SwitchB, 3)}),
-             cells);
+    ChannelRow row = rowWith(ChannelTable::Frequency1, {"145.00000", "67.0"});
+    sendCan(digit, row, kWords);
+    QCOMPARE(row,
+             rowWith(ChannelTable::Frequency1, QStringList{"145.00000", "67.0", "", ""} + cells));
 }
 
 void TestMemoryMap::channelFlagsEncode_data() {
@@ -222,11 +212,7 @@ void TestMemoryMap::channelFlagsEncode_data() {
 void TestMemoryMap::channelFlagsEncode() {
     QFETCH(QStringList, cells);
     QFETCH(QString, stored);
-    ChannelTable table;
-    table.setCell(ChannelTable::Power, 5, cells[0]);
-    table.setCell(ChannelTable::SwitchA, 5, cells[1]);
-    table.setCell(ChannelTable::SwitchB, 5, cells[2]);
-    QCOMPARE(writecan(table, 5, kWords), stored);
+    QCOMPARE(writecan(rowWith(ChannelTable::Power, cells), kWords), stored);
 }
 
 void TestMemoryMap::optionsDecode_data() {

@@ -45,10 +45,10 @@ void setRow(ChannelTable& table, int row, const Cells& cells) {
 }
 
 // "row=v1|v2|..|v7" for each non-empty row: a compact picture of the channels.
-QStringList filledRows(const ChannelCells& cells) {
+QStringList filledRows(const ChannelRows& cells) {
     QStringList rows;
     for (int row = 0; row < 16; ++row) {
-        const QStringList values(cells.rows[row].begin(), cells.rows[row].end());
+        const QStringList values(cells[row].values.begin(), cells[row].values.end());
         if (!values.join(QString()).isEmpty())
             rows << QStringLiteral("%1=%2").arg(row + 1).arg(values.join('|'));
     }
@@ -115,7 +115,7 @@ QcfFile sentinel() {
     QcfFile file;
     file.band = QStringLiteral("400-470MHz");
     file.optionIndexes = {9, 0, 7, 4, 0, 0, 0};
-    file.channels.rows[15] = {"440.00000", "D754I", "", "OFF", "Low", "OFF", "ON"};
+    file.channels[15] = {"440.00000", "D754I", "", "OFF", "Low", "OFF", "ON"};
     return file;
 }
 
@@ -150,8 +150,8 @@ void QcfFileTest::saveThenOpen_restoresEverything() {
 
     QCOMPARE(opened.bands.selectedText(), QStringLiteral("400-470MHz"));
     QCOMPARE(opened.options.indexes(), saved.options.indexes());
-    QCOMPARE(filledRows(cellsOf(opened.channels)), filledRows(cellsOf(saved.channels)));
-    QCOMPARE(filledRows(cellsOf(opened.channels)).size(), 3);
+    QCOMPARE(filledRows(rowsOf(opened.channels)), filledRows(rowsOf(saved.channels)));
+    QCOMPARE(filledRows(rowsOf(opened.channels)).size(), 3);
 }
 
 void QcfFileTest::save_writesExampleByteForByte() {
@@ -266,7 +266,7 @@ void QcfFileTest::open_carriesWordsIntoCurrentLanguage() {
     Codeplug codeplug;
     const VocabularyWords words = current < 0 ? VocabularyWords() : vocabularyOf(Language(current));
     applyQcf(file, codeplug, words);
-    QCOMPARE(filledRows(cellsOf(codeplug.channels)), QStringList{"1=" + row.join('|')});
+    QCOMPARE(filledRows(rowsOf(codeplug.channels)), QStringList{"1=" + row.join('|')});
     QCOMPARE(codeplug.bands.entries(), QStringList{"136-174MHz"}); // the missing band was added
     QCOMPARE(codeplug.bands.selectedIndex(), 0);
 }
@@ -355,7 +355,7 @@ void QcfFileTest::saveFailure_keepsOldFile() {
 
     QcfFile file = sentinel();
     if (failure == "not-gbk")
-        file.channels.rows[0][0] = QStringLiteral("\U0001F4FB");
+        file.channels[0].values[0] = QStringLiteral("\U0001F4FB");
     FileResult result;
     if (failure == "read-only") {
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);

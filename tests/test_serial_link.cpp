@@ -1,20 +1,17 @@
 #include "radio/band_codec.h"
 #include "radio/link_protocol.h"
 #include "radio/port_probe.h"
-#include "radio/serial_control.h"
 #include "radio/serial_link.h"
 #include "support/simulated_radio.h"
 #include "support/test_pty.h"
 
 #include <QProcess>
-#include <QSignalSpy>
 #include <QtTest>
 #include <unistd.h>
 
 using namespace vantrel;
 
 namespace {
-const QByteArray kHandshakeRequest = QByteArray::fromHex("02515542746F7A");
 const QByteArray kHandshakeReply = QByteArray::fromHex("0620706172766578");
 const QString kChannel1 = QStringLiteral("0000501425066044");
 
@@ -38,9 +35,10 @@ private slots:
     void handshakeWithJunkAfterTheReplyFails();
     void deviceBusy();
     void deviceMissing();
-    void hangupMidExchangeFailsTheLink();
-    void serialControlReceiveEvent();
-    void serialControlReportsHangupOnce();
+    void neverOpenedLinkSendsNothing();
+    void hangupFailsTheLinkOnce_data();
+    void hangupFailsTheLinkOnce();
+    void replyComesWholeAtItsThreshold();
     void staleInputIsDroppedOnOpen();
     void simulatorProgramSavesItsImage();
 };
@@ -97,84 +95,73 @@ void TestSerialLink::deviceMissing() {
     SerialLink link;
     QVERIFY(!link.open(QStringLiteral("/dev/ttyNoSuchRadio7")));
     QVERIFY2(link.failure().contains("does not exist"), qPrintable(link.failure()));
-    SerialControl control;
-    PortMap ports;
-    ports.setDevice(2, QStringLiteral("/dev/ttyNoSuchRadio7"));
-    control.setPortMap(ports);
-    control.setCommPort(2);
-    QVERIFY(!control.setPortOpen(true));
-    QCOMPARE(control.lastError(), link.failure());
-    QVERIFY(!control.Output(QByteArray(1, 0x06)));
+    // The reason of the failed open stays: nothing goes out on a port never opened.
+    const QString reason = link.failure();
+    link.sendAcknowledge();
+    QCOMPARE(link.failure(), reason);
 }
 
-void TestSerialLink::hangupMidExchangeFailsTheLink() {
-    // Answers the handshake and its acknowledgement, then the cable is pulled.
-    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.hangupAfter = 2; }));
+void TestSerialLink::neverOpenedLinkSendsNothing() {
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
-    QVERIFY(!readTransaction(link, 0x03E0, frames::LongWaitMs));
+    link.sendAcknowledge();
+    QVERIFY(link.failed());
+    QVERIFY2(link.failure().contains("not open"), qPrintable(link.failure()));
+}
+
+void TestSerialLink::hangupFailsTheLinkOnce_data() {
+    QTest::addColumn<int>("hangupAfter"); // frames the radio answers before the cable goes
+    QTest::newRow("at the handshake") << 0;
+    QTest::newRow("mid exchange") << 2;
+}
+
+void TestSerialLink::hangupFailsTheLinkOnce() {
+    QFETCH(int, hangupAfter);
+    SimulatedRadio radio(
+        simWithFaults([hangupAfter](SimFaults& f) { f.hangupAfter = hangupAfter; }));
+    SerialLink link;
+    QVERIFY(!(enter(link, radio.device()) && readTransaction(link, 0x03E0, frames::LongWaitMs)));
     QVERIFY(link.failed());
     QVERIFY2(link.failure().contains("lost"), qPrintable(link.failure()));
     QVERIFY(!link.isOpen());
-    // Nothing more goes out and no wait lingers on a dead port.
+    // Nothing more goes out, no wait lingers on a dead port, and the port's later
+    // errors change nothing: the loss is reported once.
     const QString first = link.failure();
     link.sendAcknowledge();
     link.SysDelay(60000);
     link.SysDelayFull(60000);
+    QTest::qWait(100);
     QCOMPARE(link.failure(), first);
 }
 
-void TestSerialLink::serialControlReceiveEvent() {
-    SimulatedRadio radio;
-    SerialControl control;
-    PortMap ports;
-    ports.setDevice(3, radio.device());
-    control.setPortMap(ports);
-    control.setCommPort(3);
-    QVERIFY2(control.setPortOpen(true), qPrintable(control.lastError()));
-    QVERIFY(control.PortOpen());
-    QSignalSpy events(&control, &SerialControl::OnComm);
-    control.setRThreshold(8);
-    QVERIFY(control.Output(kHandshakeRequest));
-    QVERIFY(events.wait(2000));
-    QCOMPARE(control.CommEvent(), SerialControl::CommEventReceive);
-    QCOMPARE(control.Input(), kHandshakeReply);
-    QVERIFY(control.Input().isEmpty());
+// On a line paced at 9600 baud a reply trickles in; the wait ends only once the
+// threshold number of bytes is there, and hands them over in one piece.
+void TestSerialLink::replyComesWholeAtItsThreshold() {
+    SimOptions paced;
+    paced.pace = true;
+    SimulatedRadio radio(paced);
+    SerialLink link;
+    QVERIFY2(link.open(radio.device()), qPrintable(link.failure()));
+    link.PrepareFrame(frames::HandshakeRequest);
+    link.sendCommand(frames::HandshakeThreshold);
+    link.SysDelay(2000);
+    QVERIFY(link.fresh());
+    QCOMPARE(link.ReceivedBytes, kHandshakeReply);
 
-    // A read reply of 12 bytes comes as one event with a threshold of 12.
-    control.setRThreshold(1);
-    QVERIFY(control.OutputText(QStringLiteral("\x06")));
-    QVERIFY(events.wait(2000));
-    QCOMPARE(control.Input(), QByteArray(1, 0x06));
-    events.clear();
-    control.setRThreshold(12);
-    QVERIFY(control.Output(QByteArray::fromHex("5203C808")));
-    QVERIFY(events.wait(2000));
-    QCOMPARE(events.size(), 1);
-    QCOMPARE(control.Input().toHex().toUpper(), "5703C808A032F2FFFFFFFFFF");
+    link.ReceivedFlag = false;
+    link.sendAcknowledge();
+    link.SysDelay(2000);
+    QCOMPARE(link.ReceivedBytes, QByteArray(1, 0x06));
 
-    QVERIFY(control.setPortOpen(false));
-    QVERIFY(!control.PortOpen());
+    link.ReceivedFlag = false;
+    link.PrepareFrame(frames::readCommand(0x03C8));
+    link.sendCommand(frames::ReadThreshold);
+    link.SysDelay(2000);
+    QVERIFY(link.fresh());
+    QCOMPARE(link.ReplyHex(), QStringLiteral("5703C808A032F2FFFFFFFFFF"));
+
+    link.close();
+    QVERIFY(!link.isOpen());
     QVERIFY(probePort(radio.device()).available);
-}
-
-void TestSerialLink::serialControlReportsHangupOnce() {
-    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.hangupAfter = 0; }));
-    SerialControl control;
-    PortMap ports;
-    ports.setDevice(1, radio.device());
-    control.setPortMap(ports);
-    QVERIFY(control.setPortOpen(true));
-    QSignalSpy lost(&control, &SerialControl::linkLost);
-    control.setRThreshold(8);
-    QVERIFY(control.Output(kHandshakeRequest));
-    QVERIFY(lost.wait(2000));
-    QVERIFY(!control.PortOpen());
-    // No storm of errors afterwards.
-    QTest::qWait(100);
-    QCOMPARE(lost.size(), 1);
-    QVERIFY(lost.at(0).at(0).toString().contains("lost"));
-    QVERIFY(!control.Output(kHandshakeRequest));
 }
 
 void TestSerialLink::staleInputIsDroppedOnOpen() {

@@ -90,10 +90,10 @@ void TestTransferSequences::readGoldenTranscript() {
     QTRY_COMPARE(transcript.hostFrames(), expected);
 
     QCOMPARE(content.band, QStringLiteral("400-470MHz"));
-    const ChannelRowTexts channel1{"145,00000", "67.0", "446,00625", "D023N", "Low", "OFF", "ON"};
+    const ChannelRow channel1{"145,00000", "67.0", "446,00625", "D023N", "Low", "OFF", "ON"};
     QCOMPARE(content.channels[0], channel1);
-    QCOMPARE(content.channels[2], ChannelRowTexts{}); // erased first frequency: empty row
-    QCOMPARE(content.channels[15], ChannelRowTexts{});
+    QCOMPARE(content.channels[2], ChannelRow{}); // erased first frequency: empty row
+    QCOMPARE(content.channels[15], ChannelRow{});
     QCOMPARE(content.options, (FunctionOptions::Indexes{2, 1, 4, 0, 1, 1, 1}));
     QCOMPARE(stages.first(), 0);
     QCOMPARE(stages.last(), 100);
@@ -143,6 +143,9 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
     QTest::newRow("no tone") << 2 << "67"
                              << "136-174MHz"
                              << "Channel 2, column 2";
+    QTest::newRow("named by its heading") << 3 << "12.5"
+                                          << "136-174MHz"
+                                          << "Channel 2, TX frequency: \"12.5\"";
     QTest::newRow("word of neither language") << 5 << "Hoch"
                                               << "136-174MHz"
                                               << "Channel 2, column 5";
@@ -162,6 +165,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded() {
     QFETCH(QString, band);
     QFETCH(QString, message);
     ChannelTable table;
+    table.setCell(ChannelTable::Frequency2, 0, QStringLiteral("TX frequency"));
     setRow(table, 2, {"145.00000", "67.0", "", "", "High", "ON", "OFF"});
     table.setCell(column, 2, text);
     const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);

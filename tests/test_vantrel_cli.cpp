@@ -59,8 +59,8 @@ void VantrelCliTest::exportThenImport_replacesChannelsKeepsBase() {
     QCOMPARE(written.band, base.band);
     QCOMPARE(written.optionIndexes, base.optionIndexes);
     QCOMPARE(written.optionTexts, base.optionTexts);
-    ChannelCells expected = base.channels; // the base is Chinese, so are the new words
-    expected.rows[2] = {"430.02500", "D023N", "", "禁用", "低功率", "禁用", "启用"};
+    ChannelRows expected = base.channels; // the base is Chinese, so are the new words
+    expected[2] = {"430.02500", "D023N", "", "禁用", "低功率", "禁用", "启用"};
     QVERIFY(written.channels == expected);
 }
 

@@ -4,14 +4,12 @@
 #include "i18n/stored_texts.h"
 #include "radio/radio_content.h"
 #include "radio/radio_session.h"
-#include "radio/serial_control.h"
 
 namespace vantrel {
 
 TForm6::TForm6(QWidget* parent)
     : TransferDialog(QStringLiteral("读频"), QSize(356, 128), QStringLiteral("读频(&R)"),
-                     QRect(128, 16, 65, 25), 313, parent),
-      MSComm1(new SerialControl(this)) {
+                     QRect(128, 16, 65, 25), 313, parent) {
     setObjectName(QStringLiteral("Form6"));
 }
 

@@ -25,7 +25,8 @@ public:
     // count's label.
     void applyTexts(const WindowTexts& texts) override;
 
-    SerialControl* MSComm1;
+    // The serial control of all three radio dialogs, handed over by the program.
+    SerialControl* MSComm1 = nullptr;
 
 private:
     void readFinished(const TransferOutcome& outcome, const RadioContent& content);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+// The frequencies the radio can tune, 100 to 550 MHz, in the units of 10 Hz its memory
+// stores them in. Every check and clamp of a frequency takes its limits from here.
+constexpr std::int64_t TenHertzPerMHz = 100000;
+constexpr std::int64_t LowestFrequency10Hz = 100 * TenHertzPerMHz;
+constexpr std::int64_t HighestFrequency10Hz = 550 * TenHertzPerMHz;
+
+} // namespace vantrel
