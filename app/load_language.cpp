@@ -155,10 +155,8 @@ void LoadLanguage(const LanguageLibrary& library, const AppWindows& windows, Cod
         target.apply(targets, texts);
     // The program's own texts: its messages and the CSV menu items.
     loadProgramTexts(library);
-    windows.Form1->ExportCsv1->setText(
-        programText(ProgramText::ExportCsvItem, "&Export channels as CSV..."));
-    windows.Form1->ImportCsv1->setText(
-        programText(ProgramText::ImportCsvItem, "&Import channels from CSV..."));
+    windows.Form1->ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
+    windows.Form1->ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
 }
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
+#include "i18n/problem_text.h"
 #include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
@@ -392,10 +393,10 @@ void TForm1::N21Click() {
 void TForm1::FormDestroy() {
     if (!settings_)
         return;
-    const QString error = saveSettings(*settings_, portNumber_, codeplug_.bands);
+    const Result<> saved = saveSettings(*settings_, portNumber_, codeplug_.bands);
     settings_.reset();
-    if (!error.isEmpty())
-        prompter().error(nullptr, error);
+    if (!saved)
+        prompter().error(nullptr, describe(saved.problem()));
 }
 
 void TForm1::markPort(int port) {
@@ -422,11 +423,12 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::openByDialogRule(StayOnTopDialog* dialog) {
-    const PortProbeResult probe = probePort(effectivePorts().device(portNumber_));
-    if (!probe.available) {
+    const Result<> probe = probePort(effectivePorts().device(portNumber_));
+    if (!probe) {
         const StoredTexts& texts = storedTexts();
         prompter().information(this, texts.PortFailedCaption,
-                               texts.PortFailedMessage + QStringLiteral("\n\n") + probe.problem);
+                               texts.PortFailedMessage + QStringLiteral("\n\n") +
+                                   describe(probe.problem()));
         return;
     }
     dialog->showCentred();

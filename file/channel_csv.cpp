@@ -25,18 +25,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int kSeparatorPosition = 3; // in "145.00000"
 
 // A check of one field: the cell text to store, or the problem to report.
-struct FieldCheck {
-    QString cell;
-    QString problem;
-};
-using Checker = FieldCheck (*)(const QString& text, QChar separator);
-
-FieldCheck accept(const QString& cell) {
-    return {cell, QString()};
-}
-FieldCheck refuse(const QString& problem) {
-    return {QString(), problem};
-}
+using Checker = Result<QString> (*)(const QString& text, QChar separator);
 
 // A word in any letter case, given back in its English spelling.
 std::optional<QString> englishWord(const QString& text,
@@ -48,48 +37,53 @@ std::optional<QString> englishWord(const QString& text,
     return std::nullopt;
 }
 
-FieldCheck checkFrequency(const QString& text, QChar separator) {
+Result<QString> checkFrequency(const QString& text, QChar separator) {
     // Spreadsheets drop trailing zeros, so fewer than five decimals are padded.
     static const QRegularExpression shape(QStringLiteral("^(\\d{3})(?:\\.(\\d{0,5}))?$"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
-        return refuse(FileMessages::csvBadFrequency(text));
+        return FileMessages::csvBadFrequency(text);
     const QString whole = match.captured(1);
     const QString fraction = match.captured(2).leftJustified(5, QLatin1Char('0'));
     const QString digits = whole + fraction;
     if (digits < QLatin1String("10000000") || digits > QLatin1String("55000000"))
-        return refuse(FileMessages::csvBadFrequency(text));
-    return accept(whole + separator + fraction);
+        return FileMessages::csvBadFrequency(text);
+    return QString(whole + separator + fraction);
 }
 
-FieldCheck checkRequiredFrequency(const QString& text, QChar separator) {
+Result<QString> checkRequiredFrequency(const QString& text, QChar separator) {
     if (text.isEmpty())
-        return refuse(FileMessages::csvMissingFrequency1());
+        return FileMessages::csvMissingFrequency1();
     return checkFrequency(text, separator);
 }
 
-FieldCheck checkOptionalFrequency(const QString& text, QChar separator) {
-    return text.isEmpty() ? accept(QString()) : checkFrequency(text, separator);
+Result<QString> checkOptionalFrequency(const QString& text, QChar separator) {
+    if (text.isEmpty())
+        return QString();
+    return checkFrequency(text, separator);
 }
 
-FieldCheck checkTone(const QString& text, QChar) {
+Result<QString> checkTone(const QString& text, QChar) {
     if (std::optional<QString> off = englishWord(text, {&VocabularyWords::OffWord}))
-        return accept(*off);
+        return *off;
     static const QStringList tones = ToneList::tones();
     const int index = tones.indexOf(text.toUpper());
-    return index < 0 ? refuse(FileMessages::csvBadTone(text)) : accept(tones.at(index));
+    if (index < 0)
+        return FileMessages::csvBadTone(text);
+    return tones.at(index);
 }
 
-FieldCheck checkPower(const QString& text, QChar) {
-    const std::optional<QString> word =
-        englishWord(text, {&VocabularyWords::HighWord, &VocabularyWords::LowWord});
-    return word ? accept(*word) : refuse(FileMessages::csvBadPower(text));
+Result<QString> checkPower(const QString& text, QChar) {
+    if (const auto word =
+            englishWord(text, {&VocabularyWords::HighWord, &VocabularyWords::LowWord}))
+        return *word;
+    return FileMessages::csvBadPower(text);
 }
 
-FieldCheck checkSwitch(const QString& text, QChar) {
-    const std::optional<QString> word =
-        englishWord(text, {&VocabularyWords::OnWord, &VocabularyWords::OffWord});
-    return word ? accept(*word) : refuse(FileMessages::csvBadSwitch(text));
+Result<QString> checkSwitch(const QString& text, QChar) {
+    if (const auto word = englishWord(text, {&VocabularyWords::OnWord, &VocabularyWords::OffWord}))
+        return *word;
+    return FileMessages::csvBadSwitch(text);
 }
 
 // The checks of the seven values, for table columns 1..7 (CSV columns 2..8).
@@ -155,20 +149,17 @@ QString csvFrequency(QString cell) {
     return cell;
 }
 
-// Reads one channel row; returns the problem and its CSV column (from 1) on failure.
-struct RowResult {
+// One channel line: its channel number and its seven values.
+struct CsvRow {
     int channel = 0;
     ChannelCells::Row row;
-    int errorColumn = 0;
-    QString problem;
 };
 
-RowResult readRow(const QStringList& fields, QChar separator, const std::array<bool, 16>& seen) {
-    RowResult result;
-    auto fail = [&result](int column, const QString& problem) {
-        result.errorColumn = column;
-        result.problem = problem;
-        return result;
+// Reads the channel line with the given number; the problem names its line and column.
+Result<CsvRow> readRow(const QStringList& fields, int line, QChar separator,
+                       const std::array<bool, 16>& seen) {
+    const auto fail = [line](int column, const Problem& problem) {
+        return FileMessages::csvError(line, column, problem);
     };
     if (fields.size() != kFieldCount)
         return fail(qMin(fields.size(), kFieldCount) + 1,
@@ -180,18 +171,14 @@ RowResult readRow(const QStringList& fields, QChar separator, const std::array<b
         return fail(1, FileMessages::csvBadChannelNumber(fields.at(0)));
     if (seen[channel - 1])
         return fail(1, FileMessages::csvRepeatedChannel(channel));
-    result.channel = channel;
+    CsvRow read{channel, {}};
     for (int value = 0; value < ChannelCells::ValueCount; ++value) {
-        const FieldCheck check = kValueChecks[value](fields.at(value + 1), separator);
-        if (!check.problem.isEmpty())
-            return fail(value + 2, check.problem);
-        result.row[value] = check.cell;
+        const Result<QString> cell = kValueChecks[value](fields.at(value + 1), separator);
+        if (!cell)
+            return fail(value + 2, cell.problem());
+        read.row[value] = *cell;
     }
-    return result;
-}
-
-FileResult csvFailure(int line, int column, const QString& problem) {
-    return FileResult::failure(FileMessages::csvError(line, column, problem));
+    return read;
 }
 
 } // namespace
@@ -216,7 +203,7 @@ QByteArray channelsToCsv(const ChannelCells& cells) {
     return text.toUtf8();
 }
 
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells) {
+Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells) {
     QList<QByteArray> byteLines = bytes.split('\n');
     if (byteLines.first().startsWith(kByteOrderMark))
         byteLines.first().remove(0, int(std::strlen(kByteOrderMark)));
@@ -227,17 +214,17 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCell
         QStringDecoder decoder(QStringDecoder::Utf8);
         lines << decoder.decode(line);
         if (decoder.hasError())
-            return csvFailure(int(lines.size()), 1, FileMessages::csvNotUtf8());
+            return FileMessages::csvError(int(lines.size()), 1, FileMessages::csvNotUtf8());
     }
 
     const SplitLine header = splitCsvLine(lines.value(0));
     for (int column = 0; column < kFieldCount; ++column)
         if (header.fields.value(column).compare(kHeader.at(column), Qt::CaseInsensitive) != 0)
-            return csvFailure(1, column + 1,
-                              FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
+            return FileMessages::csvError(
+                1, column + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
     if (header.fields.size() != kFieldCount)
-        return csvFailure(1, kFieldCount + 1,
-                          FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
+        return FileMessages::csvError(
+            1, kFieldCount + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
 
     ChannelCells read;
     std::array<bool, ChannelTable::ChannelCount> seen{};
@@ -247,28 +234,29 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCell
             continue;
         const SplitLine split = splitCsvLine(lines.at(index));
         if (split.unclosedQuote)
-            return csvFailure(lineNumber, split.fields.size(), FileMessages::csvUnclosedQuote());
-        const RowResult row = readRow(split.fields, separator, seen);
-        if (!row.problem.isEmpty())
-            return csvFailure(lineNumber, row.errorColumn, row.problem);
-        seen[row.channel - 1] = true;
-        read.rows[row.channel - 1] = row.row;
+            return FileMessages::csvError(lineNumber, split.fields.size(),
+                                          FileMessages::csvUnclosedQuote());
+        const Result<CsvRow> row = readRow(split.fields, lineNumber, separator, seen);
+        if (!row)
+            return row.problem();
+        seen[row->channel - 1] = true;
+        read.rows[row->channel - 1] = row->row;
     }
     cells = read;
-    return FileResult::success();
+    return Result<>();
 }
 
-FileResult exportChannelsCsv(const QString& path, const ChannelCells& cells) {
+Result<> exportChannelsCsv(const QString& path, const ChannelCells& cells) {
     return writeFileAtomically(path, channelsToCsv(cells));
 }
 
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells) {
+Result<> importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     return channelsFromCsv(bytes, separator, cells);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "file/channel_cells.h"
-#include "file/file_result.h"
+#include "i18n/result.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -15,13 +15,13 @@ namespace vantrel {
 
 QByteArray channelsToCsv(const ChannelCells& cells);
 
-// Reads CSV into cells, checking every row first: on the first error the message
+// Reads CSV into cells, checking every row first: the problem of the first error
 // names its line and column and `cells` is left unchanged. Frequencies get the
 // decimal separator the table uses; words come back English.
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells);
+Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelCells& cells);
 
 // The same through a file; writing replaces the file in one step.
-FileResult exportChannelsCsv(const QString& path, const ChannelCells& cells);
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells);
+Result<> exportChannelsCsv(const QString& path, const ChannelCells& cells);
+Result<> importChannelsCsv(const QString& path, QChar separator, ChannelCells& cells);
 
 } // namespace vantrel

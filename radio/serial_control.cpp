@@ -11,7 +11,7 @@ SerialControl::SerialControl(QObject* parent) : QObject(parent), port_(this) {
 }
 
 bool SerialControl::setPortOpen(bool open) {
-    lastError_.clear();
+    lastError_ = Result<>();
     if (!open) {
         port_.close();
         return true;
@@ -19,7 +19,7 @@ bool SerialControl::setPortOpen(bool open) {
     if (port_.isOpen())
         return true;
     lastError_ = openRadioPort(port_, device());
-    return lastError_.isEmpty();
+    return lastError_.ok();
 }
 
 void SerialControl::setRThreshold(int bytes) {
@@ -34,7 +34,7 @@ bool SerialControl::Output(const QByteArray& bytes) {
     if (notOpen())
         return false;
     if (port_.write(bytes) != bytes.size()) {
-        lastError_ = sendFailedMessage(device(), port_.errorString());
+        lastError_ = sendFailed(device(), port_.errorString());
         return false;
     }
     return true;
@@ -61,14 +61,14 @@ void SerialControl::portError(QSerialPort::SerialPortError error) {
         return;
     // Left open, a vanished device raises this error again and again.
     port_.close();
-    lastError_ = deviceLostMessage(device());
-    emit linkLost(lastError_);
+    lastError_ = deviceLost(device());
+    emit linkLost();
 }
 
 bool SerialControl::notOpen() {
     if (port_.isOpen())
         return false;
-    lastError_ = portNotOpenMessage();
+    lastError_ = portNotOpen();
     return true;
 }
 

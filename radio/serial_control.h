@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/result.h"
 #include "radio/port_map.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@ namespace vantrel {
 // MSComm1, the serial control of the radio dialogs: port 1..4, open/close, receive
 // threshold, output, and a receive event (CommEvent 2) once at least RThreshold bytes
 // are buffered, whose handler takes them with Input. If the device goes away, the
-// port is closed at once and linkLost says so, once.
+// port is closed at once and linkLost says so, once (lastError() says why).
 class SerialControl : public QObject {
     Q_OBJECT
 public:
@@ -28,9 +29,9 @@ public:
 
     bool PortOpen() const { return port_.isOpen(); }
     // Opens (9600 8N1, exclusive, stale input dropped) or closes the port. False when
-    // it cannot be opened; lastError() then says why in words for the user.
+    // it cannot be opened; lastError() then holds the problem.
     bool setPortOpen(bool open);
-    QString lastError() const { return lastError_; }
+    const Result<>& lastError() const { return lastError_; }
 
     int RThreshold() const { return threshold_; }
     void setRThreshold(int bytes);
@@ -50,7 +51,7 @@ signals:
     // The receive event: at least RThreshold bytes are buffered (CommEvent() is 2).
     void OnComm();
     // The device went away or reading failed; the port is closed already.
-    void linkLost(const QString& message);
+    void linkLost();
 
 private:
     void dataArrived();
@@ -62,7 +63,7 @@ private:
     int commPort_ = 1;
     int threshold_ = 0;
     int commEvent_ = 0;
-    QString lastError_;
+    Result<> lastError_;
 };
 
 } // namespace vantrel

@@ -71,13 +71,13 @@ bool isCtcss(const QString& text) {
 }
 } // namespace
 
-CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
+Result<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
     if (storedDigits.size() == 4) {
         const QString h = storedDigits.mid(2, 2) + storedDigits.left(2);
         if (const auto text = readTone(h, offWord))
-            return CodecResult<QString>::success(*text);
+            return *text;
     }
-    return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Tone, storedDigits));
+    return unreadableReply(MapField::Tone, storedDigits);
 }
 
 std::optional<QString> encodeTone(const QString& cell, const QString& offWord) {
@@ -95,11 +95,11 @@ std::optional<QString> encodeTone(const QString& cell, const QString& offWord) {
     return text.mid(1, 1) + text.at(3) + QLatin1Char('0') + text.at(0);
 }
 
-CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
-                              const VocabularyWords& words) {
+Result<QString> writeCTC(const ChannelTable& table, int column, int row,
+                         const VocabularyWords& words) {
     if (const auto stored = encodeTone(table.cell(column, row), words.OffWord))
-        return CodecResult<QString>::success(*stored);
-    return unsendableCell<QString>(table, column, row);
+        return *stored;
+    return unsendableCell(table, column, row);
 }
 
 } // namespace vantrel

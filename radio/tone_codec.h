@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codeplug/channel_table.h"
+#include "i18n/result.h"
 #include "i18n/vocabulary.h"
-#include "radio/codec_result.h"
 
 #include <optional>
 
@@ -16,14 +16,14 @@ namespace vantrel {
 // (low byte first). A value whose first digit is none of 0, 1, 2, 8, C, F reads like a
 // tone below 100 Hz. A field of other than four digits, or a letter where the tone or
 // code has a digit, is an error.
-CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord);
+Result<QString> sendCTC(const QString& storedDigits, const QString& offWord);
 
 // The four stored digits of a tone cell: "FFFF" for an empty cell or the off word;
 // nothing for a text that is no tone ("67.0", "131.8", "D023N", "D754I").
 std::optional<QString> encodeTone(const QString& cell, const QString& offWord);
 
 // writeCTC: encodeTone of a cell of the table, or an error naming the cell.
-CodecResult<QString> writeCTC(const ChannelTable& table, int column, int row,
-                              const VocabularyWords& words);
+Result<QString> writeCTC(const ChannelTable& table, int column, int row,
+                         const VocabularyWords& words);
 
 } // namespace vantrel

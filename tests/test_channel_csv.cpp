@@ -1,4 +1,5 @@
 #include "file/channel_csv.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -41,8 +42,8 @@ void ChannelCsvTest::exportThenImport_roundTrip() {
                             "16,550.00000,OFF,100.00000,254.1,High,ON,ON\r\n");
 
     ChannelCells read = sentinel();
-    const FileResult result = channelsFromCsv(csv, QLatin1Char(','), read);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Result<> result = channelsFromCsv(csv, QLatin1Char(','), read);
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
     ChannelCells expected;
     expected.rows[0] = {"145,00000", "OFF", "145,00000", "88.5", "High", "ON", "OFF"};
     expected.rows[4] = {"136,00625", "D023I", "", "OFF", "Low", "OFF", "ON"};
@@ -70,8 +71,8 @@ void ChannelCsvTest::import_acceptsSpreadsheetForms() {
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, row);
     ChannelCells cells;
-    const FileResult result = channelsFromCsv(csv, QLatin1Char('.'), cells);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Result<> result = channelsFromCsv(csv, QLatin1Char('.'), cells);
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
     QCOMPARE(QStringList(cells.rows[0].begin(), cells.rows[0].end()), row);
 }
 
@@ -102,6 +103,9 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
     QTest::newRow("tone not in the list")
         << line5("4,145.00000,OFF,,88.6,High,ON,OFF")
         << "Line 5, column 5: '88.6' is not OFF or a tone of the tone list";
+    QTest::newRow("placeholder in a cell stays as typed")
+        << line5("4,145.00000,%1,,OFF,High,ON,OFF")
+        << "Line 5, column 3: '%1' is not OFF or a tone of the tone list";
     QTest::newRow("empty tone") << line5("4,145.00000,,,OFF,High,ON,OFF")
                                 << "Line 5, column 3: '' is not OFF or a tone of the tone list";
     QTest::newRow("Chinese word") << line5("4,145.00000,OFF,,OFF,高功率,ON,OFF")
@@ -135,7 +139,7 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing() {
     QFETCH(QByteArray, csv);
     QFETCH(QString, message);
     ChannelCells cells = sentinel();
-    QCOMPARE(channelsFromCsv(csv, QLatin1Char('.'), cells).error, message);
+    QCOMPARE(problemText(channelsFromCsv(csv, QLatin1Char('.'), cells)), message);
     QVERIFY(cells == sentinel());
 }
 

@@ -5,6 +5,7 @@
 #include "radio/frequency_codec.h"
 #include "radio/options_codec.h"
 #include "radio/tone_codec.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -77,7 +78,7 @@ void TestMemoryMap::frequencyDecodes() {
     if (decoded)
         QCOMPARE(decoded.value(), cell);
     else
-        QVERIFY(!decoded.error().isEmpty());
+        QVERIFY(!problemText(decoded).isEmpty());
 }
 
 void TestMemoryMap::frequencyEncodes_data() {
@@ -111,15 +112,16 @@ void TestMemoryMap::unsendableCellNamesChannelAndColumn() {
 
     const auto frequency = WriteFre(table, ChannelTable::Frequency2, 7);
     QVERIFY(!frequency);
-    QVERIFY(frequency.error().contains("Channel 7"));
-    QVERIFY(frequency.error().contains("TX frequency"));
-    QVERIFY(frequency.error().contains("12.5"));
+    QCOMPARE(problemText(frequency),
+             QStringLiteral("Channel 7, TX frequency: \"12.5\" cannot be written to the radio."));
+    QCOMPARE(frequency.problem().place().channel, 7);
+    QCOMPARE(frequency.problem().place().column, int(ChannelTable::Frequency2));
 
     // Without a heading the column is named by number.
     const auto tone = writeCTC(table, ChannelTable::Tone1, 9, kWords);
     QVERIFY(!tone);
-    QVERIFY(tone.error().contains("Channel 9"));
-    QVERIFY(tone.error().contains("column 2"));
+    QCOMPARE(problemText(tone),
+             QStringLiteral("Channel 9, column 2: \"67\" cannot be written to the radio."));
 }
 
 void TestMemoryMap::everyListedToneRoundTrips() {
@@ -255,7 +257,7 @@ void TestMemoryMap::optionsDecode() {
     if (ok)
         QVERIFY(decoded.value() == indexes);
     else
-        QVERIFY(!decoded.error().isEmpty());
+        QVERIFY(!problemText(decoded).isEmpty());
 }
 
 void TestMemoryMap::optionsRoundTrip() {

@@ -3,6 +3,7 @@
 #include "radio/port_probe.h"
 #include "radio/serial_control.h"
 #include "radio/serial_link.h"
+#include "support/problem_text.h"
 #include "support/simulated_radio.h"
 #include "support/test_pty.h"
 
@@ -49,7 +50,7 @@ void TestSerialLink::handshakeAndBlockRead() {
     SimulatedRadio radio;
     QVERIFY2(radio.error().isEmpty(), qPrintable(radio.error()));
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
+    QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     const auto band = readTransaction(link, 0x03E0, frames::LongWaitMs);
     QVERIFY(band);
     QCOMPARE(decodeBand(*band).value(), "136-174MHz");
@@ -61,7 +62,7 @@ void TestSerialLink::handshakeAndBlockRead() {
 void TestSerialLink::blockWriteReadsBack() {
     SimulatedRadio radio;
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
+    QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     QVERIFY(writeTransaction(link, 0x0010, kChannel1, frames::ShortWaitMs));
     QVERIFY(link.acknowledged() && link.fresh());
     const auto reply = readTransaction(link, 0x0010, frames::ShortWaitMs);
@@ -84,26 +85,26 @@ void TestSerialLink::deviceBusy() {
     QVERIFY(first.open(radio.device()));
     SerialLink second;
     QVERIFY(!second.open(radio.device()));
-    QVERIFY2(second.failure().contains("in use by another program"), qPrintable(second.failure()));
-    const PortProbeResult probe = probePort(radio.device());
-    QVERIFY(!probe.available);
-    QCOMPARE(probe.problem, second.failure());
+    const QString busy = problemText(second.status());
+    QVERIFY2(busy.contains("in use by another program"), qPrintable(busy));
+    QCOMPARE(problemText(probePort(radio.device())), busy);
     // Once the holder lets go, the port is free again.
     first.close();
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()));
 }
 
 void TestSerialLink::deviceMissing() {
     SerialLink link;
-    QVERIFY(!link.open(QStringLiteral("/dev/ttyNoSuchRadio7")));
-    QVERIFY2(link.failure().contains("does not exist"), qPrintable(link.failure()));
+    const QString missing = problemText(link.open(QStringLiteral("/dev/ttyNoSuchRadio7")));
+    QVERIFY2(missing.contains("does not exist"), qPrintable(missing));
+    QCOMPARE(problemText(link.status()), missing);
     SerialControl control;
     PortMap ports;
     ports.setDevice(2, QStringLiteral("/dev/ttyNoSuchRadio7"));
     control.setPortMap(ports);
     control.setCommPort(2);
     QVERIFY(!control.setPortOpen(true));
-    QCOMPARE(control.lastError(), link.failure());
+    QCOMPARE(problemText(control.lastError()), missing);
     QVERIFY(!control.Output(QByteArray(1, 0x06)));
 }
 
@@ -111,17 +112,17 @@ void TestSerialLink::hangupMidExchangeFailsTheLink() {
     // Answers the handshake and its acknowledgement, then the cable is pulled.
     SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.hangupAfter = 2; }));
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
+    QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     QVERIFY(!readTransaction(link, 0x03E0, frames::LongWaitMs));
     QVERIFY(link.failed());
-    QVERIFY2(link.failure().contains("lost"), qPrintable(link.failure()));
+    const QString lost = problemText(link.status());
+    QVERIFY2(lost.contains("lost"), qPrintable(lost));
     QVERIFY(!link.isOpen());
     // Nothing more goes out and no wait lingers on a dead port.
-    const QString first = link.failure();
     link.sendAcknowledge();
     link.SysDelay(60000);
     link.SysDelayFull(60000);
-    QCOMPARE(link.failure(), first);
+    QCOMPARE(problemText(link.status()), lost);
 }
 
 void TestSerialLink::serialControlReceiveEvent() {
@@ -131,7 +132,7 @@ void TestSerialLink::serialControlReceiveEvent() {
     ports.setDevice(3, radio.device());
     control.setPortMap(ports);
     control.setCommPort(3);
-    QVERIFY2(control.setPortOpen(true), qPrintable(control.lastError()));
+    QVERIFY2(control.setPortOpen(true), qPrintable(problemText(control.lastError())));
     QVERIFY(control.PortOpen());
     QSignalSpy events(&control, &SerialControl::OnComm);
     control.setRThreshold(8);
@@ -155,7 +156,7 @@ void TestSerialLink::serialControlReceiveEvent() {
 
     QVERIFY(control.setPortOpen(false));
     QVERIFY(!control.PortOpen());
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()));
 }
 
 void TestSerialLink::serialControlReportsHangupOnce() {
@@ -173,7 +174,7 @@ void TestSerialLink::serialControlReportsHangupOnce() {
     // No storm of errors afterwards.
     QTest::qWait(100);
     QCOMPARE(lost.size(), 1);
-    QVERIFY(lost.at(0).at(0).toString().contains("lost"));
+    QVERIFY(problemText(control.lastError()).contains("lost"));
     QVERIFY(!control.Output(kHandshakeRequest));
 }
 
@@ -199,7 +200,7 @@ void TestSerialLink::simulatorProgramSavesItsImage() {
     const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     SerialLink link;
-    QVERIFY2(enter(link, device), qPrintable(link.failure()));
+    QVERIFY2(enter(link, device), qPrintable(problemText(link.status())));
     QVERIFY(writeTransaction(link, 0x0010, kChannel1, frames::ShortWaitMs));
     QVERIFY(link.acknowledged() && link.fresh());
     endProgramming(link);

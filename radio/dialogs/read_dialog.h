@@ -24,7 +24,7 @@ public:
     SerialControl* MSComm1;
 
 private:
-    void readFinished(const TransferOutcome& outcome, const RadioContent& content);
+    void readFinished(const Result<>& outcome, const RadioContent& content);
 
     Codeplug* codeplug_ = nullptr;
     std::function<void()> titleRule_;
