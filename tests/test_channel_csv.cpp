@@ -103,9 +103,6 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
     QTest::newRow("tone not in the list")
         << line5("4,145.00000,OFF,,88.6,High,ON,OFF")
         << "Line 5, column 5: '88.6' is not OFF or a tone of the tone list";
-    QTest::newRow("placeholder in a cell stays as typed")
-        << line5("4,145.00000,%1,,OFF,High,ON,OFF")
-        << "Line 5, column 3: '%1' is not OFF or a tone of the tone list";
     QTest::newRow("empty tone") << line5("4,145.00000,,,OFF,High,ON,OFF")
                                 << "Line 5, column 3: '' is not OFF or a tone of the tone list";
     QTest::newRow("Chinese word") << line5("4,145.00000,OFF,,OFF,高功率,ON,OFF")

@@ -200,6 +200,8 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("framesSent");
     QTest::newRow("frequency of channel 3, not hex") << 2 << "00005014250660XY" << 6;
+    // Named as it is, though it looks like a placeholder of the message.
+    QTest::newRow("frequency of channel 2, a percent sign") << 1 << "0000501425066%2" << 4;
     QTest::newRow("tones of channel 5, too short") << 20 << "7006" << 11;
     QTest::newRow("options, empty") << 32 << "" << 34;
     QTest::newRow("band, too long") << 33 << "00400047FFFFFFFF00" << 35;
