@@ -13,21 +13,21 @@ DemoRadio::~DemoRadio() {
     }
 }
 
-bool DemoRadio::start(QString* error) {
-    if (!folder_.isValid()) {
-        *error = folder_.errorString();
-        return false;
-    }
+Result<> DemoRadio::start() {
+    if (!folder_.isValid())
+        return Problem::verbatim(folder_.errorString());
     SimOptions options;
     options.pace = true;
     options.imagePath = folder_.filePath(QStringLiteral("radio.img"));
     server_ = std::make_unique<SimServer>(options);
-    if (!server_->open(error)) {
+    // The simulator's own words: it is a test peer that speaks only English.
+    QString error;
+    if (!server_->open(&error)) {
         server_.reset();
-        return false;
+        return Problem::verbatim(error);
     }
     server_->start();
-    return true;
+    return Result<>();
 }
 
 QString DemoRadio::device() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/result.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -15,8 +17,8 @@ public:
     DemoRadio();
     ~DemoRadio();
 
-    // Starts it; false, with the reason in *error, when it cannot run.
-    bool start(QString* error);
+    // Starts it; the problem says why it cannot run.
+    Result<> start();
     // The device the ports lead to while the demonstration runs.
     QString device() const;
 

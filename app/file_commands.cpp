@@ -4,6 +4,7 @@
 #include "codeplug/frequency_text.h"
 #include "file/channel_csv.h"
 #include "file/codeplug_file.h"
+#include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
 
@@ -14,9 +15,9 @@ namespace {
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 
 // Shows the error of a failed file operation; true when it succeeded.
-bool reported(QWidget* window, const FileResult& result) {
-    if (!result.ok())
-        prompter().error(window, result.error);
+bool reported(QWidget* window, const Result<>& result) {
+    if (!result)
+        prompter().error(window, describe(result.problem()));
     return result.ok();
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
+#include "i18n/problem_text.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -11,11 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
 
-    QString error;
-    const std::optional<StartOptions> options =
-        parseStartOptions(QApplication::arguments(), &error);
+    const Result<StartOptions> options = parseStartOptions(QApplication::arguments());
     if (!options) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(error));
+        std::fprintf(stderr, "vantrel: %s\n", qPrintable(describe(options.problem())));
         return 2;
     }
     VantrelApp vantrel(*options);

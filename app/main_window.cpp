@@ -10,6 +10,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
+#include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
@@ -387,8 +388,8 @@ void TForm1::applyTexts(const WindowTexts& texts) {
 
 // The CSV items are the program's own texts, loaded with the language.
 void TForm1::applyProgramTexts() {
-    ExportCsv1->setText(programText(ProgramText::ExportCsvItem, "&Export channels as CSV..."));
-    ImportCsv1->setText(programText(ProgramText::ImportCsvItem, "&Import channels from CSV..."));
+    ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
+    ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
 }
 
 // Without any language file the windows keep their design texts, but the channel
@@ -418,10 +419,10 @@ void TForm1::N21Click() {
 void TForm1::FormDestroy() {
     if (!settings_)
         return;
-    const QString error = saveSettings(*settings_, PortNumber(), codeplug_.bands);
+    const Result<> saved = saveSettings(*settings_, PortNumber(), codeplug_.bands);
     settings_.reset();
-    if (!error.isEmpty())
-        prompter().error(nullptr, error);
+    if (!saved)
+        prompter().error(nullptr, describe(saved.problem()));
 }
 
 void TForm1::markPort(int port) {
@@ -446,11 +447,12 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::openByDialogRule(StayOnTopDialog* dialog) {
-    const PortProbeResult probe = probePort(serialControl_.device());
-    if (!probe.available) {
+    const Result<> probe = probePort(serialControl_.device());
+    if (!probe) {
         const StoredTexts& texts = storedTexts();
         prompter().information(this, texts.PortFailedCaption,
-                               texts.PortFailedMessage + QStringLiteral("\n\n") + probe.problem);
+                               texts.PortFailedMessage + QStringLiteral("\n\n") +
+                                   describe(probe.problem()));
         return;
     }
     dialog->showCentred();

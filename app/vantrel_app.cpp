@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
+#include "i18n/problem_text.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -66,11 +67,11 @@ void VantrelApp::attachRadioDialogs() {
 
 void VantrelApp::startDemoRadio() {
     demoRadio_ = std::make_unique<DemoRadio>();
-    QString error;
-    if (demoRadio_->start(&error))
+    const Result<> started = demoRadio_->start();
+    if (started)
         serialControl_->useDemoRadio(demoRadio_->device());
     else
-        prompter().error(nullptr, error);
+        prompter().error(nullptr, describe(started.problem()));
 }
 
 VantrelApp::~VantrelApp() {

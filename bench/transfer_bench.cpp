@@ -3,6 +3,7 @@
 // unpaced, the time per exchange (goal: < 1 ms). Prints figures, asserts nothing.
 
 #include "codeplug/channel_table.h"
+#include "i18n/problem_text.h"
 #include "radio/serial_link.h"
 #include "radio/sim/sim_server.h"
 #include "radio/transfer_sequences.h"
@@ -40,8 +41,7 @@ LogCount countLog(const QString& path) {
 }
 
 // Runs one transfer against a fresh simulator; prints its figures.
-void measure(const char* name, bool pace,
-             const std::function<TransferOutcome(SerialLink&)>& transfer) {
+void measure(const char* name, bool pace, const std::function<Result<>(SerialLink&)>& transfer) {
     QTemporaryDir dir;
     SimOptions options;
     options.pace = pace;
@@ -54,21 +54,21 @@ void measure(const char* name, bool pace,
     }
     server.start();
     SerialLink link;
-    if (!link.open(server.devicePath())) {
-        std::printf("%s: %s\n", name, qPrintable(link.failure()));
+    if (const Result<> opened = link.open(server.devicePath()); !opened) {
+        std::printf("%s: %s\n", name, qPrintable(describe(opened.problem())));
         return;
     }
     QElapsedTimer timer;
     timer.start();
-    const TransferOutcome outcome = transfer(link);
+    const Result<> outcome = transfer(link);
     const double wallMs = timer.nsecsElapsed() / 1e6;
     link.close();
     server.stop();
     server.wait();
     const LogCount count = countLog(options.logPath);
-    if (!outcome.ok) {
+    if (!outcome) {
         std::printf("%s: failed after %d frames: %s\n", name, count.hostFrames,
-                    qPrintable(outcome.detail));
+                    qPrintable(describe(outcome.problem())));
         return;
     }
     if (pace) {
@@ -92,7 +92,7 @@ WriteBlocks fullTable() {
     const auto blocks =
         encodeWrite(table, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
     if (!blocks)
-        qFatal("%s", qPrintable(blocks.error()));
+        qFatal("%s", qPrintable(describe(blocks.problem())));
     return *blocks;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,5 +23,7 @@ struct CliCommand {
 
 // Writes one error line on stderr, prefixed with the program's name.
 void reportError(const QString& message);
+// The same for a problem, in the language applied.
+void reportError(const Problem& problem);
 
 } // namespace vantrel

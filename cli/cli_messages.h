@@ -1,26 +1,31 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QString>
 
 namespace vantrel {
 
-// Every text vantrel-cli shows, in one place.
+// Every text vantrel-cli shows, in one place: the problems it reports, and the texts
+// it prints in the language applied.
 namespace CliMessages {
 
-QString cannotRead(const QString& path, const QString& reason);
-QString cannotWrite(const QString& path, const QString& reason);
-QString usage(const QString& command, const QString& arguments);
-QString unknownCommand(const QString& command);
-QString noCommand();
-QString helpIntro();
-QString radioUsage(const QString& command);
-QString linkFailed(const QString& reason);
+Problem cannotRead(const QString& path, const Problem& reason);
+Problem cannotWrite(const QString& path, const Problem& reason);
+Problem usage(const QString& command, const QString& arguments);
+Problem unknownCommand(const QString& command);
+Problem noCommand();
+Problem radioUsage(const QString& command);
+Problem calibrationValues(const QString& given);
+Problem unknownOption(const QString& option);
+Problem needsValues(const QString& option, int count);
+
+// A failed exchange with the radio: the tool's own words, then the reason if any.
+QString linkFailed(const Problem& failure);
 QString blockDiffers(const QString& block, const QString& wrote, const QString& holds);
-QString calibrationValues(const QString& given);
 QString calibration(int highPower, int lowPower, int lowVoltage);
+QString helpIntro();
 QString helpFooter();
-QString unknownOption(const QString& option);
-QString needsValues(const QString& option, int count);
 // Blocks named by --verify, and the progress of the radio commands.
 QString channelFrequencies(int channel);
 QString channelTones(int channel);

@@ -12,16 +12,16 @@ namespace {
 
 // Loads a codeplug file; reports the failure and gives false.
 bool loadQcf(const QString& path, QcfFile& file) {
-    const FileResult result = file.load(path);
-    if (!result.ok())
-        reportError(CliMessages::cannotRead(path, result.error));
+    const Result<> result = file.load(path);
+    if (!result)
+        reportError(CliMessages::cannotRead(path, result.problem()));
     return result.ok();
 }
 
-int reportWrite(const QString& path, const FileResult& result) {
-    if (result.ok())
+int reportWrite(const QString& path, const Result<>& result) {
+    if (result)
         return CliSuccess;
-    reportError(CliMessages::cannotWrite(path, result.error));
+    reportError(CliMessages::cannotWrite(path, result.problem()));
     return CliFileError;
 }
 
@@ -42,9 +42,9 @@ int importCsv(const QStringList& arguments) {
     if (!loadQcf(basePath, file))
         return CliFileError;
     ChannelRows channels;
-    const FileResult read = importChannelsCsv(csvPath, userDecimalSeparator(), channels);
-    if (!read.ok()) {
-        reportError(CliMessages::cannotRead(csvPath, read.error));
+    const Result<> read = importChannelsCsv(csvPath, userDecimalSeparator(), channels);
+    if (!read) {
+        reportError(CliMessages::cannotRead(csvPath, read.problem()));
         return CliFileError;
     }
     // The new channels speak the language the base file was saved in.

@@ -4,6 +4,7 @@
 #include "cli/radio_commands.h"
 
 #include "i18n/language_library.h"
+#include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
 
@@ -57,6 +58,10 @@ void loadLanguage(const QStringList& arguments) {
 
 void vantrel::reportError(const QString& message) {
     QTextStream(stderr) << "vantrel-cli: " << message << '\n';
+}
+
+void vantrel::reportError(const Problem& problem) {
+    reportError(describe(problem));
 }
 
 int main(int argc, char* argv[]) {

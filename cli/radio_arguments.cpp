@@ -28,7 +28,7 @@ const Option kOptions[] = {
 
 } // namespace
 
-std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, QString* error) {
+Result<RadioArguments> parseRadioArguments(const QStringList& arguments) {
     RadioArguments parsed;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments.at(i);
@@ -40,14 +40,10 @@ std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, 
         for (const Option& candidate : kOptions)
             if (word == QLatin1String(candidate.name))
                 option = &candidate;
-        if (!option) {
-            *error = CliMessages::unknownOption(word);
-            return std::nullopt;
-        }
-        if (i + option->values >= arguments.size()) {
-            *error = CliMessages::needsValues(word, option->values);
-            return std::nullopt;
-        }
+        if (!option)
+            return CliMessages::unknownOption(word);
+        if (i + option->values >= arguments.size())
+            return CliMessages::needsValues(word, option->values);
         option->take(parsed, arguments.mid(i + 1, option->values));
         i += option->values;
     }
@@ -55,10 +51,8 @@ std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, 
     parsed.device = SerialControl().deviceNamed(parsed.device);
     if (parsed.language.isEmpty())
         parsed.language = languageOfLocale(QLocale::system().name());
-    if (!isLanguageName(parsed.language)) {
-        *error = badLanguageMessage(parsed.language);
-        return std::nullopt;
-    }
+    if (!isLanguageName(parsed.language))
+        return badLanguage(parsed.language);
     return parsed;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "i18n/result.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace vantrel {
 
@@ -17,8 +18,8 @@ struct RadioArguments {
     QStringList files;
 };
 
-// Parses the arguments of one command; nothing, with the reason in *error, when an
-// option lacks its value or is unknown. DEVICE "1".."4" stands for the ports 1..4.
-std::optional<RadioArguments> parseRadioArguments(const QStringList& arguments, QString* error);
+// Parses the arguments of one command; the problem says which option lacks its value
+// or is unknown. DEVICE "1".."4" stands for the ports 1..4.
+Result<RadioArguments> parseRadioArguments(const QStringList& arguments);
 
 } // namespace vantrel

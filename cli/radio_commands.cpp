@@ -7,6 +7,7 @@
 #include "codeplug/option_entries.h"
 #include "file/codeplug_file.h"
 #include "i18n/language_library.h"
+#include "i18n/problem_text.h"
 #include "radio/radio_content.h"
 #include "radio/serial_link.h"
 #include "radio/transfer_sequences.h"
@@ -56,10 +57,9 @@ struct Session {
 };
 
 int openSession(const QStringList& words, const QString& command, int fileCount, Session& session) {
-    QString error;
-    const std::optional<RadioArguments> parsed = parseRadioArguments(words, &error);
+    const Result<RadioArguments> parsed = parseRadioArguments(words);
     if (!parsed || parsed->device.isEmpty() || parsed->files.size() != fileCount) {
-        reportError(parsed ? CliMessages::radioUsage(command) : error);
+        reportError(parsed ? CliMessages::radioUsage(command) : parsed.problem());
         return CliUsageError;
     }
     session.arguments = *parsed;
@@ -67,14 +67,14 @@ int openSession(const QStringList& words, const QString& command, int fileCount,
 }
 
 bool openPort(Session& session) {
-    if (session.link.open(session.arguments.device))
-        return true;
-    reportError(session.link.failure());
-    return false;
+    const Result<> opened = session.link.open(session.arguments.device);
+    if (!opened)
+        reportError(opened.problem());
+    return opened.ok();
 }
 
-int linkFailure(const TransferOutcome& outcome) {
-    reportError(CliMessages::linkFailed(outcome.detail));
+int linkFailure(const Result<>& outcome) {
+    reportError(CliMessages::linkFailed(outcome.problem()));
     return CliLinkFailure;
 }
 
@@ -90,18 +90,18 @@ int readCommand(const QStringList& words) {
         return CliLinkFailure;
     const Language language = languageNamed(session.arguments.language);
     RadioContent content;
-    const TransferOutcome outcome =
+    const Result<> outcome =
         readRadio(session.link, {vocabularyOf(language), userDecimalSeparator()}, &content,
                   terminalProgress(CliMessages::reading()));
-    if (!outcome.ok)
+    if (!outcome)
         return linkFailure(outcome);
     Codeplug codeplug;
     setOptionEntries(codeplug.options, language);
     applyRadioContent(content, codeplug);
     const QString& path = session.arguments.output;
-    const FileResult saved = qcfFromCodeplug(codeplug).save(path);
-    if (!saved.ok()) {
-        reportError(CliMessages::cannotWrite(path, saved.error));
+    const Result<> saved = qcfFromCodeplug(codeplug).save(path);
+    if (!saved) {
+        reportError(CliMessages::cannotWrite(path, saved.problem()));
         return CliFileError;
     }
     return CliSuccess;
@@ -110,16 +110,16 @@ int readCommand(const QStringList& words) {
 // The blocks of a codeplug file, checked in full before anything is sent.
 std::optional<WriteBlocks> blocksOfFile(const QString& path) {
     QcfFile file;
-    const FileResult loaded = file.load(path);
-    if (!loaded.ok()) {
-        reportError(CliMessages::cannotRead(path, loaded.error));
+    const Result<> loaded = file.load(path);
+    if (!loaded) {
+        reportError(CliMessages::cannotRead(path, loaded.problem()));
         return std::nullopt;
     }
     ChannelTable table;
     setRows(table, file.channels);
     const auto blocks = encodeWrite(table, file.optionIndexes, file.band);
     if (!blocks) {
-        reportError(CliMessages::cannotRead(path, blocks.error()));
+        reportError(CliMessages::cannotRead(path, blocks.problem()));
         return std::nullopt;
     }
     return *blocks;
@@ -146,14 +146,15 @@ QStringList differences(const WriteBlocks& wrote, const WriteBlocks& holds) {
 
 int verify(SerialLink& link, const WriteBlocks& wrote) {
     RadioContent content;
-    const TransferOutcome outcome = readRadio(link, {vocabularyOf(Language::English), '.'},
-                                              &content, terminalProgress(CliMessages::verifying()));
-    if (!outcome.ok)
+    const Result<> outcome = readRadio(link, {vocabularyOf(Language::English), '.'}, &content,
+                                       terminalProgress(CliMessages::verifying()));
+    if (!outcome)
         return linkFailure(outcome);
     ChannelTable table;
     setRows(table, content.channels);
     const auto holds = encodeWrite(table, content.options, content.band);
-    const QStringList found = holds ? differences(wrote, *holds) : QStringList{holds.error()};
+    const QStringList found =
+        holds ? differences(wrote, *holds) : QStringList{describe(holds.problem())};
     for (const QString& difference : found)
         reportError(difference);
     return found.isEmpty() ? CliSuccess : CliLinkFailure;
@@ -168,9 +169,9 @@ int writeCommand(const QStringList& words) {
         return CliFileError;
     if (!openPort(session))
         return CliLinkFailure;
-    const TransferOutcome outcome =
+    const Result<> outcome =
         writeRadio(session.link, *blocks, terminalProgress(CliMessages::writing()));
-    if (!outcome.ok)
+    if (!outcome)
         return linkFailure(outcome);
     return session.arguments.verify ? verify(session.link, *blocks) : CliSuccess;
 }
@@ -204,10 +205,10 @@ int calibrationCommand(const QStringList& words) {
     if (!set.isEmpty()) {
         const PowerOutcome written =
             writeCalibration(session.link, encodeCalibration(*values).value());
-        return written.result.ok ? CliSuccess : linkFailure(written.result);
+        return written.result ? CliSuccess : linkFailure(written.result);
     }
     const PowerOutcome read = readCalibration(session.link);
-    if (!read.result.ok)
+    if (!read.result)
         return linkFailure(read.result);
     QTextStream(stdout) << CliMessages::calibration(read.values.highPower, read.values.lowPower,
                                                     read.values.lowVoltage);

@@ -6,13 +6,13 @@
 
 namespace vantrel {
 
-CommitError sendcell(ChannelTable& table, int column, int row, QChar separator) {
+Result<> sendcell(ChannelTable& table, int column, int row, QChar separator) {
     const QString text = table.cell(column, row);
     const std::optional<QString> canonical = canonicalFrequency(text, separator);
     if (!canonical)
-        return invalidFloatMessage(text);
+        return invalidFloat(text);
     table.setCell(column, row, *canonical);
-    return std::nullopt;
+    return Result<>();
 }
 
 namespace {
@@ -32,24 +32,24 @@ void fillNewChannelDefaults(ChannelTable& table, int row, const StoredTexts& wor
 
 } // namespace
 
-CommitError sendallcell(ChannelTable& table, int column, int row, const StoredTexts& words,
-                        QChar separator) {
+Result<> sendallcell(ChannelTable& table, int column, int row, const StoredTexts& words,
+                     QChar separator) {
     if (!ChannelTable::isChannelRow(row))
-        return std::nullopt;
+        return Result<>();
     if (table.channelExists(row) && table.cell(ChannelTable::Tone1, row).isEmpty()) {
         // A new channel. Its Frequency1 is what gets formatted, whichever cell of the
         // row was edited: formatting a tone or word cell could only fail, and would
         // leave the channel without its defaults.
-        if (CommitError error = sendcell(table, ChannelTable::Frequency1, row, separator))
-            return error;
-        fillNewChannelDefaults(table, row, words);
-        return std::nullopt;
+        const Result<> formatted = sendcell(table, ChannelTable::Frequency1, row, separator);
+        if (formatted)
+            fillNewChannelDefaults(table, row, words);
+        return formatted;
     }
     if (!table.cell(column, row).isEmpty() && isFrequencyColumn(column))
         return sendcell(table, column, row, separator);
     if (!table.channelExists(row))
         table.clearRow(row);
-    return std::nullopt;
+    return Result<>();
 }
 
 } // namespace vantrel

@@ -1,7 +1,6 @@
 #include "codeplug/frequency_text.h"
 
 #include "codeplug/frequency_limits.h"
-#include "i18n/program_texts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -69,9 +68,8 @@ std::optional<QString> canonicalFrequency(const QString& text, QChar separator) 
     return whole + separator + fraction;
 }
 
-QString invalidFloatMessage(const QString& text) {
-    return programText(ProgramText::InvalidFloat, "'%1' is not a valid floating point value")
-        .arg(text);
+Problem invalidFloat(const QString& text) {
+    return Problem(ProgramText::InvalidFloat, {text});
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -19,7 +21,7 @@ std::optional<double> parseDecimal(const QString& text, QChar separator);
 // Nothing when the text is not a number.
 std::optional<QString> canonicalFrequency(const QString& text, QChar separator);
 
-// The message shown when a text is not a number.
-QString invalidFloatMessage(const QString& text);
+// The problem of a text that is not a number.
+Problem invalidFloat(const QString& text);
 
 } // namespace vantrel

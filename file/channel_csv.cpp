@@ -27,18 +27,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int kSeparatorPosition = 3; // in "145.00000"
 
 // A check of one field: the cell text to store, or the problem to report.
-struct FieldCheck {
-    QString cell;
-    QString problem;
-};
-using Checker = FieldCheck (*)(const QString& text, QChar separator);
-
-FieldCheck accept(const QString& cell) {
-    return {cell, QString()};
-}
-FieldCheck refuse(const QString& problem) {
-    return {QString(), problem};
-}
+using Checker = Result<QString> (*)(const QString& text, QChar separator);
 
 // A word in any letter case, given back in its English spelling.
 std::optional<QString> englishWord(const QString& text,
@@ -50,49 +39,54 @@ std::optional<QString> englishWord(const QString& text,
     return std::nullopt;
 }
 
-FieldCheck checkFrequency(const QString& text, QChar separator) {
+Result<QString> checkFrequency(const QString& text, QChar separator) {
     // Spreadsheets drop trailing zeros, so fewer than five decimals are padded.
     static const QRegularExpression shape(QStringLiteral("^(\\d{3})(?:\\.(\\d{0,5}))?$"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
-        return refuse(FileMessages::csvBadFrequency(text));
+        return FileMessages::csvBadFrequency(text);
     const QString whole = match.captured(1);
     const QString fraction = match.captured(2).leftJustified(5, QLatin1Char('0'));
     // Eight digits: the frequency in units of 10 Hz.
     const std::int64_t tenHertz = QString(whole + fraction).toLongLong();
     if (tenHertz < LowestFrequency10Hz || tenHertz > HighestFrequency10Hz)
-        return refuse(FileMessages::csvBadFrequency(text));
-    return accept(whole + separator + fraction);
+        return FileMessages::csvBadFrequency(text);
+    return QString(whole + separator + fraction);
 }
 
-FieldCheck checkRequiredFrequency(const QString& text, QChar separator) {
+Result<QString> checkRequiredFrequency(const QString& text, QChar separator) {
     if (text.isEmpty())
-        return refuse(FileMessages::csvMissingFrequency1());
+        return FileMessages::csvMissingFrequency1();
     return checkFrequency(text, separator);
 }
 
-FieldCheck checkOptionalFrequency(const QString& text, QChar separator) {
-    return text.isEmpty() ? accept(QString()) : checkFrequency(text, separator);
+Result<QString> checkOptionalFrequency(const QString& text, QChar separator) {
+    if (text.isEmpty())
+        return QString();
+    return checkFrequency(text, separator);
 }
 
-FieldCheck checkTone(const QString& text, QChar) {
+Result<QString> checkTone(const QString& text, QChar) {
     if (std::optional<QString> off = englishWord(text, {&VocabularyWords::OffWord}))
-        return accept(*off);
+        return *off;
     static const QStringList tones = ToneList::tones();
     const int index = tones.indexOf(text.toUpper());
-    return index < 0 ? refuse(FileMessages::csvBadTone(text)) : accept(tones.at(index));
+    if (index < 0)
+        return FileMessages::csvBadTone(text);
+    return tones.at(index);
 }
 
-FieldCheck checkPower(const QString& text, QChar) {
-    const std::optional<QString> word =
-        englishWord(text, {&VocabularyWords::HighWord, &VocabularyWords::LowWord});
-    return word ? accept(*word) : refuse(FileMessages::csvBadPower(text));
+Result<QString> checkPower(const QString& text, QChar) {
+    if (const auto word =
+            englishWord(text, {&VocabularyWords::HighWord, &VocabularyWords::LowWord}))
+        return *word;
+    return FileMessages::csvBadPower(text);
 }
 
-FieldCheck checkSwitch(const QString& text, QChar) {
-    const std::optional<QString> word =
-        englishWord(text, {&VocabularyWords::OnWord, &VocabularyWords::OffWord});
-    return word ? accept(*word) : refuse(FileMessages::csvBadSwitch(text));
+Result<QString> checkSwitch(const QString& text, QChar) {
+    if (const auto word = englishWord(text, {&VocabularyWords::OnWord, &VocabularyWords::OffWord}))
+        return *word;
+    return FileMessages::csvBadSwitch(text);
 }
 
 // The checks of the seven values, for table columns 1..7 (CSV columns 2..8).
@@ -158,20 +152,17 @@ QString csvFrequency(QString cell) {
     return cell;
 }
 
-// Reads one channel row; returns the problem and its CSV column (from 1) on failure.
-struct RowResult {
+// One channel line: its channel number and its seven values.
+struct CsvRow {
     int channel = 0;
     ChannelRow row;
-    int errorColumn = 0;
-    QString problem;
 };
 
-RowResult readRow(const QStringList& fields, QChar separator, const std::array<bool, 16>& seen) {
-    RowResult result;
-    auto fail = [&result](int column, const QString& problem) {
-        result.errorColumn = column;
-        result.problem = problem;
-        return result;
+// Reads the channel line with the given number; the problem names its line and column.
+Result<CsvRow> readRow(const QStringList& fields, int line, QChar separator,
+                       const std::array<bool, 16>& seen) {
+    const auto fail = [line](int column, const Problem& problem) {
+        return FileMessages::csvError(line, column, problem);
     };
     if (fields.size() != kFieldCount)
         return fail(qMin(fields.size(), kFieldCount) + 1,
@@ -183,18 +174,14 @@ RowResult readRow(const QStringList& fields, QChar separator, const std::array<b
         return fail(1, FileMessages::csvBadChannelNumber(fields.at(0)));
     if (seen[channel - 1])
         return fail(1, FileMessages::csvRepeatedChannel(channel));
-    result.channel = channel;
+    CsvRow read{channel, {}};
     for (int value = 0; value < ChannelRow::ValueCount; ++value) {
-        const FieldCheck check = kValueChecks[value](fields.at(value + 1), separator);
-        if (!check.problem.isEmpty())
-            return fail(value + 2, check.problem);
-        result.row.values[value] = check.cell;
+        const Result<QString> cell = kValueChecks[value](fields.at(value + 1), separator);
+        if (!cell)
+            return fail(value + 2, cell.problem());
+        read.row.values[value] = *cell;
     }
-    return result;
-}
-
-FileResult csvFailure(int line, int column, const QString& problem) {
-    return FileResult::failure(FileMessages::csvError(line, column, problem));
+    return read;
 }
 
 } // namespace
@@ -219,7 +206,7 @@ QByteArray channelsToCsv(const ChannelRows& rows) {
     return text.toUtf8();
 }
 
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows) {
+Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows) {
     QList<QByteArray> byteLines = bytes.split('\n');
     if (byteLines.first().startsWith(kByteOrderMark))
         byteLines.first().remove(0, int(std::strlen(kByteOrderMark)));
@@ -230,17 +217,17 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows
         QStringDecoder decoder(QStringDecoder::Utf8);
         lines << decoder.decode(line);
         if (decoder.hasError())
-            return csvFailure(int(lines.size()), 1, FileMessages::csvNotUtf8());
+            return FileMessages::csvError(int(lines.size()), 1, FileMessages::csvNotUtf8());
     }
 
     const SplitLine header = splitCsvLine(lines.value(0));
     for (int column = 0; column < kFieldCount; ++column)
         if (header.fields.value(column).compare(kHeader.at(column), Qt::CaseInsensitive) != 0)
-            return csvFailure(1, column + 1,
-                              FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
+            return FileMessages::csvError(
+                1, column + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
     if (header.fields.size() != kFieldCount)
-        return csvFailure(1, kFieldCount + 1,
-                          FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
+        return FileMessages::csvError(
+            1, kFieldCount + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
 
     ChannelRows read;
     std::array<bool, ChannelTable::ChannelCount> seen{};
@@ -250,28 +237,29 @@ FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows
             continue;
         const SplitLine split = splitCsvLine(lines.at(index));
         if (split.unclosedQuote)
-            return csvFailure(lineNumber, split.fields.size(), FileMessages::csvUnclosedQuote());
-        const RowResult row = readRow(split.fields, separator, seen);
-        if (!row.problem.isEmpty())
-            return csvFailure(lineNumber, row.errorColumn, row.problem);
-        seen[row.channel - 1] = true;
-        read[row.channel - 1] = row.row;
+            return FileMessages::csvError(lineNumber, split.fields.size(),
+                                          FileMessages::csvUnclosedQuote());
+        const Result<CsvRow> row = readRow(split.fields, lineNumber, separator, seen);
+        if (!row)
+            return row.problem();
+        seen[row->channel - 1] = true;
+        read[row->channel - 1] = row->row;
     }
     rows = read;
-    return FileResult::success();
+    return Result<>();
 }
 
-FileResult exportChannelsCsv(const QString& path, const ChannelRows& rows) {
+Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows) {
     return writeFileAtomically(path, channelsToCsv(rows));
 }
 
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {
+Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     return channelsFromCsv(bytes, separator, rows);
 }
 

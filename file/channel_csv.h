@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/channel_row.h"
-#include "file/file_result.h"
+#include "i18n/result.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -15,13 +15,13 @@ namespace vantrel {
 
 QByteArray channelsToCsv(const ChannelRows& rows);
 
-// Reads CSV into rows, checking every row first: on the first error the message
+// Reads CSV into rows, checking every row first: the problem of the first error
 // names its line and column and `rows` is left unchanged. Frequencies get the
 // decimal separator the table uses; words come back English.
-FileResult channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows);
+Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows);
 
 // The same through a file; writing replaces the file in one step.
-FileResult exportChannelsCsv(const QString& path, const ChannelRows& rows);
-FileResult importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows);
+Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows);
+Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows);
 
 } // namespace vantrel

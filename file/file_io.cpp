@@ -16,21 +16,21 @@ QString lastError(const QFileDevice& file) {
 
 } // namespace
 
-FileResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+Result<> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     errno = 0;
     // Flushed here because commit() alone accepts a write that stopped short (a full
     // disk) and would put a cut file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = lastError(file);
         file.cancelWriting();
-        return FileResult::failure(error);
+        return Problem::verbatim(error);
     }
     if (!file.commit())
-        return FileResult::failure(file.errorString());
-    return FileResult::success();
+        return Problem::verbatim(file.errorString());
+    return Result<>();
 }
 
 } // namespace vantrel

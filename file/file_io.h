@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file/file_result.h"
+#include "i18n/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +8,7 @@
 namespace vantrel {
 
 // Replaces a file with the bytes in one step (a temporary file renamed over it): on
-// any failure the previous file stays as it was and the platform's message is given.
-FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+// any failure the previous file stays as it was and the problem is the platform's message.
+Result<> writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace vantrel

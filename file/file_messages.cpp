@@ -1,91 +1,71 @@
 #include "file/file_messages.h"
 
-#include "i18n/program_texts.h"
-
 namespace vantrel {
 
 namespace FileMessages {
 
-QString invalidInteger(const QString& text) {
-    return programText(ProgramText::InvalidInteger, "'%1' is not a valid integer value").arg(text);
+Problem invalidInteger(const QString& text) {
+    return Problem(ProgramText::InvalidInteger, {text});
 }
 
-QString optionOutOfRange(int line, int index, int last) {
-    return programText(ProgramText::OptionOutOfRange,
-                       "Line %1 of the file: the option value %2 is not one of 0 to %3")
-        .arg(line)
-        .arg(index)
-        .arg(last);
+Problem optionOutOfRange(int line, int index, int last) {
+    return Problem(ProgramText::OptionOutOfRange, {line, index, last}, {0, 0, line});
 }
 
-QString notGbkText(int line) {
-    return programText(ProgramText::NotGbkText,
-                       "Line %1 of the file holds bytes that are not GBK text")
-        .arg(line);
+Problem notGbkText(int line) {
+    return Problem(ProgramText::NotGbkText, {line}, {0, 0, line});
 }
 
-QString notEncodable(const QString& text) {
-    return programText(ProgramText::NotEncodable, "'%1' cannot be written in the GBK character set")
-        .arg(text);
+Problem notEncodable(const QString& text) {
+    return Problem(ProgramText::NotEncodable, {text});
 }
 
-QString csvError(int line, int column, const QString& problem) {
-    return programText(ProgramText::CsvError, "Line %1, column %2: %3")
-        .arg(line)
-        .arg(column)
-        .arg(problem);
+Problem csvError(int line, int column, const Problem& problem) {
+    return Problem(ProgramText::CsvError, {line, column, problem}, {0, column, line});
 }
 
-QString csvHeaderExpected(const QString& header) {
-    return programText(ProgramText::CsvHeaderExpected, "expected the header row %1").arg(header);
+Problem csvHeaderExpected(const QString& header) {
+    return Problem(ProgramText::CsvHeaderExpected, {header});
 }
 
-QString csvFieldCount(int expected, int found) {
-    return programText(ProgramText::CsvFieldCount, "expected %1 fields, found %2")
-        .arg(expected)
-        .arg(found);
+Problem csvFieldCount(int expected, int found) {
+    return Problem(ProgramText::CsvFieldCount, {expected, found});
 }
 
-QString csvUnclosedQuote() {
-    return programText(ProgramText::CsvUnclosedQuote, "a quoted field is not closed");
+Problem csvUnclosedQuote() {
+    return Problem(ProgramText::CsvUnclosedQuote);
 }
 
-QString csvBadChannelNumber(const QString& text) {
-    return programText(ProgramText::CsvBadChannelNumber,
-                       "'%1' is not a channel number from 1 to 16")
-        .arg(text);
+Problem csvBadChannelNumber(const QString& text) {
+    return Problem(ProgramText::CsvBadChannelNumber, {text});
 }
 
-QString csvRepeatedChannel(int channel) {
-    return programText(ProgramText::CsvRepeatedChannel, "channel %1 appears more than once")
-        .arg(channel);
+Problem csvRepeatedChannel(int channel) {
+    return Problem(ProgramText::CsvRepeatedChannel, {channel});
 }
 
-QString csvBadFrequency(const QString& text) {
-    return programText(ProgramText::CsvBadFrequency,
-                       "'%1' is not a frequency from 100.00000 to 550.00000 MHz")
-        .arg(text);
+Problem csvBadFrequency(const QString& text) {
+    return Problem(ProgramText::CsvBadFrequency, {text});
 }
 
-QString csvBadTone(const QString& text) {
-    return programText(ProgramText::CsvBadTone, "'%1' is not OFF or a tone of the tone list")
-        .arg(text);
+Problem csvBadTone(const QString& text) {
+    return Problem(ProgramText::CsvBadTone, {text});
 }
 
-QString csvBadPower(const QString& text) {
-    return programText(ProgramText::CsvBadPower, "'%1' is not High or Low").arg(text);
+Problem csvBadPower(const QString& text) {
+    return Problem(ProgramText::CsvBadPower, {text});
 }
 
-QString csvBadSwitch(const QString& text) {
-    return programText(ProgramText::CsvBadSwitch, "'%1' is not ON or OFF").arg(text);
+Problem csvBadSwitch(const QString& text) {
+    return Problem(ProgramText::CsvBadSwitch, {text});
 }
 
-QString csvMissingFrequency1() {
-    return programText(ProgramText::CsvMissingFrequency1, "a channel needs its first frequency");
+Problem csvMissingFrequency1() {
+    return Problem(ProgramText::CsvMissingFrequency1);
 }
 
-QString csvNotUtf8() {
-    return programText(ProgramText::CsvNotUtf8, "the line is not UTF-8 text");
+Problem csvNotUtf8() {
+    return Problem(ProgramText::CsvNotUtf8);
 }
 
 } // namespace FileMessages

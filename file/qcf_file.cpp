@@ -125,14 +125,14 @@ private:
 
 } // namespace
 
-FileResult QcfFile::parse(const QByteArray& bytes) {
+Result<> QcfFile::parse(const QByteArray& bytes) {
     const QList<QByteArray> lines = splitLines(bytes, kLineCount);
     auto line = [&lines](int number) { return lines.value(number - 1); };
     QcfFile read;
 
     const std::optional<QString> band = fromGbk(line(kBandLine).mid(kBandStart, kBandLength), true);
     if (!band)
-        return FileResult::failure(FileMessages::notGbkText(kBandLine));
+        return FileMessages::notGbkText(kBandLine);
     read.band = *band;
 
     for (int i = 0; i < FunctionOptions::FieldCount; ++i) {
@@ -141,12 +141,11 @@ FileResult QcfFile::parse(const QByteArray& bytes) {
         const int position = static_cast<int>(std::strlen(option.keyword));
         const std::optional<int> index = optionDigit(text, position);
         if (!index)
-            return FileResult::failure(FileMessages::invalidInteger(indexToken(text, position)));
+            return FileMessages::invalidInteger(indexToken(text, position));
         // A digit the list has no entry for would leave the option without a setting.
         const int last = int(FunctionOptions::designEntries(option.field).size()) - 1;
         if (*index > last)
-            return FileResult::failure(
-                FileMessages::optionOutOfRange(kFirstOptionLine + i, *index, last));
+            return FileMessages::optionOutOfRange(kFirstOptionLine + i, *index, last);
         read.optionIndexes[option.field] = *index;
         // Shown for the reader only: text that is not GBK is no reason to refuse the file.
         read.optionTexts[option.field] = fromGbk(text.mid(position + 2)).value_or(QString());
@@ -157,14 +156,14 @@ FileResult QcfFile::parse(const QByteArray& bytes) {
         if (number > lines.size())
             break;
         if (!parseChannelLine(line(number), read.channels[row]))
-            return FileResult::failure(FileMessages::notGbkText(number));
+            return FileMessages::notGbkText(number);
     }
 
     *this = read;
-    return FileResult::success();
+    return Result<>();
 }
 
-FileResult QcfFile::encode(QByteArray& bytes) const {
+Result<QByteArray> QcfFile::encode() const {
     GbkWriter out;
     out.line(kHeader);
     out.endLine();
@@ -191,30 +190,28 @@ FileResult QcfFile::encode(QByteArray& bytes) const {
         out.endLine();
     }
     if (out.failed())
-        return FileResult::failure(FileMessages::notEncodable(*out.failed()));
-    bytes = out.bytes();
-    return FileResult::success();
+        return FileMessages::notEncodable(*out.failed());
+    return out.bytes();
 }
 
-FileResult QcfFile::load(const QString& path) {
+Result<> QcfFile::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     // Lines after the last channel line are never looked at.
     QByteArray bytes;
     for (int line = 0; line < kLineCount && !file.atEnd(); ++line)
         bytes += file.readLine();
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(file.errorString());
+        return Problem::verbatim(file.errorString());
     return parse(bytes);
 }
 
-FileResult QcfFile::save(const QString& path) const {
-    QByteArray bytes;
-    const FileResult encoded = encode(bytes);
-    if (!encoded.ok())
-        return encoded;
-    return writeFileAtomically(path, bytes);
+Result<> QcfFile::save(const QString& path) const {
+    const Result<QByteArray> encoded = encode();
+    if (!encoded)
+        return encoded.problem();
+    return writeFileAtomically(path, *encoded);
 }
 
 } // namespace vantrel

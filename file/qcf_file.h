@@ -2,7 +2,7 @@
 
 #include "codeplug/channel_row.h"
 #include "codeplug/function_options.h"
-#include "file/file_result.h"
+#include "i18n/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,13 +21,13 @@ struct QcfFile {
     ChannelRows channels;
 
     // Reads and checks the whole file; on failure this content is left unchanged.
-    FileResult load(const QString& path);
+    Result<> load(const QString& path);
     // Replaces the file in one step: on failure the previous file stays as it was.
-    FileResult save(const QString& path) const;
+    Result<> save(const QString& path) const;
 
     // The same on bytes in memory.
-    FileResult parse(const QByteArray& bytes);
-    FileResult encode(QByteArray& bytes) const;
+    Result<> parse(const QByteArray& bytes);
+    Result<QByteArray> encode() const;
 };
 
 } // namespace vantrel

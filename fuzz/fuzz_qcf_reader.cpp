@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QcfFile file;
     if (!file.parse(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size))).ok())
         return 0;
-    QByteArray bytes;
-    if (!file.encode(bytes).ok())
+    const Result<QByteArray> bytes = file.encode();
+    if (!bytes.ok())
         return 0;
     QcfFile again;
-    if (!again.parse(bytes).ok() || again.band != file.band ||
+    if (!again.parse(*bytes).ok() || again.band != file.band ||
         again.optionIndexes != file.optionIndexes || !(again.channels == file.channels))
         std::abort();
     return 0;

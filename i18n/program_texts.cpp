@@ -2,22 +2,175 @@
 
 #include "i18n/language_library.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QThread>
+#include <iterator>
 
 namespace vantrel {
 
 namespace {
 
+struct EnglishText {
+    ProgramText id;
+    const char* english;
+};
+
+// The English text of every number, in the order of the numbers.
+constexpr EnglishText kEnglishTexts[] = {
+    {ProgramText::ExportCsvItem, "&Export channels as CSV..."},
+    {ProgramText::ImportCsvItem, "&Import channels from CSV..."},
+    {ProgramText::InvalidFloat, "'%1' is not a valid floating point value"},
+    {ProgramText::UnableToWrite, "Unable to write to %1"},
+    {ProgramText::InvalidInteger, "'%1' is not a valid integer value"},
+    {ProgramText::NotGbkText, "Line %1 of the file holds bytes that are not GBK text"},
+    {ProgramText::NotEncodable, "'%1' cannot be written in the GBK character set"},
+    {ProgramText::CsvError, "Line %1, column %2: %3"},
+    {ProgramText::CsvHeaderExpected, "expected the header row %1"},
+    {ProgramText::CsvFieldCount, "expected %1 fields, found %2"},
+    {ProgramText::CsvUnclosedQuote, "a quoted field is not closed"},
+    {ProgramText::CsvBadChannelNumber, "'%1' is not a channel number from 1 to 16"},
+    {ProgramText::CsvRepeatedChannel, "channel %1 appears more than once"},
+    {ProgramText::CsvBadFrequency, "'%1' is not a frequency from 100.00000 to 550.00000 MHz"},
+    {ProgramText::CsvBadTone, "'%1' is not OFF or a tone of the tone list"},
+    {ProgramText::CsvBadPower, "'%1' is not High or Low"},
+    {ProgramText::CsvBadSwitch, "'%1' is not ON or OFF"},
+    {ProgramText::CsvMissingFrequency1, "a channel needs its first frequency"},
+    {ProgramText::CsvNotUtf8, "the line is not UTF-8 text"},
+    {ProgramText::DeviceMissing,
+     "The serial device %1 does not exist. Is the programming cable plugged in?"},
+    {ProgramText::DeviceBusy, "The serial device %1 is in use by another program. Close that "
+                              "program, then try again."},
+    {ProgramText::DevicePermission,
+     "You have no permission to use the serial device %1. Add your user to the "
+     "dialout group (sudo adduser $USER dialout), then log out and log in again."},
+    {ProgramText::DeviceOpenFailed, "The serial device %1 cannot be opened: %2"},
+    {ProgramText::DeviceLost,
+     "The connection to the radio on %1 was lost. Check that the programming cable "
+     "is plugged in, then try again."},
+    {ProgramText::SendFailed, "Sending to the radio on %1 failed: %2"},
+    {ProgramText::TransferStopped, "The transfer was stopped."},
+    {ProgramText::PortNotOpen, "The serial port is not open."},
+    {ProgramText::UnreadableReply, "The radio sent a %1 that cannot be read (%2)."},
+    {ProgramText::NothingReceived, "nothing received"},
+    {ProgramText::UnsendableCell, "Channel %1, %2: \"%3\" cannot be written to the radio."},
+    {ProgramText::UnsendableOption, "The %1 setting (entry %2) cannot be written to the radio."},
+    {ProgramText::UnsendableBand,
+     "The band \"%1\" cannot be written to the radio; choose a band such as "
+     "136-174MHz."},
+    {ProgramText::UnsendableCalibration,
+     "The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) "
+     "cannot be written to the radio."},
+    {ProgramText::ColumnFallbackName, "column %1"},
+    {ProgramText::FieldFrequency, "frequency"},
+    {ProgramText::FieldTone, "squelch tone"},
+    {ProgramText::FieldOptions, "function options"},
+    {ProgramText::FieldBand, "band"},
+    {ProgramText::FieldCalibration, "power calibration"},
+    {ProgramText::OptionSquelch, "squelch level"},
+    {ProgramText::OptionBatSave, "battery saving"},
+    {ProgramText::OptionTimeOut, "time-out"},
+    {ProgramText::OptionVoice, "voice prompt"},
+    {ProgramText::OptionPromptTone, "prompt tone"},
+    {ProgramText::OptionAlarmKey, "alarm key"},
+    {ProgramText::OptionScan, "scanning"},
+    {ProgramText::CliCannotRead, "cannot read %1: %2"},
+    {ProgramText::CliCannotWrite, "cannot write %1: %2"},
+    {ProgramText::CliUsage, "usage: vantrel-cli %1 %2"},
+    {ProgramText::CliUnknownCommand, "unknown command '%1' (see vantrel-cli --help)"},
+    {ProgramText::CliNoCommand, "no command given (see vantrel-cli --help)"},
+    {ProgramText::CliHelpIntro,
+     "Usage: vantrel-cli COMMAND ARGUMENTS...\n"
+     "Works with Vantrel codeplug files (.qcf) and the radio from scripts.\n"
+     "DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to "
+     "COM4.\n\n"
+     "Commands:\n"},
+    {ProgramText::CliHelpFooter,
+     "\nOptions:\n"
+     "  -h, --help  show this text\n\n"
+     "Exit status: 0 success, 1 the radio did not answer as expected (or\n"
+     "--verify found differences), 2 wrong usage, 3 a file could not be\n"
+     "read or written, or its content is not valid.\n"},
+    {ProgramText::CliRadioUsage, "wrong arguments for '%1' (see vantrel-cli --help)"},
+    {ProgramText::CliLinkFailed, "the radio did not answer as expected"},
+    {ProgramText::CliBlockDiffers, "verify: %1 differ: wrote %2, the radio holds %3"},
+    {ProgramText::CliCalibrationValues,
+     "--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'"},
+    {ProgramText::CliCalibration, "high power: %1\nlow power: %2\nlow-voltage level: %3\n"},
+    {ProgramText::CliUnknownOption, "unknown option '%1'"},
+    {ProgramText::CliNeedsValues, "%1 needs %2 value(s)"},
+    {ProgramText::BadLanguage, "--lang takes chinese or english, not '%1'"},
+    {ProgramText::CliChannelFrequencies, "channel %1 frequencies"},
+    {ProgramText::CliChannelTones, "channel %1 tones and flags"},
+    {ProgramText::CliOptionsBlock, "options"},
+    {ProgramText::CliBandBlock, "band"},
+    {ProgramText::CliReading, "reading"},
+    {ProgramText::CliVerifying, "verifying"},
+    {ProgramText::CliWriting, "writing"},
+    {ProgramText::CliAboutExportCsv,
+     "Writes the channels of a codeplug file as CSV (UTF-8, English words)."},
+    {ProgramText::CliAboutImportCsv,
+     "Writes a codeplug file with the channels of the CSV file and the band\n"
+     "and options of BASE.qcf, its words in the language of BASE.qcf.\n"
+     "Every CSV row is checked first; the first error is named by line\n"
+     "and column and nothing is written."},
+    {ProgramText::CliAboutRead,
+     "Reads the whole radio and writes it as a codeplug file, as Save does,\n"
+     "its words in the language given (default: the system's). No file is\n"
+     "written when the read fails."},
+    {ProgramText::CliAboutWrite,
+     "Checks the whole file, then writes its band, options and channels to\n"
+     "the radio; words of either language are understood. --verify reads\n"
+     "the radio back and lists every block that differs."},
+    {ProgramText::CliAboutCalibration,
+     "Prints the high and the low transmit power (0..255) and the\n"
+     "low-voltage level (0..2); --set writes them."},
+    {ProgramText::NoBandSelected,
+     "No band is selected. Choose the radio's band in the main window, then write "
+     "again."},
+    {ProgramText::EmptyPowerField, "Enter both power values (0 to 255) before writing."},
+    {ProgramText::UnsendableBlock, "The block %1 for address %2 cannot be sent to the radio."},
+    {ProgramText::LinkFailedFallback, "The radio did not answer as expected."},
+    {ProgramText::WriteStopped,
+     "The write was stopped before it finished. The radio now holds only part "
+     "of the new data: write it again before using it."},
+    {ProgramText::NoBlockReply, "The radio did not answer the read of the %1 block."},
+    {ProgramText::ChannelReply, "Channel %1: %2"},
+    {ProgramText::OptionOutOfRange,
+     "Line %1 of the file: the option value %2 is not one of 0 to %3"},
+};
+
+// Entry i is number 82 + i, and every number has one.
+constexpr bool inNumberOrder() {
+    for (std::size_t i = 0; i < std::size(kEnglishTexts); ++i) {
+        if (int(kEnglishTexts[i].id) != int(ProgramText::ExportCsvItem) + int(i))
+            return false;
+    }
+    return int(std::size(kEnglishTexts)) ==
+           int(ProgramText::Last) - int(ProgramText::ExportCsvItem) + 1;
+}
+static_assert(inNumberOrder(), "one English text for every number, in order");
+
 QHash<int, QString>& loadedTexts() {
+    Q_ASSERT(onLanguageThread());
     static QHash<int, QString> texts;
     return texts;
 }
 
 } // namespace
 
-QString programText(ProgramText id, const char* english) {
+QString englishText(ProgramText id) {
+    return QString::fromUtf8(kEnglishTexts[int(id) - int(ProgramText::ExportCsvItem)].english);
+}
+
+QString programText(ProgramText id) {
     const QString loaded = loadedTexts().value(int(id));
-    return loaded.isEmpty() ? QString::fromUtf8(english) : loaded;
+    return loaded.isEmpty() ? englishText(id) : loaded;
+}
+
+bool onLanguageThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
 }
 
 void loadProgramTexts(const LanguageLibrary& library) {

@@ -105,10 +105,18 @@ enum class ProgramText : int {
 };
 
 // The text in the language applied last; the English text given when no language has
-// been applied or its file lacks the number.
-QString programText(ProgramText id, const char* english);
+// been applied or its file lacks the number. Read on the thread that applies languages
+// (the windows' thread, or the command-line tool's only one).
+QString programText(ProgramText id);
+
+// The English text of a number, as the program gives it without a language file.
+QString englishText(ProgramText id);
 
 // Keeps copies of the program's texts of a language (numbers 82 on).
 void loadProgramTexts(const LanguageLibrary& library);
+
+// Whether this is the thread that applies languages and shows texts: the
+// application's main thread. Debug builds assert it wherever the texts are read.
+bool onLanguageThread();
 
 } // namespace vantrel

@@ -1,7 +1,5 @@
 #include "i18n/startup_language.h"
 
-#include "i18n/program_texts.h"
-
 #include <QFile>
 #include <QRegularExpression>
 
@@ -39,9 +37,8 @@ bool isLanguageName(const QString& name) {
     return name == kChinese || name == kEnglish;
 }
 
-QString badLanguageMessage(const QString& name) {
-    return programText(ProgramText::BadLanguage, "--lang takes chinese or english, not '%1'")
-        .arg(name);
+Problem badLanguage(const QString& name) {
+    return Problem(ProgramText::BadLanguage, {name});
 }
 
 } // namespace vantrel

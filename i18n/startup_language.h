@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -17,7 +19,7 @@ QString languageOfLocale(const QString& localeName);
 // True for the two language names, "chinese" and "english".
 bool isLanguageName(const QString& name);
 
-// The message for a --lang value that names no language.
-QString badLanguageMessage(const QString& name);
+// The problem of a --lang value that names no language.
+Problem badLanguage(const QString& name);
 
 } // namespace vantrel

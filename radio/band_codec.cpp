@@ -33,19 +33,19 @@ QString limitOf(const QString& reply, int position) {
 }
 } // namespace
 
-CodecResult<QString> encodeBand(const QString& band) {
+Result<QString> encodeBand(const QString& band) {
     if (!isBandName(band))
-        return CodecResult<QString>::failure(unsendableBandMessage(band));
-    return CodecResult<QString>::success(storedLimit(band.left(3)) + storedLimit(band.mid(4, 3)) +
-                                         QLatin1String("FFFFFFFF"));
+        return unsendableBand(band);
+    return QString(storedLimit(band.left(3)) + storedLimit(band.mid(4, 3)) +
+                   QLatin1String("FFFFFFFF"));
 }
 
-CodecResult<QString> decodeBand(const QString& reply) {
+Result<QString> decodeBand(const QString& reply) {
     const QString lower = limitOf(reply, 9);
     const QString upper = limitOf(reply, 13);
     if (reply.size() < 16 || !allDecimal(lower) || !allDecimal(upper))
-        return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Band, reply));
-    return CodecResult<QString>::success(lower + QLatin1Char('-') + upper + QLatin1String("MHz"));
+        return unreadableReply(MapField::Band, reply);
+    return QString(lower + QLatin1Char('-') + upper + QLatin1String("MHz"));
 }
 
 } // namespace vantrel

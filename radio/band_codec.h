@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/codec_result.h"
+#include "i18n/result.h"
 
 namespace vantrel {
 
@@ -9,10 +9,10 @@ namespace vantrel {
 // "136-174MHz" is stored as 60 13 40 17 FF FF FF FF.
 
 // The sixteen digits of the block for a band name of the form "136-174MHz".
-CodecResult<QString> encodeBand(const QString& band);
+Result<QString> encodeBand(const QString& band);
 
 // The band name from a read reply of the block; the 100 kHz digits are dropped. A
 // short reply or a non-decimal digit is an error.
-CodecResult<QString> decodeBand(const QString& reply);
+Result<QString> decodeBand(const QString& reply);
 
 } // namespace vantrel

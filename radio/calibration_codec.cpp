@@ -25,22 +25,19 @@ int byteAt(const QString& reply, int position) {
 }
 } // namespace
 
-CodecResult<Calibration> decodeCalibration(const QString& reply) {
+Result<Calibration> decodeCalibration(const QString& reply) {
     const Calibration values{byteAt(reply, 9), byteAt(reply, 11),
                              decimalDigitValue(charAt(reply, 14))};
     if (!isValid(values))
-        return CodecResult<Calibration>::failure(
-            unreadableReplyMessage(MapField::Calibration, reply));
-    return CodecResult<Calibration>::success(values);
+        return unreadableReply(MapField::Calibration, reply);
+    return values;
 }
 
-CodecResult<QString> encodeCalibration(const Calibration& values) {
+Result<QString> encodeCalibration(const Calibration& values) {
     if (!isValid(values))
-        return CodecResult<QString>::failure(
-            unsendableCalibrationMessage(values.highPower, values.lowPower, values.lowVoltage));
-    return CodecResult<QString>::success(hexByte(values.highPower) + hexByte(values.lowPower) +
-                                         QLatin1Char('F') + QString::number(values.lowVoltage) +
-                                         QLatin1String("FFFFFFFFFF"));
+        return unsendableCalibration(values.highPower, values.lowPower, values.lowVoltage);
+    return QString(hexByte(values.highPower) + hexByte(values.lowPower) + QLatin1Char('F') +
+                   QString::number(values.lowVoltage) + QLatin1String("FFFFFFFFFF"));
 }
 
 } // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/codec_result.h"
+#include "i18n/result.h"
 
 namespace vantrel {
 
@@ -19,9 +19,9 @@ struct Calibration {
 
 // The values from a read reply of the block. A short reply or a low-voltage digit
 // that is not a level 0..2 (an erased block) is an error.
-CodecResult<Calibration> decodeCalibration(const QString& reply);
+Result<Calibration> decodeCalibration(const QString& reply);
 
 // The sixteen digits of the block; values out of range are an error.
-CodecResult<QString> encodeCalibration(const Calibration& values);
+Result<QString> encodeCalibration(const Calibration& values);
 
 } // namespace vantrel

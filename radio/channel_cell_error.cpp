@@ -4,11 +4,8 @@
 
 namespace vantrel {
 
-QString unsendableCellText(const ChannelTable& table, int column, int row) {
-    QString name = table.cell(column, 0);
-    if (name.isEmpty())
-        name = columnFallbackName(column);
-    return unsendableCellMessage(row, name, table.cell(column, row));
+Problem unsendableCell(const ChannelTable& table, int column, int row) {
+    return cellCannotBeWritten(row, column, table.cell(column, 0), table.cell(column, row));
 }
 
 } // namespace vantrel

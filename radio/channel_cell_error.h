@@ -1,19 +1,12 @@
 #pragma once
 
 #include "codeplug/channel_table.h"
-#include "radio/codec_result.h"
+#include "i18n/problem.h"
 
 namespace vantrel {
 
-// The encode error for a cell of the channel table, naming its channel and the
+// The encode problem of a cell of the channel table, naming its channel and the
 // column heading the user sees.
-template <typename T> CodecResult<T> unsendableCell(const ChannelTable& table, int column, int row);
-
-QString unsendableCellText(const ChannelTable& table, int column, int row);
-
-template <typename T>
-CodecResult<T> unsendableCell(const ChannelTable& table, int column, int row) {
-    return CodecResult<T>::failure(unsendableCellText(table, column, row));
-}
+Problem unsendableCell(const ChannelTable& table, int column, int row);
 
 } // namespace vantrel

@@ -22,19 +22,19 @@ bool allDecimal(const QString& digits) {
 }
 } // namespace
 
-CodecResult<QString> sendfre(const QString& reply, int position, QChar separator) {
+Result<QString> sendfre(const QString& reply, int position, QChar separator) {
     // Bytes 3, 2, 1, 0 of the field, most significant digits first.
     const int start = position - 6;
     if (start < 1 || reply.size() < position + 1)
-        return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Frequency, reply));
+        return unreadableReply(MapField::Frequency, reply);
     QString digits;
     for (int byteStart : {position, position - 2, position - 4, position - 6})
         digits += reply.mid(byteStart - 1, 2);
     if (digits == kErased)
-        return CodecResult<QString>::success(QString());
+        return QString();
     if (!allDecimal(digits))
-        return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Frequency, reply));
-    return CodecResult<QString>::success(digits.left(3) + separator + digits.mid(3));
+        return unreadableReply(MapField::Frequency, reply);
+    return QString(digits.left(3) + separator + digits.mid(3));
 }
 
 std::optional<QString> WriteFre(const ChannelRow& row, int column) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/channel_row.h"
-#include "radio/codec_result.h"
+#include "i18n/result.h"
 
 #include <QChar>
 #include <optional>
@@ -18,7 +18,7 @@ constexpr int Frequency2ReplyPosition = 23;
 // sendfre: the cell text of the frequency field whose byte 3 starts at the given
 // position of a read reply: nine characters with the given decimal separator, or the
 // empty text for an erased field. A short reply or a non-decimal digit is an error.
-CodecResult<QString> sendfre(const QString& reply, int position, QChar separator);
+Result<QString> sendfre(const QString& reply, int position, QChar separator);
 
 // WriteFre: the eight stored digits of a frequency cell of the row ("FFFFFFFF" for an
 // empty cell); nothing for a text that is not three digits, a separator and five digits.

@@ -75,14 +75,14 @@ qint64 Link::nowMs() const {
     return clock.elapsed();
 }
 
-void Link::fail(const QString& message) {
-    if (failure_.isEmpty())
-        failure_ = message;
+void Link::fail(const Problem& problem) {
+    if (status_.ok())
+        status_ = problem;
 }
 
 bool Link::usable() {
     if (cancelRequested_)
-        fail(transferCancelledMessage());
+        fail(transferCancelled());
     return !failed();
 }
 

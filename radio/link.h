@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <atomic>
@@ -64,10 +66,10 @@ public:
     // Asks a running or coming wait to stop; the link then fails. Any thread.
     void cancel() { cancelRequested_ = true; }
     bool cancelRequested() const { return cancelRequested_; }
-    // Why the transport stopped working (port lost, cancelled, send failed); empty
-    // while it works. Once failed, sends do nothing and waits return at once.
-    bool failed() const { return !failure_.isEmpty(); }
-    const QString& failure() const { return failure_; }
+    // Whether the transport works, or why it stopped (port lost, cancelled, send
+    // failed). Once failed, sends do nothing and waits return at once.
+    const Result<>& status() const { return status_; }
+    bool failed() const { return !status_.ok(); }
 
 protected:
     // The transport.
@@ -80,13 +82,13 @@ protected:
     virtual qint64 nowMs() const;
 
     // Records the first failure; later ones keep the first reason.
-    void fail(const QString& message);
+    void fail(const Problem& problem);
 
 private:
     bool usable();
 
     std::atomic<bool> cancelRequested_{false};
-    QString failure_;
+    Result<> status_;
 };
 
 } // namespace vantrel

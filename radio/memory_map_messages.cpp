@@ -1,101 +1,65 @@
 #include "radio/memory_map_messages.h"
 
-#include "i18n/program_texts.h"
-
 #include <array>
 
 namespace vantrel {
 
 namespace {
 
-struct Name {
-    ProgramText id;
-    const char* english;
-};
-
 // By MapField.
-const Name kFieldNames[] = {
-    {ProgramText::FieldFrequency, "frequency"},           {ProgramText::FieldTone, "squelch tone"},
-    {ProgramText::FieldOptions, "function options"},      {ProgramText::FieldBand, "band"},
-    {ProgramText::FieldCalibration, "power calibration"},
+constexpr ProgramText kFieldNames[] = {
+    ProgramText::FieldFrequency, ProgramText::FieldTone,        ProgramText::FieldOptions,
+    ProgramText::FieldBand,      ProgramText::FieldCalibration,
 };
 
 // By FunctionOptions::Field.
-const std::array<Name, 7> kOptionNames = {{
-    {ProgramText::OptionSquelch, "squelch level"},
-    {ProgramText::OptionBatSave, "battery saving"},
-    {ProgramText::OptionTimeOut, "time-out"},
-    {ProgramText::OptionVoice, "voice prompt"},
-    {ProgramText::OptionPromptTone, "prompt tone"},
-    {ProgramText::OptionAlarmKey, "alarm key"},
-    {ProgramText::OptionScan, "scanning"},
-}};
-
-QString text(const Name& name) {
-    return programText(name.id, name.english);
-}
+constexpr std::array<ProgramText, 7> kOptionNames = {
+    ProgramText::OptionSquelch, ProgramText::OptionBatSave,    ProgramText::OptionTimeOut,
+    ProgramText::OptionVoice,   ProgramText::OptionPromptTone, ProgramText::OptionAlarmKey,
+    ProgramText::OptionScan,
+};
 
 } // namespace
 
-QString unreadableReplyMessage(MapField field, const QString& replyHex) {
-    const QString received = replyHex.isEmpty()
-                                 ? programText(ProgramText::NothingReceived, "nothing received")
-                                 : replyHex;
-    return programText(ProgramText::UnreadableReply,
-                       "The radio sent a %1 that cannot be read (%2).")
-        .arg(text(kFieldNames[int(field)]), received);
+Problem unreadableReply(MapField field, const QString& replyHex) {
+    const ProblemArgument received =
+        replyHex.isEmpty() ? ProblemArgument(ProgramText::NothingReceived) : replyHex;
+    return Problem(ProgramText::UnreadableReply, {kFieldNames[int(field)], received});
 }
 
-QString noBlockReplyMessage(MapField field) {
-    return programText(ProgramText::NoBlockReply,
-                       "The radio did not answer the read of the %1 block.")
-        .arg(text(kFieldNames[int(field)]));
+Problem noBlockReply(MapField field) {
+    return Problem(ProgramText::NoBlockReply, {kFieldNames[int(field)]});
 }
 
-QString channelMessage(int row, const QString& message) {
-    return programText(ProgramText::ChannelReply, "Channel %1: %2").arg(row).arg(message);
+Problem channelProblem(int row, const Problem& problem) {
+    return Problem(ProgramText::ChannelReply, {row, problem}, {row, 0, 0});
 }
 
-QString unsendableBlockMessage(int address, const QString& blockDigits) {
-    return programText(ProgramText::UnsendableBlock,
-                       "The block %1 for address %2 cannot be sent to the radio.")
-        .arg(blockDigits, QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper());
+Problem unsendableBlock(int address, const QString& blockDigits) {
+    const QString hexAddress = QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+    return Problem(ProgramText::UnsendableBlock, {blockDigits, hexAddress});
 }
 
-QString unsendableCellMessage(int row, const QString& columnName, const QString& cellText) {
-    return programText(ProgramText::UnsendableCell,
-                       "Channel %1, %2: \"%3\" cannot be written to the radio.")
-        .arg(row)
-        .arg(columnName, cellText);
+Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text) {
+    const ProblemArgument name =
+        heading.isEmpty() ? ProblemArgument(Problem(ProgramText::ColumnFallbackName, {column}))
+                          : heading;
+    return Problem(ProgramText::UnsendableCell, {row, name, text}, {row, column, 0});
 }
 
-QString unsendableOptionMessage(int field, int index) {
-    const QString name =
-        field >= 0 && field < int(kOptionNames.size()) ? text(kOptionNames[field]) : QString();
-    return programText(ProgramText::UnsendableOption,
-                       "The %1 setting (entry %2) cannot be written to the radio.")
-        .arg(name)
-        .arg(index);
+Problem unsendableOption(int field, int index) {
+    const ProblemArgument name = field >= 0 && field < int(kOptionNames.size())
+                                     ? ProblemArgument(kOptionNames[field])
+                                     : QString();
+    return Problem(ProgramText::UnsendableOption, {name, index});
 }
 
-QString unsendableBandMessage(const QString& band) {
-    return programText(ProgramText::UnsendableBand,
-                       "The band \"%1\" cannot be written to the radio; choose a band such as "
-                       "136-174MHz.")
-        .arg(band);
+Problem unsendableBand(const QString& band) {
+    return Problem(ProgramText::UnsendableBand, {band});
 }
 
-QString unsendableCalibrationMessage(int highPower, int lowPower, int lowVoltage) {
-    return programText(ProgramText::UnsendableCalibration,
-                       "The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) "
-                       "cannot be written to the radio.")
-        .arg(highPower)
-        .arg(lowPower)
-        .arg(lowVoltage);
-}
-
-QString columnFallbackName(int column) {
-    return programText(ProgramText::ColumnFallbackName, "column %1").arg(column);
+Problem unsendableCalibration(int highPower, int lowPower, int lowVoltage) {
+    return Problem(ProgramText::UnsendableCalibration, {highPower, lowPower, lowVoltage});
 }
 
 } // namespace vantrel

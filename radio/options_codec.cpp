@@ -41,9 +41,8 @@ OptionBits sendchan(QChar lowDigit) {
     return {(index >> 2) & 1, (index >> 1) & 1, index & 1};
 }
 
-CodecResult<FunctionOptions::Indexes> decodeOptions(const QString& reply) {
-    using Result = CodecResult<FunctionOptions::Indexes>;
-    const Result unreadable = Result::failure(unreadableReplyMessage(MapField::Options, reply));
+Result<FunctionOptions::Indexes> decodeOptions(const QString& reply) {
+    const Problem unreadable = unreadableReply(MapField::Options, reply);
     if (reply.size() < kByte6Position + 1)
         return unreadable;
     FunctionOptions::Indexes indexes{};
@@ -57,14 +56,14 @@ CodecResult<FunctionOptions::Indexes> decodeOptions(const QString& reply) {
     indexes[FunctionOptions::BatSave] = bits.BatSave;
     indexes[FunctionOptions::PromptTone] = bits.PromptTone;
     indexes[FunctionOptions::AlarmKey] = bits.AlarmKey;
-    return Result::success(indexes);
+    return indexes;
 }
 
-CodecResult<QString> writexuan(const FunctionOptions::Indexes& indexes) {
+Result<QString> writexuan(const FunctionOptions::Indexes& indexes) {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         // Byte 0 has one bit per on/off option and the other bytes one digit each.
         if (!inList(field, indexes[field]) || indexes[field] > 9)
-            return CodecResult<QString>::failure(unsendableOptionMessage(field, indexes[field]));
+            return unsendableOption(field, indexes[field]);
     }
     const int bits = indexes[FunctionOptions::BatSave] * 4 +
                      indexes[FunctionOptions::PromptTone] * 2 + indexes[FunctionOptions::AlarmKey];
@@ -73,7 +72,7 @@ CodecResult<QString> writexuan(const FunctionOptions::Indexes& indexes) {
     block += QLatin1String("FF0") + QString::number(indexes[FunctionOptions::TimeOut]);
     block += QLatin1String("FF0") + QString::number(indexes[FunctionOptions::Voice]);
     block += QLatin1String(indexes[FunctionOptions::Scan] == kScanOff ? "FFFF" : "FEFF");
-    return CodecResult<QString>::success(block);
+    return block;
 }
 
 } // namespace vantrel

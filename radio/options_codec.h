@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/function_options.h"
-#include "radio/codec_result.h"
+#include "i18n/result.h"
 
 #include <QChar>
 #include <array>
@@ -23,9 +23,9 @@ OptionBits sendchan(QChar lowDigit);
 
 // All seven indexes from a read reply of the block. A short reply, or a Squelch,
 // TimeOut or Voice digit that is not a decimal entry of its list, is an error.
-CodecResult<FunctionOptions::Indexes> decodeOptions(const QString& reply);
+Result<FunctionOptions::Indexes> decodeOptions(const QString& reply);
 
 // writexuan: the sixteen digits of the block. An index outside its list is an error.
-CodecResult<QString> writexuan(const FunctionOptions::Indexes& indexes);
+Result<QString> writexuan(const FunctionOptions::Indexes& indexes);
 
 } // namespace vantrel

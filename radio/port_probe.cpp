@@ -6,13 +6,13 @@
 
 namespace vantrel {
 
-PortProbeResult probePort(const QString& device) {
+Result<> probePort(const QString& device) {
     QSerialPort port;
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite))
-        return {false, describeOpenError(device, port.error(), port.errorString())};
+        return openError(device, port.error(), port.errorString());
     port.close();
-    return {true, {}};
+    return Result<>();
 }
 
 } // namespace vantrel

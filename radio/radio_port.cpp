@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-QString openRadioPort(QSerialPort& port, const QString& device) {
+Result<> openRadioPort(QSerialPort& port, const QString& device) {
     port.setPortName(device);
     port.setBaudRate(QSerialPort::Baud9600);
     port.setDataBits(QSerialPort::Data8);
@@ -12,14 +12,14 @@ QString openRadioPort(QSerialPort& port, const QString& device) {
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite))
-        return describeOpenError(device, port.error(), port.errorString());
+        return openError(device, port.error(), port.errorString());
     // Pseudo-terminals refuse the modem lines; the radio does not need them.
     port.setDataTerminalReady(true);
     port.setRequestToSend(true);
     port.clearError();
     port.clear(QSerialPort::AllDirections);
     port.readAll();
-    return {};
+    return Result<>();
 }
 
 bool isPortLost(QSerialPort::SerialPortError error) {

@@ -15,19 +15,18 @@ RadioSession::~RadioSession() {
     thread_.wait();
 }
 
-QString RadioSession::open(const QString& device) {
+Result<> RadioSession::open(const QString& device) {
     device_ = device;
-    QString problem;
+    Result<> opened;
     QMetaObject::invokeMethod(
         &worker_,
-        [this, &problem] {
+        [this, &opened] {
             QMutexLocker lock(&linkMutex_);
             link_ = std::make_unique<SerialLink>();
-            if (!link_->open(device_))
-                problem = link_->failure();
+            opened = link_->open(device_);
         },
         Qt::BlockingQueuedConnection);
-    return problem;
+    return opened;
 }
 
 void RadioSession::close() {
@@ -101,15 +100,14 @@ template <typename Job> bool RadioSession::start(Job job) {
 bool RadioSession::startRead(const ReadStyle& style) {
     return start([this, style](SerialLink& link, int generation, LinkWaits waits) {
         RadioContent content;
-        const TransferOutcome outcome =
-            readRadio(link, style, &content, reporter(generation), waits);
+        const Result<> outcome = readRadio(link, style, &content, reporter(generation), waits);
         deliver(generation, [this, outcome, content] { emit readFinished(outcome, content); });
     });
 }
 
 bool RadioSession::startWrite(const WriteBlocks& blocks) {
     return start([this, blocks](SerialLink& link, int generation, LinkWaits waits) {
-        const TransferOutcome outcome = writeRadio(link, blocks, reporter(generation), waits);
+        const Result<> outcome = writeRadio(link, blocks, reporter(generation), waits);
         deliver(generation, [this, outcome] { emit writeFinished(outcome); });
     });
 }

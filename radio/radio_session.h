@@ -25,9 +25,9 @@ public:
 
     void setWaits(LinkWaits waits) { waits_ = waits; }
 
-    // Opens the device for the coming exchanges; the reason when it cannot be opened.
-    // An exchange opens it again itself when it is not open.
-    QString open(const QString& device);
+    // Opens the device for the coming exchanges; the problem says why it cannot be
+    // opened. An exchange opens it again itself when it is not open.
+    Result<> open(const QString& device);
     // Cancels what runs, waits for it to stop, closes the port. Outcomes of exchanges
     // started before are dropped.
     void close();
@@ -41,8 +41,8 @@ public:
 
 signals:
     void progress(int percent);
-    void readFinished(const TransferOutcome& outcome, const RadioContent& content);
-    void writeFinished(const TransferOutcome& outcome);
+    void readFinished(const Result<>& outcome, const RadioContent& content);
+    void writeFinished(const Result<>& outcome);
     void powerFinished(const PowerOutcome& outcome);
 
 private:

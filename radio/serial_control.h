@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/result.h"
 #include "radio/port_map.h"
 
 #include <QString>

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QSerialPort>
 #include <QString>
 
 namespace vantrel {
 
-// Every text the serial link shows the user, in one place for translation.
+// Every problem the serial link reports, in one place.
 
-// Turns a failure to open a serial device into words a user can act on. Whether the
+// A failure to open a serial device, as a problem a user can act on. Whether the
 // device is accessible to us tells "held by another program" (QSerialPort's lock
 // file refuses it) from "no permission".
-QString describeOpenError(const QString& device, QSerialPort::SerialPortError error,
-                          const QString& systemText, bool accessibleToUs);
+Problem openError(const QString& device, QSerialPort::SerialPortError error,
+                  const QString& systemText, bool accessibleToUs);
 // The same, finding out whether the device is accessible to us.
-QString describeOpenError(const QString& device, QSerialPort::SerialPortError error,
-                          const QString& systemText);
+Problem openError(const QString& device, QSerialPort::SerialPortError error,
+                  const QString& systemText);
 
 // The device went away during a transfer (cable pulled, adapter reset).
-QString deviceLostMessage(const QString& device);
+Problem deviceLost(const QString& device);
 // Sending to the radio failed although the port was open.
-QString sendFailedMessage(const QString& device, const QString& systemText);
+Problem sendFailed(const QString& device, const QString& systemText);
 // A transfer was asked to stop (the dialog was closed).
-QString transferCancelledMessage();
+Problem transferCancelled();
 // A send or wait on a port that is not open.
-QString portNotOpenMessage();
+Problem portNotOpen();
 
 } // namespace vantrel

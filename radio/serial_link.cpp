@@ -34,12 +34,12 @@ SerialLink::SerialLink() : port_(std::make_unique<QSerialPort>()) {
 
 SerialLink::~SerialLink() = default;
 
-bool SerialLink::open(const QString& device) {
+Result<> SerialLink::open(const QString& device) {
     device_ = device;
-    const QString problem = openRadioPort(*port_, device);
-    if (!problem.isEmpty())
-        fail(problem);
-    return problem.isEmpty();
+    const Result<> opened = openRadioPort(*port_, device);
+    if (!opened)
+        fail(opened.problem());
+    return opened;
 }
 
 void SerialLink::close() {
@@ -56,15 +56,15 @@ void SerialLink::applyThreshold(int bytes) {
 
 void SerialLink::output(const QByteArray& bytes) {
     if (!port_->isOpen())
-        return fail(portNotOpenMessage());
+        return fail(portNotOpen());
     if (port_->write(bytes) != bytes.size())
-        return fail(sendFailedMessage(device_, port_->errorString()));
+        return fail(sendFailed(device_, port_->errorString()));
     // A reply cannot come before the command has left; a line that takes them far
     // longer than their time on the wire has stopped.
     const QDeadlineTimer deadline(lineTimeMs(bytes.size()) + kDrainMarginMs);
     while (port_->bytesToWrite() > 0 && !cancelRequested()) {
         if (deadline.hasExpired())
-            return fail(sendFailedMessage(device_, port_->errorString()));
+            return fail(sendFailed(device_, port_->errorString()));
         if (!port_->waitForBytesWritten(kCancelSliceMs) && isPortLost(port_->error()))
             return lose();
     }
@@ -85,13 +85,13 @@ std::optional<QByteArray> SerialLink::receive(int ms) {
         }
     }
     if (cancelRequested())
-        fail(transferCancelledMessage());
+        fail(transferCancelled());
     return std::nullopt;
 }
 
 void SerialLink::lose() {
     port_->close();
-    fail(deviceLostMessage(device_));
+    fail(deviceLost(device_));
 }
 
 } // namespace vantrel

@@ -15,8 +15,8 @@ public:
     SerialLink();
     ~SerialLink() override;
 
-    // Opens the device for the radio; false with failure() saying why.
-    bool open(const QString& device);
+    // Opens the device for the radio; the problem (also in status()) says why not.
+    Result<> open(const QString& device);
     void close();
     bool isOpen() const;
 

@@ -70,13 +70,13 @@ bool isCtcss(const QString& text) {
 }
 } // namespace
 
-CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
+Result<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
     if (storedDigits.size() == 4) {
         const QString h = storedDigits.mid(2, 2) + storedDigits.left(2);
         if (const auto text = readTone(h, offWord))
-            return CodecResult<QString>::success(*text);
+            return *text;
     }
-    return CodecResult<QString>::failure(unreadableReplyMessage(MapField::Tone, storedDigits));
+    return unreadableReply(MapField::Tone, storedDigits);
 }
 
 std::optional<QString> writeCTC(const ChannelRow& row, int column, const QString& offWord) {

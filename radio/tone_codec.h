@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/channel_row.h"
-#include "radio/codec_result.h"
+#include "i18n/result.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace vantrel {
 // (low byte first). A value whose first digit is none of 0, 1, 2, 8, C, F reads like a
 // tone below 100 Hz. A field of other than four digits, or a letter where the tone or
 // code has a digit, is an error.
-CodecResult<QString> sendCTC(const QString& storedDigits, const QString& offWord);
+Result<QString> sendCTC(const QString& storedDigits, const QString& offWord);
 
 // writeCTC: the four stored digits of a tone cell of the row: "FFFF" for an empty cell
 // or the off word; nothing for a text that is no tone ("67.0", "131.8", "D023N",

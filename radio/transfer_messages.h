@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "i18n/problem.h"
 
 namespace vantrel {
 
-// The texts the transfers show the user beyond the stored ones, in one place for
-// translation.
+// The problems the transfers report beyond the stored link failure (Problem::linkFailed),
+// in one place.
 
 // The write has no band to send.
-QString noBandSelectedMessage();
+Problem noBandSelected();
 // The power write has an empty value field.
-QString emptyPowerFieldMessage();
-// The stored text of a failed read or write; a built-in one while no language has
-// been applied.
-QString linkFailedMessage();
+Problem emptyPowerField();
 // A write was stopped by closing its dialog, leaving the radio half written.
-QString writeStoppedMessage();
-// The stored failure text, followed by the reason when there is one.
-QString withReason(const QString& message, const QString& reason);
+Problem writeStopped();
 
 } // namespace vantrel

@@ -13,6 +13,7 @@
 #include "radio/tone_codec.h"
 #include "radio/transfer_messages.h"
 
+#include <optional>
 #include <utility>
 
 namespace vantrel {
@@ -50,14 +51,16 @@ public:
             progress_(progress_value_);
     }
 
-    // The outcome of a failed step; a port problem or cancel outranks the step's reason.
-    TransferOutcome failure(const QString& reason = {}) const {
-        return {false, link_.failed() ? link_.failure() : reason};
+    // The problem of a failed step; a port problem or cancel outranks the step's reason.
+    Problem failure(std::optional<Problem> reason = std::nullopt) const {
+        if (link_.failed())
+            reason = link_.status().problem();
+        return reason ? Problem::linkFailed().withReason(*reason) : Problem::linkFailed();
     }
-    TransferOutcome success() const {
+    Result<> success() const {
         if (link_.failed())
             return failure();
-        return {true, {}};
+        return Result<>();
     }
 
 private:
@@ -68,8 +71,8 @@ private:
 
 // Reads one channel's two replies into its row, as the read's steps 13.1..13.14 give:
 // each read command goes out before the previous reply is decoded.
-TransferOutcome readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& style,
-                            LinkWaits waits, ChannelRow& cells) {
+Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& style,
+                     LinkWaits waits, ChannelRow& cells) {
     if (!exchange.ackedAndFresh())
         return exchange.failure();
     link.ReceivedFlag = false;
@@ -96,17 +99,17 @@ TransferOutcome readChannel(Link& link, Exchange& exchange, int row, const ReadS
     const QString toneReply = link.ReplyHex();
     link.setThreshold(frames::WriteThreshold);
     if (!frequency1)
-        return exchange.failure(channelMessage(row, frequency1.error()));
+        return exchange.failure(channelProblem(row, frequency1.problem()));
     // An erased first frequency is an empty channel, whatever the rest holds.
     if (!frequency1.value().isEmpty()) {
         if (!toneAnswered)
-            return exchange.failure(channelMessage(row, noBlockReplyMessage(MapField::Tone)));
+            return exchange.failure(channelProblem(row, noBlockReply(MapField::Tone)));
         const auto frequency2 = sendfre(frequencyReply, Frequency2ReplyPosition, style.separator);
         const auto tone1 = sendCTC(toneReply.mid(8, 4), style.words.OffWord);
         const auto tone2 = sendCTC(toneReply.mid(12, 4), style.words.OffWord);
         for (const auto* result : {&frequency2, &tone1, &tone2}) {
             if (!*result)
-                return exchange.failure(channelMessage(row, result->error()));
+                return exchange.failure(channelProblem(row, result->problem()));
         }
         cells.setCell(ChannelTable::Frequency1, *frequency1);
         cells.setCell(ChannelTable::Frequency2, *frequency2);
@@ -123,8 +126,8 @@ TransferOutcome readChannel(Link& link, Exchange& exchange, int row, const ReadS
 
 } // namespace
 
-TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* content,
-                          const ProgressReport& progress, LinkWaits waits) {
+Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
+                   const ProgressReport& progress, LinkWaits waits) {
     Exchange exchange(link, progress);
     RadioContent read;
     link.ReceivedFlag = false;
@@ -147,7 +150,7 @@ TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* cont
     link.ReceivedFlag = false;
     const auto band = decodeBand(link.ReplyHex());
     if (!band)
-        return exchange.failure(band.error());
+        return exchange.failure(band.problem());
     read.band = *band;
     exchange.advance();
 
@@ -156,9 +159,9 @@ TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* cont
     link.PrepareFrame(frames::readCommand(frequencyAddress(1)));
     link.SysDelay(waits.shortMs);
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        const TransferOutcome channel =
+        const Result<> channel =
             readChannel(link, exchange, row, style, waits, read.channels[row - 1]);
-        if (!channel.ok)
+        if (!channel)
             return channel;
     }
 
@@ -174,7 +177,7 @@ TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* cont
     link.ReceivedFlag = false;
     const auto options = decodeOptions(link.ReplyHex());
     if (!options)
-        return exchange.failure(options.error());
+        return exchange.failure(options.problem());
     read.options = *options;
     link.ReceivedFlag = false;
     link.sendAcknowledge();
@@ -184,8 +187,8 @@ TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* cont
     // The answer to the last acknowledge is not examined.
     endProgramming(link);
     exchange.advance();
-    const TransferOutcome outcome = exchange.success();
-    if (outcome.ok && content)
+    const Result<> outcome = exchange.success();
+    if (outcome && content)
         *content = read;
     return outcome;
 }
@@ -234,9 +237,8 @@ QString toneBlock(const ChannelRow& cells, const VocabularyWords& words) {
 
 } // namespace
 
-CodecResult<WriteBlocks> encodeWrite(const ChannelTable& channels,
-                                     const FunctionOptions::Indexes& options, const QString& band) {
-    using Result = CodecResult<WriteBlocks>;
+Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
+                                const FunctionOptions::Indexes& options, const QString& band) {
     const VocabularyWords& words = vocabularyOf(Language::English);
     // The encoders compare with the English words only.
     const ChannelRows rows = carryWords(rowsOf(channels), words);
@@ -247,34 +249,34 @@ CodecResult<WriteBlocks> encodeWrite(const ChannelTable& channels,
             // Carrying changes only words their column takes, so a refused cell reads
             // the same in the table, which also holds the column's heading.
             if (!writable(cells, column, words))
-                return unsendableCell<WriteBlocks>(channels, column, row);
+                return unsendableCell(channels, column, row);
         }
         blocks.frequency[row - 1] = frequencyBlock(cells);
         blocks.tone[row - 1] = toneBlock(cells, words);
     }
     const auto optionsBlock = writexuan(options);
     if (!optionsBlock)
-        return Result::failure(optionsBlock.error());
+        return optionsBlock.problem();
     blocks.options = *optionsBlock;
     if (band.isEmpty())
-        return Result::failure(noBandSelectedMessage());
+        return noBandSelected();
     const auto bandBlock = encodeBand(band);
     if (!bandBlock)
-        return Result::failure(bandBlock.error());
+        return bandBlock.problem();
     blocks.band = *bandBlock;
-    return Result::success(blocks);
+    return blocks;
 }
 
-TransferOutcome writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
-                           LinkWaits waits) {
+Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
+                    LinkWaits waits) {
     Exchange exchange(link, progress);
     // A block that cannot be sent stops the write: the radio's answer to the block
     // before would otherwise pass for its answer.
-    QString unsent;
+    std::optional<Problem> unsent;
     const auto sent = [&link, &unsent](int address, const QString& digits, int waitMs) {
         if (writeTransaction(link, address, digits, waitMs))
             return true;
-        unsent = unsendableBlockMessage(address, digits);
+        unsent = unsendableBlock(address, digits);
         return false;
     };
     link.ReceivedFlag = false;
@@ -348,8 +350,8 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits) {
     // The exchange itself went through: the radio leaves programming mode either way.
     endProgramming(link);
     if (!answered || !values) {
-        outcome.result = exchange.failure(answered ? values.error()
-                                                   : noBlockReplyMessage(MapField::Calibration));
+        outcome.result =
+            exchange.failure(answered ? values.problem() : noBlockReply(MapField::Calibration));
         return outcome;
     }
     outcome.values = *values;
@@ -362,7 +364,7 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     PowerOutcome outcome;
     // A block that cannot be sent goes nowhere, not even the handshake before it.
     if (!isBlockDigits(blockDigits)) {
-        outcome.result = exchange.failure(unsendableBlockMessage(kCalibrationAddress, blockDigits));
+        outcome.result = exchange.failure(unsendableBlock(kCalibrationAddress, blockDigits));
         return outcome;
     }
     outcome.handshakeOk = enterPowerExchange(link, waits) && exchange.check(link.acknowledged());
@@ -371,7 +373,7 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
         return outcome;
     }
     if (!link.PrepareFrame(frames::writeCommand(kCalibrationAddress, blockDigits))) {
-        outcome.result = exchange.failure(unsendableBlockMessage(kCalibrationAddress, blockDigits));
+        outcome.result = exchange.failure(unsendableBlock(kCalibrationAddress, blockDigits));
         return outcome;
     }
     link.sendCommand(frames::WriteThreshold);

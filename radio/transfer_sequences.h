@@ -2,9 +2,9 @@
 
 #include "codeplug/channel_row.h"
 #include "codeplug/function_options.h"
+#include "i18n/result.h"
 #include "i18n/vocabulary.h"
 #include "radio/calibration_codec.h"
-#include "radio/codec_result.h"
 #include "radio/link.h"
 #include "radio/link_protocol.h"
 
@@ -28,14 +28,6 @@ struct LinkWaits {
 // Told the progress (0..100) after each finished stage.
 using ProgressReport = std::function<void(int)>;
 
-// How an exchange ended. A failed one carries, when there is one, the reason beyond
-// "the radio did not answer as expected": a reply that cannot be read, a lost port, a
-// cancel.
-struct TransferOutcome {
-    bool ok = false;
-    QString detail;
-};
-
 // What a complete read brought from the radio.
 struct RadioContent {
     QString band;
@@ -49,10 +41,14 @@ struct ReadStyle {
     QChar separator = QLatin1Char('.');
 };
 
+// How an exchange ends. A failed one's problem is Problem::linkFailed(), with the
+// reason behind it when there is one: a reply that cannot be read, a lost port, a
+// cancel.
+
 // The read: handshake, band, sixteen channels, options, end command. On success
 // *content holds everything; on failure nothing has been sent after the failed step.
-TransferOutcome readRadio(Link& link, const ReadStyle& style, RadioContent* content,
-                          const ProgressReport& progress = {}, LinkWaits waits = {});
+Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
+                   const ProgressReport& progress = {}, LinkWaits waits = {});
 
 // The blocks a write sends, each as its sixteen data digits.
 struct WriteBlocks {
@@ -66,17 +62,17 @@ struct WriteBlocks {
 // vocabulary word of either language is written as that word's meaning. An error
 // names the first channel cell, option or band that cannot be written; no band at all
 // is an error too.
-CodecResult<WriteBlocks> encodeWrite(const ChannelTable& channels,
-                                     const FunctionOptions::Indexes& options, const QString& band);
+Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
+                                const FunctionOptions::Indexes& options, const QString& band);
 
 // The write: handshake, thirty-two channel blocks, options, band, end command.
-TransferOutcome writeRadio(Link& link, const WriteBlocks& blocks,
-                           const ProgressReport& progress = {}, LinkWaits waits = {});
+Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress = {},
+                    LinkWaits waits = {});
 
 // The power dialog's read of the calibration block. handshakeOk tells whether the
 // radio answered the handshake (which offers the write even when the rest failed).
 struct PowerOutcome {
-    TransferOutcome result;
+    Result<> result;
     bool handshakeOk = false;
     Calibration values;
 };

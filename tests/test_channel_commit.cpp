@@ -1,6 +1,7 @@
 #include "codeplug/channel_commit.h"
 #include "codeplug/channel_table.h"
 #include "i18n/stored_texts.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -97,7 +98,7 @@ void ChannelCommitTest::sendallcell() {
     setRow(table, 6, kNeighbour);
     setRow(table, 8, kNeighbour);
 
-    QCOMPARE(::sendallcell(table, column, 7, chineseWords(), separator), std::nullopt);
+    QCOMPARE(problemText(::sendallcell(table, column, 7, chineseWords(), separator)), QString());
 
     QCOMPARE(rowOf(table, 7), after);
     QCOMPARE(rowOf(table, 6), kNeighbour);
@@ -109,19 +110,19 @@ void ChannelCommitTest::sendallcell_failureKeepsRow() {
     ChannelTable table;
     const QStringList row = {"145.00000", "88.5", "146,5", "D754I", "低功率", "禁用", "启用"};
     setRow(table, 2, row);
-    QCOMPARE(::sendallcell(table, 3, 2, chineseWords(), QChar('.')),
+    QCOMPARE(problemText(::sendallcell(table, 3, 2, chineseWords(), QChar('.'))),
              QStringLiteral("'146,5' is not a valid floating point value"));
     QCOMPARE(rowOf(table, 2), row);
 
     setRow(table, 3, {"abc"});
-    QVERIFY(::sendallcell(table, 1, 3, chineseWords(), QChar('.')).has_value());
+    QVERIFY(!::sendallcell(table, 1, 3, chineseWords(), QChar('.')));
     QCOMPARE(rowOf(table, 3), QStringList({"abc", "", "", "", "", "", ""}));
 }
 
 void ChannelCommitTest::sendallcell_rowZeroUntouched() {
     ChannelTable table;
     table.setCell(1, 0, QStringLiteral("Heading"));
-    QCOMPARE(::sendallcell(table, 1, 0, chineseWords(), QChar('.')), std::nullopt);
+    QVERIFY(::sendallcell(table, 1, 0, chineseWords(), QChar('.')));
     QCOMPARE(table.cell(1, 0), QStringLiteral("Heading"));
 }
 

@@ -1,4 +1,5 @@
 #include "file/channel_csv.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -41,8 +42,8 @@ void ChannelCsvTest::exportThenImport_roundTrip() {
                             "16,550.00000,OFF,100.00000,254.1,High,ON,ON\r\n");
 
     ChannelRows read = sentinel();
-    const FileResult result = channelsFromCsv(csv, QLatin1Char(','), read);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Result<> result = channelsFromCsv(csv, QLatin1Char(','), read);
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
     ChannelRows expected;
     expected[0] = {"145,00000", "OFF", "145,00000", "88.5", "High", "ON", "OFF"};
     expected[4] = {"136,00625", "D023I", "", "OFF", "Low", "OFF", "ON"};
@@ -70,8 +71,8 @@ void ChannelCsvTest::import_acceptsSpreadsheetForms() {
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, row);
     ChannelRows cells;
-    const FileResult result = channelsFromCsv(csv, QLatin1Char('.'), cells);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Result<> result = channelsFromCsv(csv, QLatin1Char('.'), cells);
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
     QCOMPARE(QStringList(cells[0].values.begin(), cells[0].values.end()), row);
 }
 
@@ -135,7 +136,7 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing() {
     QFETCH(QByteArray, csv);
     QFETCH(QString, message);
     ChannelRows cells = sentinel();
-    QCOMPARE(channelsFromCsv(csv, QLatin1Char('.'), cells).error, message);
+    QCOMPARE(problemText(channelsFromCsv(csv, QLatin1Char('.'), cells)), message);
     QVERIFY(cells == sentinel());
 }
 

@@ -1,6 +1,7 @@
 #include "codeplug/channel_commit.h"
 #include "codeplug/channel_table.h"
 #include "codeplug/frequency_text.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -58,7 +59,7 @@ void FrequencyTextTest::sendcell_formats() {
     QFETCH(QString, expected);
     ChannelTable table;
     table.setCell(ChannelTable::Frequency1, 3, typed);
-    QCOMPARE(sendcell(table, ChannelTable::Frequency1, 3, separator), std::nullopt);
+    QCOMPARE(problemText(sendcell(table, ChannelTable::Frequency1, 3, separator)), QString());
     QCOMPARE(table.cell(ChannelTable::Frequency1, 3), expected);
 }
 
@@ -79,7 +80,7 @@ void FrequencyTextTest::sendcell_refusesText() {
     QFETCH(QString, typed);
     ChannelTable table;
     table.setCell(ChannelTable::Frequency2, 16, typed);
-    QCOMPARE(sendcell(table, ChannelTable::Frequency2, 16, separator),
+    QCOMPARE(problemText(sendcell(table, ChannelTable::Frequency2, 16, separator)),
              QStringLiteral("'%1' is not a valid floating point value").arg(typed));
     QCOMPARE(table.cell(ChannelTable::Frequency2, 16), typed);
 }

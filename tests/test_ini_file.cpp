@@ -1,4 +1,5 @@
 #include "app/settings/ini_file.h"
+#include "support/problem_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,8 +119,8 @@ void IniFileTest::writes_keepEditsMadeMeanwhile() {
 void IniFileTest::writes_refuseAFileThatCannotBeRead() {
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("myini.ini"))); // there, but no file
     IniFile ini(path());
-    QVERIFY(!ini.writeInteger(QStringLiteral("open"), QStringLiteral("com"), 1));
-    QCOMPARE(ini.errorString(), QStringLiteral("Unable to write to %1").arg(path()));
+    QCOMPARE(problemText(ini.writeInteger(QStringLiteral("open"), QStringLiteral("com"), 1)),
+             QStringLiteral("Unable to write to %1").arg(path()));
     QVERIFY(QFileInfo(path()).isDir());
 }
 
@@ -128,8 +129,8 @@ void IniFileTest::unwritableLocation_reportsPath() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     const QString unwritable = dir_->filePath(QStringLiteral("file/sub/myini.ini"));
     IniFile ini(unwritable);
-    QVERIFY(!ini.writeInteger(QStringLiteral("open"), QStringLiteral("com"), 1));
-    QCOMPARE(ini.errorString(), QStringLiteral("Unable to write to %1").arg(unwritable));
+    QCOMPARE(problemText(ini.writeInteger(QStringLiteral("open"), QStringLiteral("com"), 1)),
+             QStringLiteral("Unable to write to %1").arg(unwritable));
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

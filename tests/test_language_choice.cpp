@@ -47,16 +47,15 @@ void LanguageChoiceTest::programTexts_inBothLanguages() {
             QVERIFY2(!library->fullText(id).isEmpty(), qPrintable(QString::number(id)));
     }
     // Messages follow the language applied last; before any, they are English.
-    QCOMPARE(programText(ProgramText::CsvBadPower, "'%1' is not High or Low"),
-             QStringLiteral("'%1' is not High or Low"));
+    QCOMPARE(programText(ProgramText::CsvBadPower), QStringLiteral("'%1' is not High or Low"));
     loadProgramTexts(*LanguageLibrary::open("chinese", folders));
-    QCOMPARE(programText(ProgramText::CsvBadPower, "unused").arg("x"),
+    QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
              QStringLiteral("'x' 既不是 High 也不是 Low"));
     // The conversion errors keep their one wording in both languages.
-    QCOMPARE(programText(ProgramText::InvalidInteger, "unused").arg("x"),
+    QCOMPARE(programText(ProgramText::InvalidInteger).arg("x"),
              QStringLiteral("'x' is not a valid integer value"));
     loadProgramTexts(*LanguageLibrary::open("english", folders));
-    QCOMPARE(programText(ProgramText::CsvBadPower, "unused").arg("x"),
+    QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
              QStringLiteral("'x' is not High or Low"));
 }
 

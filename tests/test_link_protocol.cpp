@@ -1,4 +1,5 @@
 #include "radio/link_protocol.h"
+#include "support/problem_text.h"
 #include "support/scripted_radio.h"
 
 #include <QtTest>
@@ -191,7 +192,7 @@ void TestLinkProtocol::cancelStopsWaitsAndSends() {
     QVERIFY(radio.sent.isEmpty());
     QCOMPARE(radio.clock, 0);
     QVERIFY(radio.failed());
-    QVERIFY(!radio.failure().isEmpty());
+    QCOMPARE(problemText(radio.status()), QStringLiteral("The transfer was stopped."));
 }
 
 QTEST_GUILESS_MAIN(TestLinkProtocol)

@@ -5,6 +5,7 @@
 #include "radio/frequency_codec.h"
 #include "radio/options_codec.h"
 #include "radio/tone_codec.h"
+#include "support/problem_text.h"
 
 #include <QtTest>
 
@@ -84,7 +85,7 @@ void TestMemoryMap::frequencyDecodes() {
     if (decoded)
         QCOMPARE(decoded.value(), cell);
     else
-        QVERIFY(!decoded.error().isEmpty());
+        QVERIFY(!problemText(decoded).isEmpty());
 }
 
 void TestMemoryMap::frequencyEncodes_data() {
@@ -241,7 +242,7 @@ void TestMemoryMap::optionsDecode() {
     if (ok)
         QVERIFY(decoded.value() == indexes);
     else
-        QVERIFY(!decoded.error().isEmpty());
+        QVERIFY(!problemText(decoded).isEmpty());
 }
 
 void TestMemoryMap::optionsRoundTrip() {

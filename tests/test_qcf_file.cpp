@@ -3,6 +3,7 @@
 #include "file/gbk_text.h"
 #include "file/qcf_file.h"
 #include "i18n/vocabulary.h"
+#include "support/problem_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,8 +142,8 @@ void QcfFileTest::saveThenOpen_restoresEverything() {
     QVERIFY(qcfFromCodeplug(saved).save(path).ok());
 
     QcfFile file;
-    const FileResult loaded = file.load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    const Result<> loaded = file.load(path);
+    QVERIFY2(loaded.ok(), qPrintable(problemText(loaded)));
     Codeplug opened;
     opened.bands.append(BandList::DefaultBand);
     opened.bands.select(0);
@@ -233,8 +234,8 @@ void QcfFileTest::open_readsByPosition() {
     QFETCH(QString, band);
     QFETCH(QStringList, rows);
     QcfFile file = sentinel();
-    const FileResult result = file.parse(bytes);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Result<> result = file.parse(bytes);
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
     QCOMPARE(file.band, band);
     QCOMPARE(file.optionIndexes, FunctionOptions::ClearedIndexes);
     QCOMPARE(filledRows(file.channels), rows);
@@ -310,7 +311,7 @@ void QcfFileTest::openBadContent_changesNothing() {
     const QString path = dir.filePath("bad.qcf");
     writeAll(path, bytes);
     QcfFile file = sentinel();
-    QCOMPARE(file.load(path).error, message);
+    QCOMPARE(problemText(file.load(path)), message);
     QVERIFY(sameContent(file, sentinel()));
 }
 
@@ -328,7 +329,7 @@ void QcfFileTest::openUnreadable_changesNothing() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     QcfFile file = sentinel();
-    QCOMPARE(file.load(dir.filePath(name)).error, message);
+    QCOMPARE(problemText(file.load(dir.filePath(name))), message);
     QVERIFY(sameContent(file, sentinel()));
 }
 
@@ -356,7 +357,7 @@ void QcfFileTest::saveFailure_keepsOldFile() {
     QcfFile file = sentinel();
     if (failure == "not-gbk")
         file.channels[0].values[0] = QStringLiteral("\U0001F4FB");
-    FileResult result;
+    Result<> result;
     if (failure == "read-only") {
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         result = file.save(path);
@@ -378,7 +379,7 @@ void QcfFileTest::saveFailure_keepsOldFile() {
     }
 
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, message);
+    QCOMPARE(problemText(result), message);
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qcf"}); // no leftovers
 }

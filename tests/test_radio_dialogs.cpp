@@ -2,6 +2,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
+#include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
@@ -219,7 +220,7 @@ void TestRadioDialogs::faultMatrix() {
             qPrintable(QStringLiteral("%1 s of processor time in %2 s").arg(cpu).arg(seconds)));
     dialog->close();
     if (faults.hangupAfter < 0)
-        QVERIFY2(probePort(radio.device()).available, "the port stays open after closing");
+        QVERIFY2(probePort(radio.device()).ok(), "the port stays open after closing");
 }
 
 // The radio goes away while a dialog holds the port open with nothing running: the
@@ -267,7 +268,7 @@ void TestRadioDialogs::noLanguageReadsWithTheBuiltInWords() {
     QCOMPARE(flags, (QStringList{chinese.LowWord, chinese.OffWord, chinese.OnWord}));
     QVERIFY(prompter_->boxes.isEmpty());
     runTransfer(app.Form6);
-    const QString builtIn = linkFailedMessage();
+    const QString builtIn = describe(Problem::linkFailed());
     storedTexts() = applied;
     QVERIFY(!builtIn.isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
@@ -279,7 +280,7 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain_data() {
     QTest::addColumn<QString>("message"); // told on closing
     QTest::newRow("read") << Direction::Read << QString();
     QTest::newRow("write, the radio must be written again")
-        << Direction::Write << writeStoppedMessage();
+        << Direction::Write << describe(writeStopped());
 }
 
 void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
@@ -297,7 +298,7 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     QTRY_VERIFY(control<QProgressBar>(dialog, "ProgressBar1")->value() >= 20);
     dialog->close();
     QVERIFY(!dialog->running());
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()));
     const int sent = transcript.hostFrames().size();
     QTest::qWait(200);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing more went out
@@ -333,7 +334,7 @@ void TestRadioDialogs::writeRefusesBeforeTheHandshake() {
     app.codeplug.bands.select(-1);
     runTransfer(app.Form3);
     QCOMPARE(prompter_->boxes.size(), 2);
-    QCOMPARE(prompter_->boxes.last().text, noBandSelectedMessage());
+    QCOMPARE(prompter_->boxes.last().text, describe(noBandSelected()));
     QTest::qWait(50);
     QVERIFY(transcript.hostFrames().isEmpty());
 }
@@ -457,7 +458,7 @@ void TestRadioDialogs::powerReadOffersWriteAndWriteSendsTheBlock() {
         lowPower->insert(dropped);
         writeButton->click();
         QVERIFY(readButton->isEnabled());
-        QCOMPARE(prompter_->boxes.last().text, emptyPowerFieldMessage());
+        QCOMPARE(prompter_->boxes.last().text, describe(emptyPowerField()));
     }
     QCOMPARE(prompter_->boxes.size(), 3);
 
@@ -470,7 +471,7 @@ void TestRadioDialogs::powerReadOffersWriteAndWriteSendsTheBlock() {
     QVERIFY(!writeButton->isEnabled()); // the write withdraws the offer
     QCOMPARE(radio.memory().mid(0x3C8, 8).toHex().toUpper(), QByteArray("C828F0FFFFFFFFFF"));
     power->close();
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()).ok());
     QCOMPARE(highPower->text(), QStringLiteral("200")); // kept for the next showing
 }
 

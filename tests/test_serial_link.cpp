@@ -2,6 +2,7 @@
 #include "radio/link_protocol.h"
 #include "radio/port_probe.h"
 #include "radio/serial_link.h"
+#include "support/problem_text.h"
 #include "support/simulated_radio.h"
 #include "support/test_pty.h"
 
@@ -47,7 +48,7 @@ void TestSerialLink::handshakeAndBlockRead() {
     SimulatedRadio radio;
     QVERIFY2(radio.error().isEmpty(), qPrintable(radio.error()));
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
+    QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     const auto band = readTransaction(link, 0x03E0, frames::LongWaitMs);
     QVERIFY(band);
     QCOMPARE(decodeBand(*band).value(), "136-174MHz");
@@ -59,7 +60,7 @@ void TestSerialLink::handshakeAndBlockRead() {
 void TestSerialLink::blockWriteReadsBack() {
     SimulatedRadio radio;
     SerialLink link;
-    QVERIFY2(enter(link, radio.device()), qPrintable(link.failure()));
+    QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     QVERIFY(writeTransaction(link, 0x0010, kChannel1, frames::ShortWaitMs));
     QVERIFY(link.acknowledged() && link.fresh());
     const auto reply = readTransaction(link, 0x0010, frames::ShortWaitMs);
@@ -82,30 +83,31 @@ void TestSerialLink::deviceBusy() {
     QVERIFY(first.open(radio.device()));
     SerialLink second;
     QVERIFY(!second.open(radio.device()));
-    QVERIFY2(second.failure().contains("in use by another program"), qPrintable(second.failure()));
-    const PortProbeResult probe = probePort(radio.device());
-    QVERIFY(!probe.available);
-    QCOMPARE(probe.problem, second.failure());
+    const QString busy = problemText(second.status());
+    QVERIFY2(busy.contains("in use by another program"), qPrintable(busy));
+    QCOMPARE(problemText(probePort(radio.device())), busy);
     // Once the holder lets go, the port is free again.
     first.close();
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()));
 }
 
 void TestSerialLink::deviceMissing() {
     SerialLink link;
     QVERIFY(!link.open(QStringLiteral("/dev/ttyNoSuchRadio7")));
-    QVERIFY2(link.failure().contains("does not exist"), qPrintable(link.failure()));
+    QVERIFY2(problemText(link.status()).contains("does not exist"),
+             qPrintable(problemText(link.status())));
     // The reason of the failed open stays: nothing goes out on a port never opened.
-    const QString reason = link.failure();
+    const QString reason = problemText(link.status());
     link.sendAcknowledge();
-    QCOMPARE(link.failure(), reason);
+    QCOMPARE(problemText(link.status()), reason);
 }
 
 void TestSerialLink::neverOpenedLinkSendsNothing() {
     SerialLink link;
     link.sendAcknowledge();
     QVERIFY(link.failed());
-    QVERIFY2(link.failure().contains("not open"), qPrintable(link.failure()));
+    QVERIFY2(problemText(link.status()).contains("not open"),
+             qPrintable(problemText(link.status())));
 }
 
 void TestSerialLink::hangupFailsTheLinkOnce_data() {
@@ -121,16 +123,17 @@ void TestSerialLink::hangupFailsTheLinkOnce() {
     SerialLink link;
     QVERIFY(!(enter(link, radio.device()) && readTransaction(link, 0x03E0, frames::LongWaitMs)));
     QVERIFY(link.failed());
-    QVERIFY2(link.failure().contains("lost"), qPrintable(link.failure()));
+    const QString lost = problemText(link.status());
+    QVERIFY2(lost.contains("lost"), qPrintable(lost));
     QVERIFY(!link.isOpen());
     // Nothing more goes out, no wait lingers on a dead port, and the port's later
     // errors change nothing: the loss is reported once.
-    const QString first = link.failure();
+    const QString first = problemText(link.status());
     link.sendAcknowledge();
     link.SysDelay(60000);
     link.SysDelayFull(60000);
     QTest::qWait(100);
-    QCOMPARE(link.failure(), first);
+    QCOMPARE(problemText(link.status()), first);
 }
 
 // On a line paced at 9600 baud a reply trickles in; the wait ends only once the
@@ -140,7 +143,7 @@ void TestSerialLink::replyComesWholeAtItsThreshold() {
     paced.pace = true;
     SimulatedRadio radio(paced);
     SerialLink link;
-    QVERIFY2(link.open(radio.device()), qPrintable(link.failure()));
+    QVERIFY2(link.open(radio.device()), qPrintable(problemText(link.status())));
     link.PrepareFrame(frames::HandshakeRequest);
     link.sendCommand(frames::HandshakeThreshold);
     link.SysDelay(2000);
@@ -161,7 +164,7 @@ void TestSerialLink::replyComesWholeAtItsThreshold() {
 
     link.close();
     QVERIFY(!link.isOpen());
-    QVERIFY(probePort(radio.device()).available);
+    QVERIFY(probePort(radio.device()).ok());
 }
 
 void TestSerialLink::staleInputIsDroppedOnOpen() {
@@ -186,7 +189,7 @@ void TestSerialLink::simulatorProgramSavesItsImage() {
     const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     SerialLink link;
-    QVERIFY2(enter(link, device), qPrintable(link.failure()));
+    QVERIFY2(enter(link, device), qPrintable(problemText(link.status())));
     QVERIFY(writeTransaction(link, 0x0010, kChannel1, frames::ShortWaitMs));
     QVERIFY(link.acknowledged() && link.fresh());
     endProgramming(link);

@@ -1,8 +1,10 @@
 #include "codeplug/channel_table.h"
+#include "i18n/language_library.h"
 #include "radio/link_protocol.h"
 #include "radio/serial_link.h"
 #include "radio/transfer_messages.h"
 #include "radio/transfer_sequences.h"
+#include "support/problem_text.h"
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
 
@@ -42,6 +44,12 @@ QString hexOf(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
+// The reason a failed exchange gives beyond the link failure itself, in words.
+QString reasonOf(const Result<>& outcome) {
+    const Problem* reason = outcome ? nullptr : outcome.problem().reason();
+    return reason ? describe(*reason) : QString();
+}
+
 // The two-digit address of a channel row's block in a command: "0010" .. "0108".
 QString rowAddress(int row, int offset) {
     return QStringLiteral("%1").arg(0x10 * row + offset, 4, 16, QLatin1Char('0')).toUpper();
@@ -62,6 +70,7 @@ private slots:
     void writeStopsAtABlockThatCannotBeSent();
     void readNamesTheChannelOfABadReply_data();
     void readNamesTheChannelOfABadReply();
+    void aFailureSpeaksTheLanguageAppliedWhenShown();
     void calibrationReadAndWrite();
     void calibrationFailures();
 };
@@ -74,9 +83,9 @@ void TestTransferSequences::readGoldenTranscript() {
     QVERIFY(link.open(radio.device()));
     QList<int> stages;
     RadioContent content;
-    const TransferOutcome outcome = readRadio(link, {english(), QLatin1Char(',')}, &content,
-                                              [&stages](int percent) { stages << percent; });
-    QVERIFY2(outcome.ok, qPrintable(outcome.detail));
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char(',')}, &content,
+                                       [&stages](int percent) { stages << percent; });
+    QVERIFY2(outcome, qPrintable(problemText(outcome)));
 
     QStringList expected{QStringLiteral("02515542746F7A"), QStringLiteral("06"),
                          QStringLiteral("5203E008"), QStringLiteral("06")};
@@ -106,13 +115,12 @@ void TestTransferSequences::writeGoldenTranscript() {
     ChannelTable table;
     setRow(table, 1, {"145.00000", "67.0", "446.00625", "D023N", "Low", "OFF", "ON"});
     const auto blocks = encodeWrite(table, {2, 1, 4, 0, 1, 1, 1}, QStringLiteral("400-470MHz"));
-    QVERIFY2(blocks, qPrintable(blocks.error()));
+    QVERIFY2(blocks, qPrintable(problemText(blocks)));
     SerialLink link;
     QVERIFY(link.open(radio.device()));
     int last = -1;
-    const TransferOutcome outcome =
-        writeRadio(link, *blocks, [&last](int percent) { last = percent; });
-    QVERIFY2(outcome.ok, qPrintable(outcome.detail));
+    const Result<> outcome = writeRadio(link, *blocks, [&last](int percent) { last = percent; });
+    QVERIFY2(outcome, qPrintable(problemText(outcome)));
     QCOMPARE(last, 100);
 
     const QString erased = QStringLiteral("FFFFFFFFFFFFFFFF");
@@ -153,7 +161,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
                                                      << "136-174MHz"
                                                      << "Channel 2, column 5";
     QTest::newRow("no band selected") << 1 << "145.00000"
-                                      << "" << noBandSelectedMessage();
+                                      << "" << describe(noBandSelected());
     QTest::newRow("band of another shape") << 1 << "145.00000"
                                            << "136-174"
                                            << "136-174";
@@ -170,7 +178,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded() {
     table.setCell(column, 2, text);
     const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);
     QVERIFY(!blocks);
-    QVERIFY2(blocks.error().contains(message), qPrintable(blocks.error()));
+    QVERIFY2(problemText(blocks).contains(message), qPrintable(problemText(blocks)));
 }
 
 void TestTransferSequences::wordsOfEitherLanguageWriteTheSameBlocks() {
@@ -196,6 +204,8 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("framesSent");
     QTest::newRow("frequency of channel 3, not hex") << 2 << "00005014250660XY" << 6;
+    // Named as it is, though it looks like a placeholder of the message.
+    QTest::newRow("frequency of channel 2, a percent sign") << 1 << "0000501425066%2" << 4;
     QTest::newRow("tones of channel 5, too short") << 20 << "7006" << 11;
     QTest::newRow("options, empty") << 32 << "" << 34;
     QTest::newRow("band, too long") << 33 << "00400047FFFFFFFF00" << 35;
@@ -220,11 +230,9 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent() {
     SimulatedRadio radio(transcript.options());
     SerialLink link;
     QVERIFY(link.open(radio.device()));
-    const TransferOutcome outcome = writeRadio(link, blocks, {}, {100, 50});
-    QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.detail.contains(QStringLiteral("cannot be sent")) &&
-                 outcome.detail.contains(digits),
-             qPrintable(outcome.detail));
+    const QString reason = reasonOf(writeRadio(link, blocks, {}, {100, 50}));
+    QVERIFY2(reason.contains(QStringLiteral("cannot be sent")) && reason.contains(digits),
+             qPrintable(reason));
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().size(), framesSent);
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
@@ -262,10 +270,39 @@ void TestTransferSequences::readNamesTheChannelOfABadReply() {
     SerialLink link;
     QVERIFY(link.open(radio.device()));
     RadioContent read;
-    const TransferOutcome outcome =
-        readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
-    QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.detail.startsWith(message), qPrintable(outcome.detail));
+    const QString reason =
+        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
+    QVERIFY2(reason.startsWith(message), qPrintable(reason));
+}
+
+// A failure keeps the numbers of its texts, not words: one that happened while Chinese
+// was applied reads in the language applied when it is shown, down to its reason and
+// the field named in it.
+void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
+    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+    const std::optional<LanguageLibrary> chineseTexts = LanguageLibrary::open("chinese", folders);
+    const std::optional<LanguageLibrary> englishTexts = LanguageLibrary::open("english", folders);
+    QVERIFY(chineseTexts && englishTexts);
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x0020, block(kChannel1Frequencies));
+    memory.setBlock(0x0028, block("7006A380F4FFFFFF")); // the second tone is no tone
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    loadProgramTexts(*chineseTexts);
+    RadioContent read;
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
+    QVERIFY(!outcome);
+
+    loadProgramTexts(*englishTexts);
+    QCOMPARE(
+        problemText(outcome),
+        QStringLiteral("The radio did not answer as expected.\n\n"
+                       "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
+    loadProgramTexts(*chineseTexts);
+    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
+    loadProgramTexts(*englishTexts);
 }
 
 void TestTransferSequences::calibrationReadAndWrite() {
@@ -275,13 +312,13 @@ void TestTransferSequences::calibrationReadAndWrite() {
     QVERIFY(link.open(radio.device()));
     const LinkWaits fast{100, 30};
     const PowerOutcome read = readCalibration(link, fast);
-    QVERIFY2(read.result.ok, qPrintable(read.result.detail));
+    QVERIFY2(read.result, qPrintable(problemText(read.result)));
     QVERIFY(read.handshakeOk);
     QCOMPARE(read.values, (Calibration{160, 50, 2}));
 
     const PowerOutcome written =
         writeCalibration(link, encodeCalibration(read.values).value(), fast);
-    QVERIFY2(written.result.ok, qPrintable(written.result.detail));
+    QVERIFY2(written.result, qPrintable(problemText(written.result)));
     QVERIFY(written.handshakeOk);
     QTRY_COMPARE(transcript.hostFrames(),
                  (QStringList{"02515542746F7A", "06", "5203C808", "646F", "02515542746F7A", "06",
@@ -297,16 +334,16 @@ void TestTransferSequences::calibrationFailures() {
     QVERIFY(link.open(radio.device()));
     const LinkWaits fast{100, 30};
     const PowerOutcome read = readCalibration(link, fast);
-    QVERIFY(read.handshakeOk && !read.result.ok);
-    QCOMPARE(read.result.detail,
+    QVERIFY(read.handshakeOk && !read.result);
+    QCOMPARE(reasonOf(read.result),
              QStringLiteral("The radio did not answer the read of the power calibration block."));
 
     QTest::qWait(50);
     const int sent = transcript.hostFrames().size();
     const PowerOutcome written = writeCalibration(link, QStringLiteral("A032F2"), fast);
-    QVERIFY(!written.result.ok && !written.handshakeOk);
-    QVERIFY2(written.result.detail.contains(QStringLiteral("A032F2")),
-             qPrintable(written.result.detail));
+    QVERIFY(!written.result && !written.handshakeOk);
+    QVERIFY2(reasonOf(written.result).contains(QStringLiteral("A032F2")),
+             qPrintable(problemText(written.result)));
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks that every text the program adds (numbers 82 on) stands in both language
-files under its number, the English one with the same wording as the code's fallback."""
-import glob
+files under its number, the English one with the same wording as the program's own
+English text (the table in i18n/program_texts.cpp)."""
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
 root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(__file__))
+problems = []
 
 
 def numbers():
@@ -20,17 +21,22 @@ def numbers():
     return ids
 
 
-def fallbacks():
+def unescaped(literal):
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                  literal)
+
+
+def english_texts():
+    source = open(os.path.join(root, "i18n/program_texts.cpp"), encoding="utf-8").read()
+    table = source[source.index("kEnglishTexts[] = {"):]
+    table = table[:table.index("\n};")]
     texts = {}
-    for path in glob.glob(os.path.join(root, "*/**/*.cpp"), recursive=True):
-        if "/tests/" in path or "/build" in path:
-            continue
-        source = open(path, encoding="utf-8").read()
-        for m in re.finditer(r'programText\(\s*ProgramText::(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', source):
-            literal = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(2)))
-            texts[m.group(1)] = literal.replace("\\n", "\n").replace('\\"', '"')
-        for m in re.finditer(r'\{ProgramText::(\w+), "([^"]*)"\}', source):
-            texts[m.group(1)] = m.group(2)
+    entry = r'\{\s*ProgramText::(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}'
+    for m in re.finditer(entry, table):
+        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(2))
+        if m.group(1) in texts:
+            problems.append(f"{m.group(1)} has two English texts")
+        texts[m.group(1)] = "".join(unescaped(part) for part in parts)
     return texts
 
 
@@ -40,17 +46,18 @@ def translations(language):
             for m in tree.iter("message")}
 
 
-problems = []
-ids, texts = numbers(), fallbacks()
+ids, texts = numbers(), english_texts()
 english, chinese = translations("english"), translations("chinese")
 for name, number in ids.items():
     if name not in texts:
-        problems.append(f"{name} ({number}) is used nowhere with its English text")
+        problems.append(f"{name} ({number}) has no English text in the program")
     elif english.get(number, (None, None))[1] != texts[name]:
-        problems.append(f"english.ts {number} differs from the code's text of {name}")
+        problems.append(f"english.ts {number} differs from the program's text of {name}")
     if not chinese.get(number, (None, ""))[1]:
         problems.append(f"chinese.ts has no text {number} ({name})")
+for name in texts.keys() - ids.keys():
+    problems.append(f"{name} has an English text but no number")
 for problem in problems:
     print(problem)
-print(f"{len(ids) - len(problems)} passed, {len(problems)} failed")
+print(f"{len(ids)} texts, {len(problems)} problems")
 sys.exit(1 if problems else 0)

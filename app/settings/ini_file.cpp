@@ -1,7 +1,5 @@
 #include "app/settings/ini_file.h"
 
-#include "i18n/program_texts.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,13 +92,11 @@ int IniFile::readInteger(const QString& section, const QString& key, int fallbac
     return ok ? value : fallback;
 }
 
-bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+Result<> IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // The file as it is now: the user may have edited it while the program ran, and
     // a file that cannot be read must not be replaced by our few keys.
-    if (!load()) {
-        error_ = writeError();
-        return false;
-    }
+    if (!load())
+        return writeError();
     const QString entry = key + QLatin1Char('=') + value;
     int sectionLine = findSection(section);
     if (sectionLine < 0) {
@@ -118,23 +114,22 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     return save();
 }
 
-bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
+Result<> IniFile::writeInteger(const QString& section, const QString& key, int value) {
     return writeString(section, key, QString::number(value));
 }
 
-bool IniFile::save() {
-    error_.clear();
+Result<> IniFile::save() {
     QSaveFile file(path_);
     const bool saved =
         QDir().mkpath(QFileInfo(path_).absolutePath()) && file.open(QIODevice::WriteOnly) &&
         file.write((lines_.join(lineEnd_) + lineEnd_).toUtf8()) >= 0 && file.commit();
     if (!saved)
-        error_ = writeError();
-    return saved;
+        return writeError();
+    return Result<>();
 }
 
-QString IniFile::writeError() const {
-    return programText(ProgramText::UnableToWrite, "Unable to write to %1").arg(path_);
+Problem IniFile::writeError() const {
+    return Problem(ProgramText::UnableToWrite, {path_});
 }
 
 } // namespace vantrel

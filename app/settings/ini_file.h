@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +22,11 @@ public:
     // The value as a decimal integer; the fallback when missing or not a number.
     int readInteger(const QString& section, const QString& key, int fallback) const;
 
-    // Writes a value and saves the file. False when the file system refuses; then
-    // errorString() says "Unable to write to <path>".
-    [[nodiscard]] bool writeString(const QString& section, const QString& key,
-                                   const QString& value);
-    [[nodiscard]] bool writeInteger(const QString& section, const QString& key, int value);
-
-    QString errorString() const { return error_; }
+    // Writes a value and saves the file. When the file system refuses, the problem
+    // says "Unable to write to <path>".
+    [[nodiscard]] Result<> writeString(const QString& section, const QString& key,
+                                       const QString& value);
+    [[nodiscard]] Result<> writeInteger(const QString& section, const QString& key, int value);
 
 private:
     int findSection(const QString& section) const;
@@ -35,13 +35,12 @@ private:
     int sectionEnd(int sectionLine) const;
     // Reads the file; false when it exists but cannot be read.
     bool load();
-    bool save();
-    QString writeError() const;
+    Result<> save();
+    Problem writeError() const;
 
     QString path_;
     QStringList lines_;
     QString lineEnd_ = QStringLiteral("\n");
-    QString error_;
 };
 
 } // namespace vantrel

@@ -54,14 +54,16 @@ StoredSettings loadSettings(const IniFile& ini, BandList& bands) {
     return settings;
 }
 
-QString saveSettings(IniFile& ini, int portNumber, const BandList& bands) {
+Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands) {
     const int count = bands.entries().size();
-    bool ok = ini.writeInteger(kOpen, QStringLiteral("com"), portNumber) &&
-              ini.writeInteger(kList, QStringLiteral("listnow"), bands.selectedIndex()) &&
-              ini.writeInteger(kList, QStringLiteral("listcount"), count - 1);
-    for (int i = 0; ok && i < count; ++i)
-        ok = ini.writeString(kList, comboKey(i), bands.entries().at(i));
-    return ok ? QString() : ini.errorString();
+    Result<> written = ini.writeInteger(kOpen, QStringLiteral("com"), portNumber);
+    if (written)
+        written = ini.writeInteger(kList, QStringLiteral("listnow"), bands.selectedIndex());
+    if (written)
+        written = ini.writeInteger(kList, QStringLiteral("listcount"), count - 1);
+    for (int i = 0; written && i < count; ++i)
+        written = ini.writeString(kList, comboKey(i), bands.entries().at(i));
+    return written;
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/result.h"
 #include "radio/port_map.h"
 
 #include <QString>
@@ -25,8 +26,7 @@ struct StoredSettings {
 StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 
 // Writes the port number, the band selection and the band list, in that order. Stops
-// at the first write the file system refuses and returns its message (empty when all
-// went well).
-QString saveSettings(IniFile& ini, int portNumber, const BandList& bands);
+// at the first write the file system refuses, with its problem.
+Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands);
 
 } // namespace vantrel

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error) {
+Result<StartOptions> parseStartOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("Keep the settings file in DIR."),
@@ -19,19 +19,15 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
     const QCommandLineOption demo(QStringLiteral("demo"),
                                   QStringLiteral("Use a simulated radio instead of a cable."));
     parser.addOptions({config, lang, service, demo});
-    if (!parser.parse(arguments)) {
-        *error = parser.errorText();
-        return std::nullopt;
-    }
+    if (!parser.parse(arguments))
+        return Problem::verbatim(parser.errorText());
     StartOptions options;
     options.configDir = parser.value(config);
     options.language = parser.value(lang);
     options.service = parser.isSet(service);
     options.demo = parser.isSet(demo);
-    if (!options.language.isEmpty() && !isLanguageName(options.language)) {
-        *error = badLanguageMessage(options.language);
-        return std::nullopt;
-    }
+    if (!options.language.isEmpty() && !isLanguageName(options.language))
+        return badLanguage(options.language);
     return options;
 }
 

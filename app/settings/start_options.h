@@ -1,8 +1,9 @@
 #pragma once
 
+#include "i18n/result.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace vantrel {
 
@@ -16,8 +17,7 @@ struct StartOptions {
     QStringList languageFolders;
 };
 
-// Parses the arguments (the program name first). Nothing, with the message in
-// *error, when they are wrong.
-std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error);
+// Parses the arguments (the program name first); the problem says what is wrong.
+Result<StartOptions> parseStartOptions(const QStringList& arguments);
 
 } // namespace vantrel

@@ -7,6 +7,7 @@
 #include "codeplug/windows/channel_grid_model.h"
 #include "codeplug/windows/frequency_editor_keys.h"
 #include "codeplug/windows/tone_selector.h"
+#include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
 
@@ -116,12 +117,12 @@ bool TForm2::commitEdit() {
     // An open tone selector's choice counts as typed: Save and Write must see it.
     if (!ComboBox1->isHidden())
         table_.setCell(EditCol, ToneRow, ComboBox1->currentText());
-    const CommitError error =
+    const Result<> committed =
         sendallcell(table_, EditCol, EditRow, storedTexts(), userDecimalSeparator());
-    if (!error)
+    if (committed)
         return true;
     reportingError_ = true;
-    prompter().error(this, *error);
+    prompter().error(this, describe(committed.problem()));
     reportingError_ = false;
     return false;
 }

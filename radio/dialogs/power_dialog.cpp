@@ -1,5 +1,6 @@
 #include "radio/dialogs/power_dialog.h"
 
+#include "i18n/problem_text.h"
 #include "radio/calibration_codec.h"
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
@@ -177,12 +178,12 @@ void TForm7::DsFancyButton2Click() {
     const auto high = powerValue(Edit1);
     const auto low = powerValue(Edit2);
     if (!high || !low) {
-        prompter().information(this, windowTitle(), emptyPowerFieldMessage());
+        prompter().information(this, windowTitle(), describe(emptyPowerField()));
         return;
     }
     const auto block = encodeCalibration({*high, *low, ComboBox1->currentIndex()});
     if (!block) {
-        prompter().information(this, windowTitle(), block.error());
+        prompter().information(this, windowTitle(), describe(block.problem()));
         return;
     }
     writing_ = true;
@@ -195,7 +196,7 @@ void TForm7::powerFinished(const PowerOutcome& outcome) {
     if (!running_)
         return;
     running_ = false;
-    if (!writing_ && outcome.result.ok) {
+    if (!writing_ && outcome.result) {
         Edit1->setText(QString::number(outcome.values.highPower));
         Edit2->setText(QString::number(outcome.values.lowPower));
         ComboBox1->setCurrentIndex(outcome.values.lowVoltage);
@@ -205,8 +206,8 @@ void TForm7::powerFinished(const PowerOutcome& outcome) {
         writeOffered_ = !writing_;
     DsFancyButton1->setEnabled(true);
     DsFancyButton2->setEnabled(writeOffered_);
-    if (!outcome.result.ok && !outcome.result.detail.isEmpty())
-        prompter().information(this, windowTitle(), outcome.result.detail);
+    if (const Problem* reason = outcome.result ? nullptr : outcome.result.problem().reason())
+        prompter().information(this, windowTitle(), describe(*reason));
 }
 
 } // namespace vantrel

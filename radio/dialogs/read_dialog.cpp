@@ -40,10 +40,10 @@ void TForm6::Button1Click() {
     begin(session_->startRead(style));
 }
 
-void TForm6::readFinished(const TransferOutcome& outcome, const RadioContent& content) {
+void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) {
     if (!running())
         return;
-    if (outcome.ok && codeplug_) {
+    if (outcome && codeplug_) {
         applyRadioContent(content, *codeplug_);
         if (titleRule_)
             titleRule_();

@@ -29,7 +29,7 @@ public:
     SerialControl* MSComm1 = nullptr;
 
 private:
-    void readFinished(const TransferOutcome& outcome, const RadioContent& content);
+    void readFinished(const Result<>& outcome, const RadioContent& content);
 
     Codeplug* codeplug_ = nullptr;
     std::function<void()> titleRule_;

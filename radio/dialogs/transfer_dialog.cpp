@@ -1,9 +1,9 @@
 #include "radio/dialogs/transfer_dialog.h"
 
+#include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
-#include "radio/transfer_messages.h"
 #include "ui/prompter.h"
 
 #include <QLabel>
@@ -92,13 +92,12 @@ bool TransferDialog::begin(bool started) {
     return true;
 }
 
-void TransferDialog::finish(const TransferOutcome& outcome) {
+void TransferDialog::finish(const Result<>& outcome) {
     running_ = false;
-    if (outcome.ok) {
+    if (outcome) {
         showSuccessCount(storedTexts().SuccessCountLabel, successes_->add());
     } else {
-        prompter().information(this, windowTitle(),
-                               withReason(linkFailedMessage(), outcome.detail));
+        prompter().information(this, windowTitle(), describe(outcome.problem()));
     }
     Button1->setEnabled(true);
 }

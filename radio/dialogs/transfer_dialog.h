@@ -41,7 +41,7 @@ protected:
     // Starts a transfer with the button disabled; false when the session is busy.
     bool begin(bool started);
     // Ends it: counts a success, or shows the failure message with its reason.
-    void finish(const TransferOutcome& outcome);
+    void finish(const Result<>& outcome);
     // Told once when closing the dialog stopped a running transfer.
     virtual void transferStopped() {}
 

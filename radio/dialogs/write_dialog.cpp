@@ -1,6 +1,7 @@
 #include "radio/dialogs/write_dialog.h"
 
 #include "codeplug/codeplug.h"
+#include "i18n/problem_text.h"
 #include "radio/radio_session.h"
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
@@ -15,7 +16,7 @@ TForm3::TForm3(QWidget* parent)
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
     codeplug_ = codeplug;
-    connect(session_, &RadioSession::writeFinished, this, [this](const TransferOutcome& outcome) {
+    connect(session_, &RadioSession::writeFinished, this, [this](const Result<>& outcome) {
         if (running())
             finish(outcome);
     });
@@ -33,14 +34,14 @@ void TForm3::Button1Click() {
     const auto blocks = encodeWrite(codeplug_->channels, codeplug_->options.indexes(),
                                     codeplug_->bands.selectedText());
     if (!blocks) {
-        prompter().information(this, windowTitle(), blocks.error());
+        prompter().information(this, windowTitle(), describe(blocks.problem()));
         return;
     }
     begin(session_->startWrite(*blocks));
 }
 
 void TForm3::transferStopped() {
-    prompter().information(this, windowTitle(), writeStoppedMessage());
+    prompter().information(this, windowTitle(), describe(writeStopped()));
 }
 
 } // namespace vantrel
