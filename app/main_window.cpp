@@ -302,7 +302,7 @@ void TForm1::FormCreate() {
     const StoredSettings stored = loadSettings(*settings_, codeplug_.bands);
     serialControl_.setPortMap(stored.ports);
     serialControl_.setCommPort(stored.portNumber);
-    markPort(stored.portNumber);
+    markPort(PortNumber());
     bindBandSelector();
 }
 

@@ -2,12 +2,16 @@
 
 namespace vantrel {
 
+namespace {
+
 ChannelRow rowOf(const ChannelTable& table, int row) {
     ChannelRow cells;
     for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
         cells.setCell(column, table.cell(column, row));
     return cells;
 }
+
+} // namespace
 
 ChannelRows rowsOf(const ChannelTable& table) {
     ChannelRows rows;

@@ -29,8 +29,6 @@ struct ChannelRow {
 // The sixteen channels: rows[0] is channel 1.
 using ChannelRows = std::array<ChannelRow, ChannelTable::ChannelCount>;
 
-// Columns 1..7 of table row 1..16.
-ChannelRow rowOf(const ChannelTable& table, int row);
 // Columns 1..7 of rows 1..16 of the table.
 ChannelRows rowsOf(const ChannelTable& table);
 // Replaces columns 1..7 of rows 1..16 of the table; headings and numbers stay.

@@ -69,8 +69,8 @@ private:
     int progress_value_ = 0;
 };
 
-// Reads one channel's two replies into its row, as the read's steps 13.1..13.14 give:
-// each read command goes out before the previous reply is decoded.
+// Reads one channel's two replies into its row; each read command goes out before the
+// previous reply is decoded, and the frames keep that order on the line.
 Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& style,
                      LinkWaits waits, ChannelRow& cells) {
     if (!exchange.ackedAndFresh())

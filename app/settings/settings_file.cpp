@@ -39,8 +39,7 @@ QString settingsPath(const QString& configDir) {
 
 StoredSettings loadSettings(const IniFile& ini, BandList& bands) {
     StoredSettings settings;
-    const int port = ini.readInteger(kOpen, QStringLiteral("com"), 1);
-    settings.portNumber = PortMap::isPortNumber(port) ? port : 1;
+    settings.portNumber = ini.readInteger(kOpen, QStringLiteral("com"), 1);
     for (int n = 1; n <= PortMap::PortCount; ++n)
         settings.ports.setDevice(n,
                                  ini.readString(kPorts, QStringLiteral("com%1").arg(n), QString()));

@@ -17,12 +17,12 @@ QString settingsPath(const QString& configDir);
 
 // What the settings file remembers between runs.
 struct StoredSettings {
-    int portNumber = 1;
+    int portNumber = 1; // as written; the serial control takes one outside 1..4 as 1
     PortMap ports;
 };
 
-// Reads the port number (outside 1..4 falls back to 1), the devices of the ports, and
-// the band list with its selection.
+// Reads the port number, the devices of the ports, and the band list with its
+// selection.
 StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 
 // Writes the port number, the band selection and the band list, in that order. Stops
