@@ -54,9 +54,8 @@ VantrelApp::VantrelApp(const StartOptions& options)
 }
 
 void VantrelApp::attachRadioDialogs() {
-    Form6->MSComm1 = serialControl_.get();
     for (RadioDialog* dialog : std::initializer_list<RadioDialog*>{Form6, Form3, Form7})
-        dialog->attachRadio(radio, Form6->MSComm1);
+        dialog->attachRadio(radio, serialControl_.get());
     for (TransferDialog* dialog : std::initializer_list<TransferDialog*>{Form6, Form3})
         dialog->setSuccessCount(&successCount_);
     Form6->setReadTarget(&codeplug, [this] { Form1->applyTitleRule(); });
@@ -83,6 +82,10 @@ VantrelApp::~VantrelApp() {
     mainWindow_.reset();
     radioSession_.reset();
     demoRadio_.reset();
+}
+
+const SerialControl& VantrelApp::serialControl() const {
+    return *serialControl_;
 }
 
 void VantrelApp::show() {

@@ -27,6 +27,8 @@ public:
 
     // The line to the radio that the three radio dialogs share.
     RadioSession* radio;
+    // MSComm1: the chosen port and the device it leads to.
+    const SerialControl& serialControl() const;
 
 private:
     void attachRadioDialogs();
@@ -36,7 +38,7 @@ private:
     std::unique_ptr<RadioSession> radioSession_;
     // Shared by the read and the write dialog.
     SuccessCount successCount_;
-    // MSComm1, the chosen port and its device; the read dialog carries it.
+    // MSComm1; the main window and the radio dialogs ask it for the device.
     std::unique_ptr<SerialControl> serialControl_;
     std::unique_ptr<DemoRadio> demoRadio_;
     std::unique_ptr<TForm1> mainWindow_;

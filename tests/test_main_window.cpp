@@ -76,7 +76,7 @@ void MainWindowTest::startup_ticksSavedPort() {
                  port == 3);
     }
     QCOMPARE(app.Form1->PortNumber(), 3);
-    QCOMPARE(app.Form6->MSComm1->CommPort(), 3);
+    QCOMPARE(app.serialControl().CommPort(), 3);
 }
 
 void MainWindowTest::dialogRule_missingDevice_showsBoxOnly() {

@@ -480,8 +480,8 @@ void TestRadioDialogs::demoModeLeadsThePortsToASimulatedRadio() {
     StartOptions options;
     options.demo = true;
     VantrelApp& app = fixture_->start(options);
-    QVERIFY(app.Form6->MSComm1->device().startsWith(QStringLiteral("/dev/")));
-    QVERIFY(app.Form6->MSComm1->device() != QStringLiteral("/dev/null/nothing"));
+    QVERIFY(app.serialControl().device().startsWith(QStringLiteral("/dev/")));
+    QVERIFY(app.serialControl().device() != QStringLiteral("/dev/null/nothing"));
     runTransfer(app.Form6);
     QVERIFY(prompter_->boxes.isEmpty());
     QCOMPARE(control<QLabel>(app.Form6, "StatusPanel2")->text(),

@@ -131,7 +131,7 @@ void SettingsTest::portCommand_marksOnePortAndIsRestored() {
                 n == port);
         }
         QCOMPARE(app->Form1->PortNumber(), port);
-        QCOMPARE(app->Form6->MSComm1->CommPort(), port);
+        QCOMPARE(app->serialControl().CommPort(), port);
         fixture_.stop();
         app = &fixture_.start();
     }

@@ -25,9 +25,6 @@ public:
     // count's label.
     void applyTexts(const WindowTexts& texts) override;
 
-    // The serial control of all three radio dialogs, handed over by the program.
-    SerialControl* MSComm1 = nullptr;
-
 private:
     void readFinished(const Result<>& outcome, const RadioContent& content);
 
