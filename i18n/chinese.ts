@@ -690,5 +690,57 @@ low-voltage level (0..2); --set writes them.</source>
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间</translation>
     </message>
+    <message id="163">
+        <source>The radio did not acknowledge the write of the %1 block.</source>
+        <translation>对讲机没有确认%1数据块的写入。</translation>
+    </message>
+    <message id="164">
+        <source>Channel %1, %2: wrote %3, the radio holds %4</source>
+        <translation>信道 %1，%2：写入的是 %3，对讲机中是 %4</translation>
+    </message>
+    <message id="165">
+        <source>Option %1: wrote entry %2, the radio holds entry %3</source>
+        <translation>选项%1：写入的是第 %2 项，对讲机中是第 %3 项</translation>
+    </message>
+    <message id="166">
+        <source>Band: wrote %1, the radio holds %2</source>
+        <translation>型号：写入的是 %1，对讲机中是 %2</translation>
+    </message>
+    <message id="167">
+        <source>%1 (and %2 more)</source>
+        <translation>%1（另有 %2 处不同）</translation>
+    </message>
+    <message id="168">
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message id="169">
+        <source>RX frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message id="170">
+        <source>TX frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message id="171">
+        <source>RX tone</source>
+        <translation>接收亚音</translation>
+    </message>
+    <message id="172">
+        <source>TX tone</source>
+        <translation>发射亚音</translation>
+    </message>
+    <message id="173">
+        <source>power</source>
+        <translation>功率</translation>
+    </message>
+    <message id="174">
+        <source>scan add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message id="175">
+        <source>busy lock</source>
+        <translation>繁忙锁定</translation>
+    </message>
 </context>
 </TS>

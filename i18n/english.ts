@@ -693,5 +693,57 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>Line %1 of the file: the option value %2 is not one of 0 to %3</translation>
     </message>
+    <message id="163">
+        <source>The radio did not acknowledge the write of the %1 block.</source>
+        <translation>The radio did not acknowledge the write of the %1 block.</translation>
+    </message>
+    <message id="164">
+        <source>Channel %1, %2: wrote %3, the radio holds %4</source>
+        <translation>Channel %1, %2: wrote %3, the radio holds %4</translation>
+    </message>
+    <message id="165">
+        <source>Option %1: wrote entry %2, the radio holds entry %3</source>
+        <translation>Option %1: wrote entry %2, the radio holds entry %3</translation>
+    </message>
+    <message id="166">
+        <source>Band: wrote %1, the radio holds %2</source>
+        <translation>Band: wrote %1, the radio holds %2</translation>
+    </message>
+    <message id="167">
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (and %2 more)</translation>
+    </message>
+    <message id="168">
+        <source>(empty)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message id="169">
+        <source>RX frequency</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message id="170">
+        <source>TX frequency</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message id="171">
+        <source>RX tone</source>
+        <translation>RX tone</translation>
+    </message>
+    <message id="172">
+        <source>TX tone</source>
+        <translation>TX tone</translation>
+    </message>
+    <message id="173">
+        <source>power</source>
+        <translation>power</translation>
+    </message>
+    <message id="174">
+        <source>scan add</source>
+        <translation>scan add</translation>
+    </message>
+    <message id="175">
+        <source>busy lock</source>
+        <translation>busy lock</translation>
+    </message>
 </context>
 </TS>

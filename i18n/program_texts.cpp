@@ -138,6 +138,19 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ChannelReply, "Channel %1: %2"},
     {ProgramText::OptionOutOfRange,
      "Line %1 of the file: the option value %2 is not one of 0 to %3"},
+    {ProgramText::WriteNotAcknowledged, "The radio did not acknowledge the write of the %1 block."},
+    {ProgramText::WrittenCellDiffers, "Channel %1, %2: wrote %3, the radio holds %4"},
+    {ProgramText::WrittenOptionDiffers, "Option %1: wrote entry %2, the radio holds entry %3"},
+    {ProgramText::WrittenBandDiffers, "Band: wrote %1, the radio holds %2"},
+    {ProgramText::MoreDifferences, "%1 (and %2 more)"},
+    {ProgramText::EmptyValue, "(empty)"},
+    {ProgramText::FieldRxFrequency, "RX frequency"},
+    {ProgramText::FieldTxFrequency, "TX frequency"},
+    {ProgramText::FieldRxTone, "RX tone"},
+    {ProgramText::FieldTxTone, "TX tone"},
+    {ProgramText::FieldPower, "power"},
+    {ProgramText::FieldScanAdd, "scan add"},
+    {ProgramText::FieldBusyLock, "busy lock"},
 };
 
 // Entry i is number 82 + i, and every number has one.

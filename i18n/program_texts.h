@@ -101,7 +101,21 @@ enum class ProgramText : int {
     ChannelReply,
     // Codeplug file.
     OptionOutOfRange,
-    Last = OptionOutOfRange,
+    // Answers and the check after a write.
+    WriteNotAcknowledged,
+    WrittenCellDiffers,
+    WrittenOptionDiffers,
+    WrittenBandDiffers,
+    MoreDifferences,
+    EmptyValue,
+    FieldRxFrequency,
+    FieldTxFrequency,
+    FieldRxTone,
+    FieldTxTone,
+    FieldPower,
+    FieldScanAdd,
+    FieldBusyLock,
+    Last = FieldBusyLock,
 };
 
 // The text in the language applied last; the English text given when no language has
