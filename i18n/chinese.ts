@@ -742,5 +742,33 @@ low-voltage level (0..2); --set writes them.</source>
         <source>busy lock</source>
         <translation>繁忙锁定</translation>
     </message>
+    <message id="176">
+        <source>The radio could not be backed up before writing, so nothing was written to it.</source>
+        <translation>写频前未能备份对讲机，因此没有写入任何数据。</translation>
+    </message>
+    <message id="177">
+        <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
+        <translation>写频在完成前停止了。对讲机现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
+    </message>
+    <message id="178">
+        <source>Backing up the radio</source>
+        <translation>正在备份对讲机</translation>
+    </message>
+    <message id="179">
+        <source>Writing</source>
+        <translation>正在写频</translation>
+    </message>
+    <message id="180">
+        <source>Checking what the radio holds</source>
+        <translation>正在校验对讲机数据</translation>
+    </message>
+    <message id="181">
+        <source>Backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message id="182">
+        <source>backup saved as %1</source>
+        <translation>备份已保存为 %1</translation>
+    </message>
 </context>
 </TS>

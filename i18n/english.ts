@@ -745,5 +745,33 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>busy lock</source>
         <translation>busy lock</translation>
     </message>
+    <message id="176">
+        <source>The radio could not be backed up before writing, so nothing was written to it.</source>
+        <translation>The radio could not be backed up before writing, so nothing was written to it.</translation>
+    </message>
+    <message id="177">
+        <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
+        <translation>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</translation>
+    </message>
+    <message id="178">
+        <source>Backing up the radio</source>
+        <translation>Backing up the radio</translation>
+    </message>
+    <message id="179">
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message id="180">
+        <source>Checking what the radio holds</source>
+        <translation>Checking what the radio holds</translation>
+    </message>
+    <message id="181">
+        <source>Backup: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message id="182">
+        <source>backup saved as %1</source>
+        <translation>backup saved as %1</translation>
+    </message>
 </context>
 </TS>

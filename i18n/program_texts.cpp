@@ -151,6 +151,18 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::FieldPower, "power"},
     {ProgramText::FieldScanAdd, "scan add"},
     {ProgramText::FieldBusyLock, "busy lock"},
+    {ProgramText::BackupFailed,
+     "The radio could not be backed up before writing, so nothing was written to it."},
+    {ProgramText::PartlyWrittenBackup,
+     "The write was stopped before it finished. The radio may now hold only part of the new data. "
+     "What it held before "
+     "is saved in the backup %1: open it (File, Restore from backup) and write it back, or write "
+     "again."},
+    {ProgramText::PhaseBackup, "Backing up the radio"},
+    {ProgramText::PhaseWrite, "Writing"},
+    {ProgramText::PhaseVerify, "Checking what the radio holds"},
+    {ProgramText::BackupSavedAs, "Backup: %1"},
+    {ProgramText::CliBackupSaved, "backup saved as %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -115,7 +115,15 @@ enum class ProgramText : int {
     FieldPower,
     FieldScanAdd,
     FieldBusyLock,
-    Last = FieldBusyLock,
+    // Backups around a write.
+    BackupFailed,
+    PartlyWrittenBackup,
+    PhaseBackup,
+    PhaseWrite,
+    PhaseVerify,
+    BackupSavedAs,
+    CliBackupSaved,
+    Last = CliBackupSaved,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -2,6 +2,9 @@
 
 #include "radio/serial_link.h"
 
+#include <memory>
+#include <optional>
+
 namespace vantrel {
 
 RadioSession::RadioSession(QObject* parent) : QObject(parent) {
@@ -70,15 +73,32 @@ template <typename Emit> void RadioSession::deliver(int generation, Emit emitter
         Qt::QueuedConnection);
 }
 
+template <typename Emit> void RadioSession::deliverNow(int generation, Emit emitter) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, emitter] {
+            if (generation == generation_)
+                emitter();
+        },
+        Qt::QueuedConnection);
+}
+
 ProgressReport RadioSession::reporter(int generation) {
     return [this, generation](int percent) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, percent] {
-                if (generation == generation_)
-                    emit progress(percent);
-            },
-            Qt::QueuedConnection);
+        deliverNow(generation, [this, percent] { emit progress(percent); });
+    };
+}
+
+PhaseReport RadioSession::phaseReporter(int generation) {
+    auto last = std::make_shared<std::optional<WritePhase>>();
+    return [this, generation, last](WritePhase phase, int percent) {
+        const bool changed = *last != phase;
+        *last = phase;
+        deliverNow(generation, [this, phase, percent, changed] {
+            if (changed)
+                emit writePhase(phase);
+            emit progress(percent);
+        });
     };
 }
 
@@ -105,9 +125,17 @@ bool RadioSession::startRead(const ReadStyle& style) {
     });
 }
 
-bool RadioSession::startWrite(const WriteBlocks& blocks) {
-    return start([this, blocks](SerialLink& link, int generation, LinkWaits waits) {
-        const Result<> outcome = writeRadio(link, blocks, reporter(generation), waits);
+bool RadioSession::startWrite(const WriteBlocks& blocks, const WriteGuard& guard) {
+    WriteGuard guarded = guard;
+    if (guarded.device.isEmpty())
+        guarded.device = device_;
+    return start([this, blocks, guarded](SerialLink& link, int generation, LinkWaits waits) {
+        const GuardedWriteOutcome outcome = guardedWrite(
+            link, blocks, guarded, phaseReporter(generation),
+            [this, generation](const QString& path) {
+                deliverNow(generation, [this, path] { emit backupSaved(path); });
+            },
+            waits);
         deliver(generation, [this, outcome] { emit writeFinished(outcome); });
     });
 }

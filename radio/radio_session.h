@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radio/guarded_write.h"
 #include "radio/transfer_sequences.h"
 
 #include <QMutex>
@@ -35,14 +36,19 @@ public:
 
     // Each starts one exchange; false when one is running already.
     bool startRead(const ReadStyle& style);
-    bool startWrite(const WriteBlocks& blocks);
+    // The write with its backup and check (see guardedWrite); the guard's device is the
+    // session's when it names none.
+    bool startWrite(const WriteBlocks& blocks, const WriteGuard& guard);
     bool startPowerRead();
     bool startPowerWrite(const QString& blockDigits);
 
 signals:
     void progress(int percent);
     void readFinished(const Result<>& outcome, const RadioContent& content);
-    void writeFinished(const Result<>& outcome);
+    // The write's phase, told when it changes.
+    void writePhase(WritePhase phase);
+    void backupSaved(const QString& path);
+    void writeFinished(const GuardedWriteOutcome& outcome);
     void powerFinished(const PowerOutcome& outcome);
 
 private:
@@ -53,8 +59,11 @@ private:
     SerialLink* usableLink(int generation);
     // Progress for the session's thread, from the worker.
     ProgressReport reporter(int generation);
+    PhaseReport phaseReporter(int generation);
     // Back on the session's thread: emits unless the session was closed meanwhile.
     template <typename Emit> void deliver(int generation, Emit emitter);
+    // The same for news while the exchange runs on.
+    template <typename Emit> void deliverNow(int generation, Emit emitter);
 
     QThread thread_;
     QObject worker_; // lives on thread_; jobs run in its context

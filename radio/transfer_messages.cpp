@@ -1,5 +1,7 @@
 #include "radio/transfer_messages.h"
 
+#include <QDir>
+
 namespace vantrel {
 
 Problem noBandSelected() {
@@ -10,8 +12,10 @@ Problem emptyPowerField() {
     return Problem(ProgramText::EmptyPowerField);
 }
 
-Problem writeStopped() {
-    return Problem(ProgramText::WriteStopped);
+Problem writeStopped(const QString& backupPath) {
+    if (backupPath.isEmpty())
+        return Problem(ProgramText::WriteStopped);
+    return Problem(ProgramText::PartlyWrittenBackup, {QDir::toNativeSeparators(backupPath)});
 }
 
 } // namespace vantrel

@@ -11,7 +11,8 @@ namespace vantrel {
 Problem noBandSelected();
 // The power write has an empty value field.
 Problem emptyPowerField();
-// A write was stopped by closing its dialog, leaving the radio half written.
-Problem writeStopped();
+// A write that stopped after it had begun, leaving the radio perhaps half written; names
+// the backup taken before it when there is one.
+Problem writeStopped(const QString& backupPath = {});
 
 } // namespace vantrel

@@ -1,7 +1,5 @@
 #include "radio/dialogs/read_dialog.h"
 
-#include "codeplug/frequency_text.h"
-#include "i18n/stored_texts.h"
 #include "radio/radio_content.h"
 #include "radio/radio_session.h"
 
@@ -19,25 +17,12 @@ void TForm6::setReadTarget(Codeplug* codeplug, std::function<void()> titleRule) 
     connect(session_, &RadioSession::readFinished, this, &TForm6::readFinished);
 }
 
-namespace {
-// The stored words are empty until a language has been applied; the windows' own
-// language names the cells then, so no cell is read as an empty word.
-VocabularyWords readWords() {
-    const VocabularyWords words = currentVocabulary(storedTexts());
-    for (const QString* word : {&words.OffWord, &words.HighWord, &words.LowWord, &words.OnWord})
-        if (word->isEmpty())
-            return vocabularyOf(Language::Chinese);
-    return words;
-}
-} // namespace
-
 void TForm6::applyTexts(const WindowTexts& texts) {
     applyTransferTexts(texts, 17, 75);
 }
 
 void TForm6::Button1Click() {
-    const ReadStyle style{readWords(), userDecimalSeparator()};
-    begin(session_->startRead(style));
+    begin(session_->startRead(userReadStyle()));
 }
 
 void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) {

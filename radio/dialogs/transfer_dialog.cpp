@@ -1,5 +1,6 @@
 #include "radio/dialogs/transfer_dialog.h"
 
+#include "codeplug/frequency_text.h"
 #include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
 #include "radio/radio_session.h"
@@ -29,7 +30,21 @@ QLabel* makePanel(QStatusBar* bar, const char* name, int width, const QString& t
     return panel;
 }
 
+// The stored words are empty until a language has been applied; the windows' own
+// language names the cells then, so no cell is read as an empty word.
+VocabularyWords readWords() {
+    const VocabularyWords words = currentVocabulary(storedTexts());
+    for (const QString* word : {&words.OffWord, &words.HighWord, &words.LowWord, &words.OnWord})
+        if (word->isEmpty())
+            return vocabularyOf(Language::Chinese);
+    return words;
+}
+
 } // namespace
+
+ReadStyle TransferDialog::userReadStyle() {
+    return {readWords(), userDecimalSeparator()};
+}
 
 TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
                                const QString& buttonCaption, QRect buttonGeometry,

@@ -6,24 +6,63 @@
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
 namespace vantrel {
 
+namespace {
+
+constexpr ProgramText kPhaseTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
+                                       ProgramText::PhaseVerify};
+
+QLabel* makeLine(QWidget* parent, const char* name, QRect geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* parent)
-    : TransferDialog(QStringLiteral("写频"), QSize(355, 124), QStringLiteral("写频(&W)"),
-                     QRect(136, 8, 65, 25), 305, parent) {
+    : TransferDialog(QStringLiteral("写频"), QSize(355, 144), QStringLiteral("写频(&W)"),
+                     QRect(136, 8, 65, 25), 305, parent),
+      PhaseLabel(makeLine(this, "PhaseLabel", QRect(24, 36, 305, 18))),
+      BackupLabel(makeLine(this, "BackupLabel", QRect(24, 88, 305, 18))) {
     setObjectName(QStringLiteral("Form3"));
 }
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
     codeplug_ = codeplug;
-    connect(session_, &RadioSession::writeFinished, this, [this](const Result<>& outcome) {
+    connect(session_, &RadioSession::writePhase, this, [this](WritePhase phase) {
         if (running())
-            finish(outcome);
+            showPhase(phase);
     });
+    connect(session_, &RadioSession::backupSaved, this, [this](const QString& path) {
+        if (running())
+            showBackup(path);
+    });
+    connect(session_, &RadioSession::writeFinished, this,
+            [this](const GuardedWriteOutcome& outcome) {
+                if (running())
+                    finish(outcome.result);
+            });
 }
 
 void TForm3::applyTexts(const WindowTexts& texts) {
     applyTransferTexts(texts, 18, 76);
+}
+
+WriteGuard TForm3::guard() const {
+    WriteGuard guard;
+    if (backupFolder_)
+        guard.backups = BackupStore(*backupFolder_);
+    guard.backupStyle = userReadStyle();
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        guard.optionEntries[field] = codeplug_->options.entries(field);
+    return guard;
 }
 
 // Everything is encoded before the radio is called: a cell that cannot be written
@@ -37,11 +76,31 @@ void TForm3::Button1Click() {
         prompter().information(this, windowTitle(), describe(blocks.problem()));
         return;
     }
-    begin(session_->startWrite(*blocks));
+    const WriteGuard writeGuard = guard();
+    if (begin(session_->startWrite(*blocks, writeGuard))) {
+        backupPath_.clear();
+        BackupLabel->clear();
+        BackupLabel->setToolTip(QString());
+        showPhase(writeGuard.backups ? WritePhase::Backup : WritePhase::Write);
+    }
 }
 
+void TForm3::showPhase(WritePhase phase) {
+    phase_ = phase;
+    PhaseLabel->setText(programText(kPhaseTexts[int(phase)]));
+}
+
+void TForm3::showBackup(const QString& path) {
+    backupPath_ = path;
+    BackupLabel->setText(programText(ProgramText::BackupSavedAs).arg(QFileInfo(path).fileName()));
+    BackupLabel->setToolTip(QDir::toNativeSeparators(path));
+}
+
+// Stopped while backing up, the radio is as it was; later it may hold part of the data.
 void TForm3::transferStopped() {
-    prompter().information(this, windowTitle(), describe(writeStopped()));
+    if (phase_ == WritePhase::Backup)
+        return;
+    prompter().information(this, windowTitle(), describe(writeStopped(backupPath_)));
 }
 
 } // namespace vantrel

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "radio/dialogs/transfer_dialog.h"
+#include "radio/guarded_write.h"
 
 #include <functional>
+#include <optional>
+
+class QLabel;
 
 namespace vantrel {
 
@@ -18,6 +22,8 @@ public:
     // it cannot be; the editor has said why). Nothing to commit by default.
     void setWriteSource(const Codeplug* codeplug);
     std::function<bool()> commitEdit = [] { return true; };
+    // Where the backup before each write goes; none: no backup.
+    void setBackupFolder(const std::optional<QString>& folder) { backupFolder_ = folder; }
 
     void Button1Click() override;
 
@@ -30,7 +36,16 @@ protected:
     void transferStopped() override;
 
 private:
+    WriteGuard guard() const;
+    void showPhase(WritePhase phase);
+    void showBackup(const QString& path);
+
+    QLabel* PhaseLabel;  // the phase running
+    QLabel* BackupLabel; // the backup taken before the write
     const Codeplug* codeplug_ = nullptr;
+    std::optional<QString> backupFolder_ = BackupStore::defaultFolder();
+    WritePhase phase_ = WritePhase::Backup;
+    QString backupPath_;
 };
 
 } // namespace vantrel

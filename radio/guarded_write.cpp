@@ -1,0 +1,103 @@
+#include "radio/guarded_write.h"
+
+#include "file/qcf_file.h"
+#include "radio/transfer_messages.h"
+#include "radio/write_check.h"
+
+#include <QDateTime>
+
+namespace vantrel {
+
+namespace {
+
+// The share of each phase in the whole write's progress, by the bytes it moves: a read
+// and a write move about as many.
+struct PhasePlan {
+    bool backup;
+    bool verify;
+
+    int count() const { return 1 + int(backup) + int(verify); }
+    int index(WritePhase phase) const {
+        switch (phase) {
+        case WritePhase::Backup:
+            return 0;
+        case WritePhase::Write:
+            return int(backup);
+        case WritePhase::Verify:
+            return int(backup) + 1;
+        }
+        return 0;
+    }
+    ProgressReport reporter(WritePhase phase, const PhaseReport& progress) const {
+        if (!progress)
+            return {};
+        return [this, phase, progress](int percent) {
+            progress(phase, (index(phase) * 100 + percent) / count());
+        };
+    }
+};
+
+QcfFile backupFile(const RadioContent& content, const WriteGuard& guard) {
+    QcfFile file;
+    file.band = content.band;
+    file.optionIndexes = content.options;
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        file.optionTexts[field] = guard.optionEntries[field].value(content.options[field]);
+    file.channels = content.channels;
+    return file;
+}
+
+// Reads the radio and saves it in the store; the path of the file, or why not.
+Result<QString> takeBackup(Link& link, const WriteGuard& guard, const ProgressReport& progress,
+                           LinkWaits waits) {
+    RadioContent content;
+    const Result<> read = readRadio(link, guard.backupStyle, &content, progress, waits);
+    if (!read)
+        return read.problem();
+    const Result<QString> path = guard.backups->newPath(guard.device, QDateTime::currentDateTime());
+    if (!path)
+        return path.problem();
+    const Result<> saved = backupFile(content, guard).save(*path);
+    if (!saved)
+        return saved.problem();
+    guard.backups->prune();
+    return *path;
+}
+
+Result<> verifyWrite(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
+                     LinkWaits waits) {
+    RadioContent content;
+    const Result<> read = readRadio(link, {vocabularyOf(Language::English), QLatin1Char('.')},
+                                    &content, progress, waits);
+    if (!read)
+        return read;
+    return checkWritten(blocks, content);
+}
+
+} // namespace
+
+GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const WriteGuard& guard,
+                                 const PhaseReport& progress, const BackupReport& backupSaved,
+                                 LinkWaits waits) {
+    const PhasePlan plan{guard.backups.has_value(), guard.verify};
+    GuardedWriteOutcome outcome;
+    if (plan.backup) {
+        const Result<QString> backup =
+            takeBackup(link, guard, plan.reporter(WritePhase::Backup, progress), waits);
+        if (!backup) {
+            outcome.result = Problem(ProgramText::BackupFailed).withReason(backup.problem());
+            return outcome;
+        }
+        outcome.backupPath = *backup;
+        if (backupSaved)
+            backupSaved(outcome.backupPath);
+    }
+    Result<> written = writeRadio(link, blocks, plan.reporter(WritePhase::Write, progress), waits);
+    if (written && plan.verify)
+        written = verifyWrite(link, blocks, plan.reporter(WritePhase::Verify, progress), waits);
+    if (!written)
+        outcome.result = writeStopped(outcome.backupPath).withReason(written.problem());
+    return outcome;
+}
+
+} // namespace vantrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "file/backup_store.h"
+#include "radio/transfer_sequences.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+// A write with its safety net: the radio is first read and saved as a backup file,
+// then written, then read back and compared with what was sent. The progress covers
+// the three phases and names them.
+
+enum class WritePhase { Backup, Write, Verify };
+
+// Told the phase running and the progress of the whole write (0..100).
+using PhaseReport = std::function<void(WritePhase phase, int percent)>;
+// Told the path of the backup as soon as it is saved.
+using BackupReport = std::function<void(const QString& path)>;
+
+struct WriteGuard {
+    // Where the backup goes; none: no backup is taken.
+    std::optional<BackupStore> backups;
+    // The device of the radio, named in the backup's file name.
+    QString device;
+    // The words of the backup's cells, and the texts of the option lists written
+    // beside the indexes.
+    ReadStyle backupStyle;
+    std::array<QStringList, FunctionOptions::FieldCount> optionEntries;
+    // Whether the radio is read back and compared after the write.
+    bool verify = true;
+};
+
+struct GuardedWriteOutcome {
+    Result<> result;
+    QString backupPath; // the backup taken before the write; empty when none
+};
+
+// Backs up, writes, checks. A failed backup writes nothing; a failure once the write
+// has begun says the radio may hold part of the new data and names the backup.
+GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const WriteGuard& guard,
+                                 const PhaseReport& progress = {},
+                                 const BackupReport& backupSaved = {}, LinkWaits waits = {});
+
+} // namespace vantrel
