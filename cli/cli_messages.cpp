@@ -3,6 +3,8 @@
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 
+#include <QDir>
+
 namespace vantrel {
 
 namespace CliMessages {
@@ -44,15 +46,19 @@ Problem needsValues(const QString& option, int count) {
 }
 
 QString linkFailed(const Problem& failure) {
-    const QString failed = programText(ProgramText::CliLinkFailed);
     const Problem* reason = failure.reason();
-    if (!reason)
-        return failed;
-    return QString(failed + QStringLiteral(": ") + describe(*reason));
-}
-
-QString blockDiffers(const QString& block, const QString& wrote, const QString& holds) {
-    return programText(ProgramText::CliBlockDiffers).arg(block, wrote, holds);
+    if (failure.textId() == Problem::LinkFailedText || failure.textId() == 0 || !reason) {
+        const QString failed = programText(ProgramText::CliLinkFailed);
+        return reason ? QString(failed + QStringLiteral(": ") + describe(*reason)) : failed;
+    }
+    // What became of a guarded write (not backed up, stopped, not confirmed) follows its
+    // cause, on the same line.
+    QString cause = reason->textId() == Problem::LinkFailedText ? linkFailed(*reason)
+                                                                : describe(*reason);
+    if (!cause.endsWith(QLatin1Char('.')))
+        cause += QLatin1Char('.');
+    const Problem outcome(ProgramText(failure.textId()), failure.arguments(), failure.place());
+    return cause + QLatin1Char(' ') + describe(outcome);
 }
 
 QString calibration(int highPower, int lowPower, int lowVoltage) {
@@ -67,32 +73,12 @@ QString helpFooter() {
     return programText(ProgramText::CliHelpFooter);
 }
 
-QString channelFrequencies(int channel) {
-    return programText(ProgramText::CliChannelFrequencies).arg(channel);
-}
-
-QString channelTones(int channel) {
-    return programText(ProgramText::CliChannelTones).arg(channel);
-}
-
-QString optionsBlock() {
-    return programText(ProgramText::CliOptionsBlock);
-}
-
-QString bandBlock() {
-    return programText(ProgramText::CliBandBlock);
+QString backupSaved(const QString& path) {
+    return programText(ProgramText::CliBackupSaved).arg(QDir::toNativeSeparators(path));
 }
 
 QString reading() {
     return programText(ProgramText::CliReading);
-}
-
-QString verifying() {
-    return programText(ProgramText::CliVerifying);
-}
-
-QString writing() {
-    return programText(ProgramText::CliWriting);
 }
 
 QString aboutExportCsv() {

@@ -20,20 +20,15 @@ Problem calibrationValues(const QString& given);
 Problem unknownOption(const QString& option);
 Problem needsValues(const QString& option, int count);
 
-// A failed exchange with the radio: the tool's own words, then the reason if any.
+// A failed exchange with the radio: the tool's own words, then the reason if any; a
+// guarded write's outcome follows its cause.
 QString linkFailed(const Problem& failure);
-QString blockDiffers(const QString& block, const QString& wrote, const QString& holds);
 QString calibration(int highPower, int lowPower, int lowVoltage);
 QString helpIntro();
 QString helpFooter();
-// Blocks named by --verify, and the progress of the radio commands.
-QString channelFrequencies(int channel);
-QString channelTones(int channel);
-QString optionsBlock();
-QString bandBlock();
+// The progress of the read, the backup taken before a write.
 QString reading();
-QString verifying();
-QString writing();
+QString backupSaved(const QString& path);
 // What each command does, for --help.
 QString aboutExportCsv();
 QString aboutImportCsv();

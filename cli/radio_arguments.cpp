@@ -23,6 +23,9 @@ const Option kOptions[] = {
     {"-o", 1, [](RadioArguments& a, const QStringList& v) { a.output = v.first(); }},
     {"--lang", 1, [](RadioArguments& a, const QStringList& v) { a.language = v.first(); }},
     {"--verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = true; }},
+    {"--no-verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = false; }},
+    {"--no-backup", 0, [](RadioArguments& a, const QStringList&) { a.backup = false; }},
+    {"--backup-dir", 1, [](RadioArguments& a, const QStringList& v) { a.backupDir = v.first(); }},
     {"--set", 3, [](RadioArguments& a, const QStringList& v) { a.set = v; }},
 };
 

@@ -8,13 +8,16 @@
 namespace vantrel {
 
 // The options of the commands that talk to the radio:
-// --port DEVICE, -o FILE, --lang chinese|english, --verify, --set HIGH LOW LEVEL.
+// --port DEVICE, -o FILE, --lang chinese|english, --verify, --no-verify, --no-backup,
+// --backup-dir DIR, --set HIGH LOW LEVEL.
 struct RadioArguments {
     QString device;
     QString output;
     QString language;
-    bool verify = false;
-    QStringList set; // the three values after --set
+    bool verify = true;
+    bool backup = true;
+    QString backupDir; // empty: the usual folder
+    QStringList set;   // the three values after --set
     QStringList files;
 };
 

@@ -8,6 +8,7 @@
 #include "file/codeplug_file.h"
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
+#include "radio/guarded_write.h"
 #include "radio/radio_content.h"
 #include "radio/serial_link.h"
 #include "radio/transfer_sequences.h"
@@ -125,39 +126,39 @@ std::optional<WriteBlocks> blocksOfFile(const QString& path) {
     return *blocks;
 }
 
-// The differences between what was written and what the radio holds now, by block. A
-// channel without a first frequency reads back empty whatever its tones were.
-QStringList differences(const WriteBlocks& wrote, const WriteBlocks& holds) {
-    QStringList found;
-    const auto compare = [&found](const QString& what, const QString& a, const QString& b) {
-        if (a != b)
-            found << CliMessages::blockDiffers(what, a, b);
-    };
-    for (int row = 0; row < 16; ++row) {
-        compare(CliMessages::channelFrequencies(row + 1), wrote.frequency[row],
-                holds.frequency[row]);
-        if (!wrote.frequency[row].startsWith(QLatin1String("FFFFFFFF")))
-            compare(CliMessages::channelTones(row + 1), wrote.tone[row], holds.tone[row]);
-    }
-    compare(CliMessages::optionsBlock(), wrote.options, holds.options);
-    compare(CliMessages::bandBlock(), wrote.band, holds.band);
-    return found;
+// Where the backup goes and how it reads: the cells in the words of the command's
+// language, as a read would save them.
+WriteGuard writeGuard(const RadioArguments& arguments) {
+    WriteGuard guard;
+    if (arguments.backup)
+        guard.backups = BackupStore(arguments.backupDir.isEmpty() ? BackupStore::defaultFolder()
+                                                                  : arguments.backupDir);
+    guard.device = arguments.device;
+    const Language language = languageNamed(arguments.language);
+    guard.backupStyle = {vocabularyOf(language), QLatin1Char('.')};
+    FunctionOptions options;
+    setOptionEntries(options, language);
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        guard.optionEntries[field] = options.entries(field);
+    guard.verify = arguments.verify;
+    return guard;
 }
 
-int verify(SerialLink& link, const WriteBlocks& wrote) {
-    RadioContent content;
-    const Result<> outcome = readRadio(link, {vocabularyOf(Language::English), '.'}, &content,
-                                       terminalProgress(CliMessages::verifying()));
-    if (!outcome)
-        return linkFailure(outcome);
-    ChannelTable table;
-    setRows(table, content.channels);
-    const auto holds = encodeWrite(table, content.options, content.band);
-    const QStringList found =
-        holds ? differences(wrote, *holds) : QStringList{describe(holds.problem())};
-    for (const QString& difference : found)
-        reportError(difference);
-    return found.isEmpty() ? CliSuccess : CliLinkFailure;
+// Names the phase on a terminal as the progress goes.
+PhaseReport terminalPhases() {
+    if (!::isatty(STDERR_FILENO))
+        return {};
+    constexpr ProgramText kNames[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
+                                      ProgramText::PhaseVerify};
+    return [names =
+                QStringList{programText(kNames[0]), programText(kNames[1]), programText(kNames[2])},
+            last = -1](WritePhase phase, int percent) mutable {
+        QTextStream out(stderr);
+        if (last >= 0 && last != int(phase))
+            out << '\n';
+        last = int(phase);
+        out << '\r' << names.at(last) << ' ' << percent << '%' << (percent >= 100 ? "\n" : "");
+    };
 }
 
 int writeCommand(const QStringList& words) {
@@ -169,11 +170,11 @@ int writeCommand(const QStringList& words) {
         return CliFileError;
     if (!openPort(session))
         return CliLinkFailure;
-    const Result<> outcome =
-        writeRadio(session.link, *blocks, terminalProgress(CliMessages::writing()));
-    if (!outcome)
-        return linkFailure(outcome);
-    return session.arguments.verify ? verify(session.link, *blocks) : CliSuccess;
+    const GuardedWriteOutcome outcome =
+        guardedWrite(session.link, *blocks, writeGuard(session.arguments), terminalPhases());
+    if (!outcome.backupPath.isEmpty())
+        QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
+    return outcome.result ? CliSuccess : linkFailure(outcome.result);
 }
 
 std::optional<Calibration> calibrationOf(const QStringList& values) {
@@ -222,7 +223,8 @@ QList<CliCommand> radioCommands() {
         {QStringLiteral("read"),
          QStringLiteral("--port DEVICE -o FILE.qcf [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
-        {QStringLiteral("write"), QStringLiteral("--port DEVICE FILE.qcf [--verify]"),
+        {QStringLiteral("write"),
+         QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify]"),
          CliMessages::aboutWrite(), -1, writeCommand},
         {QStringLiteral("calibration"), QStringLiteral("--port DEVICE [--set HIGH LOW LEVEL]"),
          CliMessages::aboutCalibration(), -1, calibrationCommand},

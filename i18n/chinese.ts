@@ -567,14 +567,10 @@ read or written, or its content is not valid.
         <translation>对讲机没有按预期应答</translation>
     </message>
     <message id="137">
-        <source>verify: %1 differ: wrote %2, the radio holds %3</source>
-        <translation>校验：%1 不同：写入 %2，对讲机中为 %3</translation>
-    </message>
-    <message id="138">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
         <translation>--set 需要高功率和低功率 0..255 及等级 0..2，而不是 '%1'</translation>
     </message>
-    <message id="139">
+    <message id="138">
         <source>high power: %1
 low power: %2
 low-voltage level: %3
@@ -584,51 +580,27 @@ low-voltage level: %3
 低电压等级：%3
 </translation>
     </message>
-    <message id="140">
+    <message id="139">
         <source>unknown option '%1'</source>
         <translation>未知选项 '%1'</translation>
     </message>
-    <message id="141">
+    <message id="140">
         <source>%1 needs %2 value(s)</source>
         <translation>%1 需要 %2 个值</translation>
     </message>
-    <message id="142">
+    <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
         <translation>--lang 只能是 chinese 或 english，而不是 '%1'</translation>
     </message>
-    <message id="143">
-        <source>channel %1 frequencies</source>
-        <translation>信道 %1 的频率</translation>
-    </message>
-    <message id="144">
-        <source>channel %1 tones and flags</source>
-        <translation>信道 %1 的亚音和标志</translation>
-    </message>
-    <message id="145">
-        <source>options</source>
-        <translation>功能选项</translation>
-    </message>
-    <message id="146">
-        <source>band</source>
-        <translation>型号</translation>
-    </message>
-    <message id="147">
+    <message id="142">
         <source>reading</source>
         <translation>正在读取</translation>
     </message>
-    <message id="148">
-        <source>verifying</source>
-        <translation>正在校验</translation>
-    </message>
-    <message id="149">
-        <source>writing</source>
-        <translation>正在写入</translation>
-    </message>
-    <message id="150">
+    <message id="143">
         <source>Writes the channels of a codeplug file as CSV (UTF-8, English words).</source>
         <translation>把频率文件的信道写成 CSV（UTF-8，英文词语）。</translation>
     </message>
-    <message id="151">
+    <message id="144">
         <source>Writes a codeplug file with the channels of the CSV file and the band
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
@@ -637,14 +609,14 @@ and column and nothing is written.</source>
 词语采用 BASE.qcf 的语言。先检查每一行 CSV；
 发现第一个错误时指出其行和列，并且不写任何文件。</translation>
     </message>
-    <message id="152">
+    <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
 its words in the language given (default: the system's). No file is
 written when the read fails.</source>
         <translation>读取整台对讲机，并像"保存"一样写成频率文件，
 词语采用给定的语言（默认为系统语言）。读取失败时不写文件。</translation>
     </message>
-    <message id="153">
+    <message id="146">
         <source>Checks the whole file, then writes its band, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</source>
@@ -652,123 +624,131 @@ the radio back and lists every block that differs.</source>
 两种语言的词语都能识别。--verify 会读回对讲机
 并列出每个不同的数据块。</translation>
     </message>
-    <message id="154">
+    <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
 low-voltage level (0..2); --set writes them.</source>
         <translation>显示高、低发射功率（0..255）和
 低电压等级（0..2）；--set 写入这些值。</translation>
     </message>
-    <message id="155">
+    <message id="148">
         <source>No band is selected. Choose the radio's band in the main window, then write again.</source>
         <translation>没有选择型号。请在主窗口中选择对讲机的型号，然后再写频。</translation>
     </message>
-    <message id="156">
+    <message id="149">
         <source>Enter both power values (0 to 255) before writing.</source>
         <translation>写入前请填写两个功率值（0 到 255）。</translation>
     </message>
-    <message id="157">
+    <message id="150">
         <source>The block %1 for address %2 cannot be sent to the radio.</source>
         <translation>数据块 %1（地址 %2）无法发送给对讲机。</translation>
     </message>
-    <message id="158">
+    <message id="151">
         <source>The radio did not answer as expected.</source>
         <translation>对讲机没有按预期应答。</translation>
     </message>
-    <message id="159">
+    <message id="152">
         <source>The write was stopped before it finished. The radio now holds only part of the new data: write it again before using it.</source>
         <translation>写频在完成前被中止。对讲机现在只有部分新数据：请重新写频后再使用。</translation>
     </message>
-    <message id="160">
+    <message id="153">
         <source>The radio did not answer the read of the %1 block.</source>
         <translation>对讲机没有应答%1数据块的读取。</translation>
     </message>
-    <message id="161">
+    <message id="154">
         <source>Channel %1: %2</source>
         <translation>信道 %1：%2</translation>
     </message>
-    <message id="162">
+    <message id="155">
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间</translation>
     </message>
-    <message id="163">
+    <message id="156">
         <source>The radio did not acknowledge the write of the %1 block.</source>
         <translation>对讲机没有确认%1数据块的写入。</translation>
     </message>
-    <message id="164">
+    <message id="157">
         <source>Channel %1, %2: wrote %3, the radio holds %4</source>
         <translation>信道 %1，%2：写入的是 %3，对讲机中是 %4</translation>
     </message>
-    <message id="165">
+    <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
         <translation>选项%1：写入的是第 %2 项，对讲机中是第 %3 项</translation>
     </message>
-    <message id="166">
+    <message id="159">
         <source>Band: wrote %1, the radio holds %2</source>
         <translation>型号：写入的是 %1，对讲机中是 %2</translation>
     </message>
-    <message id="167">
+    <message id="160">
         <source>%1 (and %2 more)</source>
         <translation>%1（另有 %2 处不同）</translation>
     </message>
-    <message id="168">
+    <message id="161">
         <source>(empty)</source>
         <translation>（空）</translation>
     </message>
-    <message id="169">
+    <message id="162">
         <source>RX frequency</source>
         <translation>接收频率</translation>
     </message>
-    <message id="170">
+    <message id="163">
         <source>TX frequency</source>
         <translation>发射频率</translation>
     </message>
-    <message id="171">
+    <message id="164">
         <source>RX tone</source>
         <translation>接收亚音</translation>
     </message>
-    <message id="172">
+    <message id="165">
         <source>TX tone</source>
         <translation>发射亚音</translation>
     </message>
-    <message id="173">
+    <message id="166">
         <source>power</source>
         <translation>功率</translation>
     </message>
-    <message id="174">
+    <message id="167">
         <source>scan add</source>
         <translation>扫描添加</translation>
     </message>
-    <message id="175">
+    <message id="168">
         <source>busy lock</source>
         <translation>繁忙锁定</translation>
     </message>
-    <message id="176">
+    <message id="169">
         <source>The radio could not be backed up before writing, so nothing was written to it.</source>
         <translation>写频前未能备份对讲机，因此没有写入任何数据。</translation>
     </message>
-    <message id="177">
+    <message id="170">
         <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
         <translation>写频在完成前停止了。对讲机现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
     </message>
-    <message id="178">
+    <message id="171">
         <source>Backing up the radio</source>
         <translation>正在备份对讲机</translation>
     </message>
-    <message id="179">
+    <message id="172">
         <source>Writing</source>
         <translation>正在写频</translation>
     </message>
-    <message id="180">
+    <message id="173">
         <source>Checking what the radio holds</source>
         <translation>正在校验对讲机数据</translation>
     </message>
-    <message id="181">
+    <message id="174">
         <source>Backup: %1</source>
         <translation>备份：%1</translation>
     </message>
-    <message id="182">
+    <message id="175">
         <source>backup saved as %1</source>
         <translation>备份已保存为 %1</translation>
+    </message>
+    <message id="176">
+        <source>The check after the write failed: the radio may not hold the new data. Write it again before using it.</source>
+        <translation>写频后的校验失败：对讲机可能没有保存新数据。使用前请重新写频。</translation>
+    </message>
+    <message id="177">
+        <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
+        <translation>写频后的校验失败：对讲机可能没有保存新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
     </message>
 </context>
 </TS>

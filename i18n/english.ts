@@ -568,14 +568,10 @@ read or written, or its content is not valid.
         <translation>the radio did not answer as expected</translation>
     </message>
     <message id="137">
-        <source>verify: %1 differ: wrote %2, the radio holds %3</source>
-        <translation>verify: %1 differ: wrote %2, the radio holds %3</translation>
-    </message>
-    <message id="138">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
         <translation>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</translation>
     </message>
-    <message id="139">
+    <message id="138">
         <source>high power: %1
 low power: %2
 low-voltage level: %3
@@ -585,51 +581,27 @@ low power: %2
 low-voltage level: %3
 </translation>
     </message>
-    <message id="140">
+    <message id="139">
         <source>unknown option '%1'</source>
         <translation>unknown option '%1'</translation>
     </message>
-    <message id="141">
+    <message id="140">
         <source>%1 needs %2 value(s)</source>
         <translation>%1 needs %2 value(s)</translation>
     </message>
-    <message id="142">
+    <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
         <translation>--lang takes chinese or english, not '%1'</translation>
     </message>
-    <message id="143">
-        <source>channel %1 frequencies</source>
-        <translation>channel %1 frequencies</translation>
-    </message>
-    <message id="144">
-        <source>channel %1 tones and flags</source>
-        <translation>channel %1 tones and flags</translation>
-    </message>
-    <message id="145">
-        <source>options</source>
-        <translation>options</translation>
-    </message>
-    <message id="146">
-        <source>band</source>
-        <translation>band</translation>
-    </message>
-    <message id="147">
+    <message id="142">
         <source>reading</source>
         <translation>reading</translation>
     </message>
-    <message id="148">
-        <source>verifying</source>
-        <translation>verifying</translation>
-    </message>
-    <message id="149">
-        <source>writing</source>
-        <translation>writing</translation>
-    </message>
-    <message id="150">
+    <message id="143">
         <source>Writes the channels of a codeplug file as CSV (UTF-8, English words).</source>
         <translation>Writes the channels of a codeplug file as CSV (UTF-8, English words).</translation>
     </message>
-    <message id="151">
+    <message id="144">
         <source>Writes a codeplug file with the channels of the CSV file and the band
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
@@ -639,7 +611,7 @@ and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</translation>
     </message>
-    <message id="152">
+    <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
 its words in the language given (default: the system's). No file is
 written when the read fails.</source>
@@ -647,7 +619,7 @@ written when the read fails.</source>
 its words in the language given (default: the system's). No file is
 written when the read fails.</translation>
     </message>
-    <message id="153">
+    <message id="146">
         <source>Checks the whole file, then writes its band, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</source>
@@ -655,123 +627,131 @@ the radio back and lists every block that differs.</source>
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</translation>
     </message>
-    <message id="154">
+    <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
 low-voltage level (0..2); --set writes them.</source>
         <translation>Prints the high and the low transmit power (0..255) and the
 low-voltage level (0..2); --set writes them.</translation>
     </message>
-    <message id="155">
+    <message id="148">
         <source>No band is selected. Choose the radio's band in the main window, then write again.</source>
         <translation>No band is selected. Choose the radio's band in the main window, then write again.</translation>
     </message>
-    <message id="156">
+    <message id="149">
         <source>Enter both power values (0 to 255) before writing.</source>
         <translation>Enter both power values (0 to 255) before writing.</translation>
     </message>
-    <message id="157">
+    <message id="150">
         <source>The block %1 for address %2 cannot be sent to the radio.</source>
         <translation>The block %1 for address %2 cannot be sent to the radio.</translation>
     </message>
-    <message id="158">
+    <message id="151">
         <source>The radio did not answer as expected.</source>
         <translation>The radio did not answer as expected.</translation>
     </message>
-    <message id="159">
+    <message id="152">
         <source>The write was stopped before it finished. The radio now holds only part of the new data: write it again before using it.</source>
         <translation>The write was stopped before it finished. The radio now holds only part of the new data: write it again before using it.</translation>
     </message>
-    <message id="160">
+    <message id="153">
         <source>The radio did not answer the read of the %1 block.</source>
         <translation>The radio did not answer the read of the %1 block.</translation>
     </message>
-    <message id="161">
+    <message id="154">
         <source>Channel %1: %2</source>
         <translation>Channel %1: %2</translation>
     </message>
-    <message id="162">
+    <message id="155">
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>Line %1 of the file: the option value %2 is not one of 0 to %3</translation>
     </message>
-    <message id="163">
+    <message id="156">
         <source>The radio did not acknowledge the write of the %1 block.</source>
         <translation>The radio did not acknowledge the write of the %1 block.</translation>
     </message>
-    <message id="164">
+    <message id="157">
         <source>Channel %1, %2: wrote %3, the radio holds %4</source>
         <translation>Channel %1, %2: wrote %3, the radio holds %4</translation>
     </message>
-    <message id="165">
+    <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
         <translation>Option %1: wrote entry %2, the radio holds entry %3</translation>
     </message>
-    <message id="166">
+    <message id="159">
         <source>Band: wrote %1, the radio holds %2</source>
         <translation>Band: wrote %1, the radio holds %2</translation>
     </message>
-    <message id="167">
+    <message id="160">
         <source>%1 (and %2 more)</source>
         <translation>%1 (and %2 more)</translation>
     </message>
-    <message id="168">
+    <message id="161">
         <source>(empty)</source>
         <translation>(empty)</translation>
     </message>
-    <message id="169">
+    <message id="162">
         <source>RX frequency</source>
         <translation>RX frequency</translation>
     </message>
-    <message id="170">
+    <message id="163">
         <source>TX frequency</source>
         <translation>TX frequency</translation>
     </message>
-    <message id="171">
+    <message id="164">
         <source>RX tone</source>
         <translation>RX tone</translation>
     </message>
-    <message id="172">
+    <message id="165">
         <source>TX tone</source>
         <translation>TX tone</translation>
     </message>
-    <message id="173">
+    <message id="166">
         <source>power</source>
         <translation>power</translation>
     </message>
-    <message id="174">
+    <message id="167">
         <source>scan add</source>
         <translation>scan add</translation>
     </message>
-    <message id="175">
+    <message id="168">
         <source>busy lock</source>
         <translation>busy lock</translation>
     </message>
-    <message id="176">
+    <message id="169">
         <source>The radio could not be backed up before writing, so nothing was written to it.</source>
         <translation>The radio could not be backed up before writing, so nothing was written to it.</translation>
     </message>
-    <message id="177">
+    <message id="170">
         <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
         <translation>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</translation>
     </message>
-    <message id="178">
+    <message id="171">
         <source>Backing up the radio</source>
         <translation>Backing up the radio</translation>
     </message>
-    <message id="179">
+    <message id="172">
         <source>Writing</source>
         <translation>Writing</translation>
     </message>
-    <message id="180">
+    <message id="173">
         <source>Checking what the radio holds</source>
         <translation>Checking what the radio holds</translation>
     </message>
-    <message id="181">
+    <message id="174">
         <source>Backup: %1</source>
         <translation>Backup: %1</translation>
     </message>
-    <message id="182">
+    <message id="175">
         <source>backup saved as %1</source>
         <translation>backup saved as %1</translation>
+    </message>
+    <message id="176">
+        <source>The check after the write failed: the radio may not hold the new data. Write it again before using it.</source>
+        <translation>The check after the write failed: the radio may not hold the new data. Write it again before using it.</translation>
+    </message>
+    <message id="177">
+        <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
+        <translation>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</translation>
     </message>
 </context>
 </TS>

@@ -93,20 +93,13 @@ constexpr EnglishText kEnglishTexts[] = {
      "read or written, or its content is not valid.\n"},
     {ProgramText::CliRadioUsage, "wrong arguments for '%1' (see vantrel-cli --help)"},
     {ProgramText::CliLinkFailed, "the radio did not answer as expected"},
-    {ProgramText::CliBlockDiffers, "verify: %1 differ: wrote %2, the radio holds %3"},
     {ProgramText::CliCalibrationValues,
      "--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'"},
     {ProgramText::CliCalibration, "high power: %1\nlow power: %2\nlow-voltage level: %3\n"},
     {ProgramText::CliUnknownOption, "unknown option '%1'"},
     {ProgramText::CliNeedsValues, "%1 needs %2 value(s)"},
     {ProgramText::BadLanguage, "--lang takes chinese or english, not '%1'"},
-    {ProgramText::CliChannelFrequencies, "channel %1 frequencies"},
-    {ProgramText::CliChannelTones, "channel %1 tones and flags"},
-    {ProgramText::CliOptionsBlock, "options"},
-    {ProgramText::CliBandBlock, "band"},
     {ProgramText::CliReading, "reading"},
-    {ProgramText::CliVerifying, "verifying"},
-    {ProgramText::CliWriting, "writing"},
     {ProgramText::CliAboutExportCsv,
      "Writes the channels of a codeplug file as CSV (UTF-8, English words)."},
     {ProgramText::CliAboutImportCsv,
@@ -163,6 +156,12 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::PhaseVerify, "Checking what the radio holds"},
     {ProgramText::BackupSavedAs, "Backup: %1"},
     {ProgramText::CliBackupSaved, "backup saved as %1"},
+    {ProgramText::NotConfirmed, "The check after the write failed: the radio may not hold the new "
+                                "data. Write it again before using it."},
+    {ProgramText::NotConfirmedBackup,
+     "The check after the write failed: the radio may not hold the new data. What it held before "
+     "is saved in the backup %1: open it (File, Restore from backup) and write it back, or write "
+     "again."},
 };
 
 // Entry i is number 82 + i, and every number has one.

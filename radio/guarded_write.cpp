@@ -92,11 +92,29 @@ GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const Wr
         if (backupSaved)
             backupSaved(outcome.backupPath);
     }
-    Result<> written = writeRadio(link, blocks, plan.reporter(WritePhase::Write, progress), waits);
-    if (written && plan.verify)
-        written = verifyWrite(link, blocks, plan.reporter(WritePhase::Verify, progress), waits);
-    if (!written)
-        outcome.result = writeStopped(outcome.backupPath).withReason(written.problem());
+    // The first block goes out once the handshake has been reported: before that the
+    // radio holds what it held.
+    bool begun = false;
+    const ProgressReport writeProgress = plan.reporter(WritePhase::Write, progress);
+    const Result<> written = writeRadio(
+        link, blocks,
+        [&begun, &writeProgress](int percent) {
+            begun = begun || percent > 0;
+            if (writeProgress)
+                writeProgress(percent);
+        },
+        waits);
+    if (!written) {
+        outcome.result = begun ? writeStopped(outcome.backupPath).withReason(written.problem())
+                               : written.problem();
+        return outcome;
+    }
+    if (plan.verify) {
+        const Result<> checked =
+            verifyWrite(link, blocks, plan.reporter(WritePhase::Verify, progress), waits);
+        if (!checked)
+            outcome.result = writeNotConfirmed(outcome.backupPath).withReason(checked.problem());
+    }
     return outcome;
 }
 

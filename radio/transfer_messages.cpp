@@ -18,4 +18,10 @@ Problem writeStopped(const QString& backupPath) {
     return Problem(ProgramText::PartlyWrittenBackup, {QDir::toNativeSeparators(backupPath)});
 }
 
+Problem writeNotConfirmed(const QString& backupPath) {
+    if (backupPath.isEmpty())
+        return Problem(ProgramText::NotConfirmed);
+    return Problem(ProgramText::NotConfirmedBackup, {QDir::toNativeSeparators(backupPath)});
+}
+
 } // namespace vantrel

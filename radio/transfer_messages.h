@@ -14,5 +14,8 @@ Problem emptyPowerField();
 // A write that stopped after it had begun, leaving the radio perhaps half written; names
 // the backup taken before it when there is one.
 Problem writeStopped(const QString& backupPath = {});
+// A write the radio acknowledged but whose reading back differs or failed; names the
+// backup taken before it when there is one.
+Problem writeNotConfirmed(const QString& backupPath);
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -30,6 +31,11 @@ private slots:
     void failuresAndTheirExitStatus();
     void calibrationPrintsAndSets();
     void calibrationSetNotAcknowledgedFails();
+    void writeBacksUpTheRadioFirst_data();
+    void writeBacksUpTheRadioFirst();
+    void writeFailuresNameTheBackup_data();
+    void writeFailuresNameTheBackup();
+    void missingAcknowledgeFailsUnguarded();
 };
 
 void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
@@ -133,6 +139,93 @@ void TestCliRadio::calibrationSetNotAcknowledgedFails() {
              qPrintable(set.err));
     QCOMPARE(set.err.count(QLatin1Char('\n')), 1);
     QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
+}
+
+void TestCliRadio::writeBacksUpTheRadioFirst_data() {
+    QTest::addColumn<QStringList>("options"); // DIR stands in for a folder of the test
+    QTest::addColumn<QString>("folder");      // where the backup goes; empty: none
+    QTest::newRow("the usual folder") << QStringList{} << cliBackupFolder();
+    QTest::newRow("--backup-dir") << QStringList{"--backup-dir", "DIR"} << "DIR";
+    QTest::newRow("--no-backup") << QStringList{"--no-backup", "--backup-dir", "DIR"} << "";
+}
+
+// The backup is the radio as it was, saved as an ordinary codeplug file before the
+// write; the write goes on and the radio holds the file.
+void TestCliRadio::writeBacksUpTheRadioFirst() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, folder);
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    const QString dir = transcript.dir.filePath(QStringLiteral("backups"));
+    options.replaceInStrings(QStringLiteral("DIR"), dir);
+    folder.replace(QStringLiteral("DIR"), dir);
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+
+    const CliRun write = runCli(QStringList{"write", "--port", radio.device(),
+                                            VANTREL_TEST_DATA "/example.qcf", "--lang", "english"} +
+                                options);
+    QVERIFY2(write.status == 0, qPrintable(write.err));
+    QVERIFY(write.err.isEmpty());
+    QStringList added = QDir(folder).entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeOne(name);
+    if (folder.isEmpty()) {
+        QVERIFY(!QDir(dir).exists());
+        QVERIFY(write.out.isEmpty());
+        return;
+    }
+    QCOMPARE(added.size(), 1);
+    const QString backup = QDir(folder).filePath(added.first());
+    QCOMPARE(write.out, QStringLiteral("backup saved as %1\n").arg(backup));
+    QcfFile saved;
+    QVERIFY(saved.load(backup).ok());
+    QCOMPARE(saved.band, QStringLiteral("400-470MHz"));
+    QCOMPARE(saved.channels[0].values[4], QStringLiteral("Low"));
+}
+
+void TestCliRadio::writeFailuresNameTheBackup_data() {
+    QTest::addColumn<SimFaults>("faults");
+    QTest::addColumn<QString>("error");
+    SimFaults forgets;
+    forgets.forgetWrites = true;
+    SimFaults cutOff; // the backup read takes 71 frames
+    cutOff.hangupAfter = 71 + 12;
+    QTest::newRow("acknowledged but not stored") << forgets << "the radio holds";
+    QTest::newRow("cut off mid-way") << cutOff << "was lost";
+}
+
+// A write that fails once it has begun: exit 1, the reason, and the backup named; the
+// backup holds the radio as it was.
+void TestCliRadio::writeFailuresNameTheBackup() {
+    QFETCH(SimFaults, faults);
+    QFETCH(QString, error);
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio(), faults));
+    const QByteArray before = radio.memory();
+    const QString dir = transcript.dir.filePath(QStringLiteral("backups"));
+    const CliRun write = runCli(
+        {"write", "--port", radio.device(), "--backup-dir", dir, VANTREL_TEST_DATA "/example.qcf"});
+    QCOMPARE(write.status, 1);
+    QVERIFY2(write.err.contains(error), qPrintable(write.err));
+    const QStringList backups = QDir(dir).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    const QString backup = QDir(dir).filePath(backups.first());
+    QVERIFY2(write.err.contains(backup), qPrintable(write.err));
+    QcfFile saved;
+    QVERIFY(saved.load(backup).ok());
+    QCOMPARE(saved.band, QStringLiteral("400-470MHz"));
+    if (faults.forgetWrites)
+        QCOMPARE(radio.memory(), before);
+}
+
+// Without backup and check, a block the radio does not acknowledge still fails.
+void TestCliRadio::missingAcknowledgeFailsUnguarded() {
+    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.dropWrite = 7; }));
+    const CliRun write = runCli({"write", "--port", radio.device(), "--no-verify", "--no-backup",
+                                 VANTREL_TEST_DATA "/example.qcf"});
+    QCOMPARE(write.status, 1);
+    QVERIFY2(write.err.contains(QStringLiteral("Channel 4: The radio did not acknowledge")),
+             qPrintable(write.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliRadio)

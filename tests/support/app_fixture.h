@@ -9,10 +9,16 @@
 
 namespace vantrel {
 
-// Writes a settings file into a fresh folder and starts the program on it.
+// Writes a settings file into a fresh folder and starts the program on it. The
+// program's data (the backups before each write) go to that folder too.
 struct AppFixture {
     QTemporaryDir dir;
     std::unique_ptr<VantrelApp> app;
+
+    AppFixture() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    }
+    QString backupFolder() const { return dir.filePath(QStringLiteral("data/vantrel/backups")); }
 
     QString iniPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
 

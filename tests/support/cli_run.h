@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vantrel {
 
@@ -13,8 +14,22 @@ struct CliRun {
     QString err;
 };
 
+// The data folder of the tool's runs (XDG_DATA_HOME), so its backups stay out of the
+// user's own.
+inline QString cliDataHome() {
+    static QTemporaryDir home;
+    return home.path();
+}
+
+inline QString cliBackupFolder() {
+    return cliDataHome() + QStringLiteral("/vantrel/backups");
+}
+
 inline CliRun runCli(const QStringList& arguments, int timeoutMs = 20000) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTREL_BIN_DIR "/vantrel-cli"), arguments);
     CliRun run;
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
