@@ -690,5 +690,57 @@ low-voltage level (0..2); --set writes them.</source>
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间</translation>
     </message>
+    <message id="163">
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message id="164">
+        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>型号、功能选项或信道在上次保存、打开、读频或写频后已被修改。是否保存这些修改？</translation>
+    </message>
+    <message id="165">
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="166">
+        <source>&amp;Discard</source>
+        <translation>不保存(&amp;D)</translation>
+    </message>
+    <message id="167">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="168">
+        <source>Restore from backup…</source>
+        <translation>从备份恢复…</translation>
+    </message>
+    <message id="169">
+        <source>Restore from backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message id="170">
+        <source>Backups taken before each write, in %1:</source>
+        <translation>每次写频前的备份，位于 %1：</translation>
+    </message>
+    <message id="171">
+        <source>Taken</source>
+        <translation>备份时间</translation>
+    </message>
+    <message id="172">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="173">
+        <source>Band</source>
+        <translation>型号</translation>
+    </message>
+    <message id="174">
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message id="175">
+        <source>There are no backups yet. A backup of the radio is taken before each write.</source>
+        <translation>还没有备份。每次写频前都会先备份对讲机。</translation>
+    </message>
 </context>
 </TS>

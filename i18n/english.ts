@@ -693,5 +693,57 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>Line %1 of the file: the option value %2 is not one of 0 to %3</translation>
     </message>
+    <message id="163">
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message id="164">
+        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</translation>
+    </message>
+    <message id="165">
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message id="166">
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message id="167">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="168">
+        <source>Restore from backup…</source>
+        <translation>Restore from backup…</translation>
+    </message>
+    <message id="169">
+        <source>Restore from backup</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message id="170">
+        <source>Backups taken before each write, in %1:</source>
+        <translation>Backups taken before each write, in %1:</translation>
+    </message>
+    <message id="171">
+        <source>Taken</source>
+        <translation>Taken</translation>
+    </message>
+    <message id="172">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="173">
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message id="174">
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message id="175">
+        <source>There are no backups yet. A backup of the radio is taken before each write.</source>
+        <translation>There are no backups yet. A backup of the radio is taken before each write.</translation>
+    </message>
 </context>
 </TS>

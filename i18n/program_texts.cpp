@@ -138,6 +138,23 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ChannelReply, "Channel %1: %2"},
     {ProgramText::OptionOutOfRange,
      "Line %1 of the file: the option value %2 is not one of 0 to %3"},
+    // Unsaved changes and backups.
+    {ProgramText::UnsavedChangesCaption, "Unsaved changes"},
+    {ProgramText::UnsavedChangesPrompt,
+     "The band, options or channels have changed since they were last saved, opened, read or "
+     "written. Save the changes?"},
+    {ProgramText::SaveAnswer, "&Save"},
+    {ProgramText::DiscardAnswer, "&Discard"},
+    {ProgramText::CancelAnswer, "Cancel"},
+    {ProgramText::RestoreBackupItem, "Restore from backup…"},
+    {ProgramText::RestoreBackupCaption, "Restore from backup"},
+    {ProgramText::BackupFolderLabel, "Backups taken before each write, in %1:"},
+    {ProgramText::BackupTakenHeading, "Taken"},
+    {ProgramText::BackupPortHeading, "Port"},
+    {ProgramText::BackupBandHeading, "Band"},
+    {ProgramText::OpenBackupAnswer, "&Open"},
+    {ProgramText::NoBackupsYet,
+     "There are no backups yet. A backup of the radio is taken before each write."},
 };
 
 // Entry i is number 82 + i, and every number has one.
