@@ -691,54 +691,106 @@ low-voltage level (0..2); --set writes them.</source>
         <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间</translation>
     </message>
     <message id="163">
+        <source>The radio did not acknowledge the write of the %1 block.</source>
+        <translation>对讲机没有确认%1数据块的写入。</translation>
+    </message>
+    <message id="164">
+        <source>Channel %1, %2: wrote %3, the radio holds %4</source>
+        <translation>信道 %1，%2：写入的是 %3，对讲机中是 %4</translation>
+    </message>
+    <message id="165">
+        <source>Option %1: wrote entry %2, the radio holds entry %3</source>
+        <translation>选项%1：写入的是第 %2 项，对讲机中是第 %3 项</translation>
+    </message>
+    <message id="166">
+        <source>Band: wrote %1, the radio holds %2</source>
+        <translation>型号：写入的是 %1，对讲机中是 %2</translation>
+    </message>
+    <message id="167">
+        <source>%1 (and %2 more)</source>
+        <translation>%1（另有 %2 处不同）</translation>
+    </message>
+    <message id="168">
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message id="169">
+        <source>RX frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message id="170">
+        <source>TX frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message id="171">
+        <source>RX tone</source>
+        <translation>接收亚音</translation>
+    </message>
+    <message id="172">
+        <source>TX tone</source>
+        <translation>发射亚音</translation>
+    </message>
+    <message id="173">
+        <source>power</source>
+        <translation>功率</translation>
+    </message>
+    <message id="174">
+        <source>scan add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message id="175">
+        <source>busy lock</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message id="176">
         <source>Unsaved changes</source>
         <translation>未保存的修改</translation>
     </message>
-    <message id="164">
+    <message id="177">
         <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
         <translation>型号、功能选项或信道在上次保存、打开、读频或写频后已被修改。是否保存这些修改？</translation>
     </message>
-    <message id="165">
+    <message id="178">
         <source>&amp;Save</source>
         <translation>保存(&amp;S)</translation>
     </message>
-    <message id="166">
+    <message id="179">
         <source>&amp;Discard</source>
         <translation>不保存(&amp;D)</translation>
     </message>
-    <message id="167">
+    <message id="180">
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message id="168">
+    <message id="181">
         <source>Restore from backup…</source>
         <translation>从备份恢复…</translation>
     </message>
-    <message id="169">
+    <message id="182">
         <source>Restore from backup</source>
         <translation>从备份恢复</translation>
     </message>
-    <message id="170">
+    <message id="183">
         <source>Backups taken before each write, in %1:</source>
         <translation>每次写频前的备份，位于 %1：</translation>
     </message>
-    <message id="171">
+    <message id="184">
         <source>Taken</source>
         <translation>备份时间</translation>
     </message>
-    <message id="172">
+    <message id="185">
         <source>Port</source>
         <translation>端口</translation>
     </message>
-    <message id="173">
+    <message id="186">
         <source>Band</source>
         <translation>型号</translation>
     </message>
-    <message id="174">
+    <message id="187">
         <source>&amp;Open</source>
         <translation>打开(&amp;O)</translation>
     </message>
-    <message id="175">
+    <message id="188">
         <source>There are no backups yet. A backup of the radio is taken before each write.</source>
         <translation>还没有备份。每次写频前都会先备份对讲机。</translation>
     </message>

@@ -694,54 +694,106 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Line %1 of the file: the option value %2 is not one of 0 to %3</translation>
     </message>
     <message id="163">
+        <source>The radio did not acknowledge the write of the %1 block.</source>
+        <translation>The radio did not acknowledge the write of the %1 block.</translation>
+    </message>
+    <message id="164">
+        <source>Channel %1, %2: wrote %3, the radio holds %4</source>
+        <translation>Channel %1, %2: wrote %3, the radio holds %4</translation>
+    </message>
+    <message id="165">
+        <source>Option %1: wrote entry %2, the radio holds entry %3</source>
+        <translation>Option %1: wrote entry %2, the radio holds entry %3</translation>
+    </message>
+    <message id="166">
+        <source>Band: wrote %1, the radio holds %2</source>
+        <translation>Band: wrote %1, the radio holds %2</translation>
+    </message>
+    <message id="167">
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (and %2 more)</translation>
+    </message>
+    <message id="168">
+        <source>(empty)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message id="169">
+        <source>RX frequency</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message id="170">
+        <source>TX frequency</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message id="171">
+        <source>RX tone</source>
+        <translation>RX tone</translation>
+    </message>
+    <message id="172">
+        <source>TX tone</source>
+        <translation>TX tone</translation>
+    </message>
+    <message id="173">
+        <source>power</source>
+        <translation>power</translation>
+    </message>
+    <message id="174">
+        <source>scan add</source>
+        <translation>scan add</translation>
+    </message>
+    <message id="175">
+        <source>busy lock</source>
+        <translation>busy lock</translation>
+    </message>
+    <message id="176">
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
-    <message id="164">
+    <message id="177">
         <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
         <translation>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</translation>
     </message>
-    <message id="165">
+    <message id="178">
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
-    <message id="166">
+    <message id="179">
         <source>&amp;Discard</source>
         <translation>&amp;Discard</translation>
     </message>
-    <message id="167">
+    <message id="180">
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message id="168">
+    <message id="181">
         <source>Restore from backup…</source>
         <translation>Restore from backup…</translation>
     </message>
-    <message id="169">
+    <message id="182">
         <source>Restore from backup</source>
         <translation>Restore from backup</translation>
     </message>
-    <message id="170">
+    <message id="183">
         <source>Backups taken before each write, in %1:</source>
         <translation>Backups taken before each write, in %1:</translation>
     </message>
-    <message id="171">
+    <message id="184">
         <source>Taken</source>
         <translation>Taken</translation>
     </message>
-    <message id="172">
+    <message id="185">
         <source>Port</source>
         <translation>Port</translation>
     </message>
-    <message id="173">
+    <message id="186">
         <source>Band</source>
         <translation>Band</translation>
     </message>
-    <message id="174">
+    <message id="187">
         <source>&amp;Open</source>
         <translation>&amp;Open</translation>
     </message>
-    <message id="175">
+    <message id="188">
         <source>There are no backups yet. A backup of the radio is taken before each write.</source>
         <translation>There are no backups yet. A backup of the radio is taken before each write.</translation>
     </message>

@@ -101,6 +101,20 @@ enum class ProgramText : int {
     ChannelReply,
     // Codeplug file.
     OptionOutOfRange,
+    // Answers and the check after a write.
+    WriteNotAcknowledged,
+    WrittenCellDiffers,
+    WrittenOptionDiffers,
+    WrittenBandDiffers,
+    MoreDifferences,
+    EmptyValue,
+    FieldRxFrequency,
+    FieldTxFrequency,
+    FieldRxTone,
+    FieldTxTone,
+    FieldPower,
+    FieldScanAdd,
+    FieldBusyLock,
     // Unsaved changes and backups.
     UnsavedChangesCaption,
     UnsavedChangesPrompt,

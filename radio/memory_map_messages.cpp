@@ -31,6 +31,10 @@ Problem noBlockReply(MapField field) {
     return Problem(ProgramText::NoBlockReply, {kFieldNames[int(field)]});
 }
 
+Problem writeNotAcknowledged(MapField field) {
+    return Problem(ProgramText::WriteNotAcknowledged, {kFieldNames[int(field)]});
+}
+
 Problem channelProblem(int row, const Problem& problem) {
     return Problem(ProgramText::ChannelReply, {row, problem}, {row, 0, 0});
 }
@@ -45,6 +49,10 @@ Problem cellCannotBeWritten(int row, int column, const QString& heading, const Q
         heading.isEmpty() ? ProblemArgument(Problem(ProgramText::ColumnFallbackName, {column}))
                           : heading;
     return Problem(ProgramText::UnsendableCell, {row, name, text}, {row, column, 0});
+}
+
+ProgramText optionName(int field) {
+    return kOptionNames.at(field);
 }
 
 Problem unsendableOption(int field, int index) {

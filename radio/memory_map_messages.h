@@ -16,6 +16,8 @@ enum class MapField { Frequency, Tone, Options, Band, Calibration };
 Problem unreadableReply(MapField field, const QString& replyHex);
 // The radio did not answer a block read (nothing arrived, or only an acknowledge).
 Problem noBlockReply(MapField field);
+// The radio did not answer a block write with a fresh 0x06 (nothing, or another byte).
+Problem writeNotAcknowledged(MapField field);
 // A problem with one channel's blocks, led by the channel number.
 Problem channelProblem(int row, const Problem& problem);
 // A block of the write that is not sixteen hex digits.
@@ -23,6 +25,8 @@ Problem unsendableBlock(int address, const QString& blockDigits);
 // A channel cell whose text has no encoding, named by its column heading (or, when
 // the table has none, by its number).
 Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text);
+// The name of a function option (FunctionOptions::Field) for messages.
+ProgramText optionName(int field);
 // A function option whose index has no encoding.
 Problem unsendableOption(int field, int index);
 // A band name not of the form "136-174MHz".

@@ -101,22 +101,12 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
     if (!frequency1)
         return exchange.failure(channelProblem(row, frequency1.problem()));
     // An erased first frequency is an empty channel, whatever the rest holds.
-    if (!frequency1.value().isEmpty()) {
-        if (!toneAnswered)
-            return exchange.failure(channelProblem(row, noBlockReply(MapField::Tone)));
-        const auto frequency2 = sendfre(frequencyReply, Frequency2ReplyPosition, style.separator);
-        const auto tone1 = sendCTC(toneReply.mid(8, 4), style.words.OffWord);
-        const auto tone2 = sendCTC(toneReply.mid(12, 4), style.words.OffWord);
-        for (const auto* result : {&frequency2, &tone1, &tone2}) {
-            if (!*result)
-                return exchange.failure(channelProblem(row, result->problem()));
-        }
-        cells.setCell(ChannelTable::Frequency1, *frequency1);
-        cells.setCell(ChannelTable::Frequency2, *frequency2);
-        cells.setCell(ChannelTable::Tone1, *tone1);
-        cells.setCell(ChannelTable::Tone2, *tone2);
-        sendCan(charAt(toneReply, 18), cells, style.words);
-    }
+    if (!frequency1->isEmpty() && !toneAnswered)
+        return exchange.failure(channelProblem(row, noBlockReply(MapField::Tone)));
+    const Result<ChannelRow> decoded = decodeChannel(frequencyReply, toneReply, style);
+    if (!decoded)
+        return exchange.failure(channelProblem(row, decoded.problem()));
+    cells = *decoded;
     link.ReceivedFlag = false;
     link.sendAcknowledge();
     link.SysDelay(waits.shortMs);
@@ -125,6 +115,29 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
 }
 
 } // namespace
+
+Result<ChannelRow> decodeChannel(const QString& frequencyReply, const QString& toneReply,
+                                 const ReadStyle& style) {
+    const auto frequency1 = sendfre(frequencyReply, Frequency1ReplyPosition, style.separator);
+    if (!frequency1)
+        return frequency1.problem();
+    ChannelRow cells;
+    if (frequency1->isEmpty())
+        return cells;
+    const auto frequency2 = sendfre(frequencyReply, Frequency2ReplyPosition, style.separator);
+    const auto tone1 = sendCTC(toneReply.mid(8, 4), style.words.OffWord);
+    const auto tone2 = sendCTC(toneReply.mid(12, 4), style.words.OffWord);
+    for (const auto* result : {&frequency2, &tone1, &tone2}) {
+        if (!*result)
+            return result->problem();
+    }
+    cells.setCell(ChannelTable::Frequency1, *frequency1);
+    cells.setCell(ChannelTable::Frequency2, *frequency2);
+    cells.setCell(ChannelTable::Tone1, *tone1);
+    cells.setCell(ChannelTable::Tone2, *tone2);
+    sendCan(charAt(toneReply, 18), cells, style.words);
+    return cells;
+}
 
 Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
                    const ProgressReport& progress, LinkWaits waits) {
@@ -267,18 +280,39 @@ Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
     return blocks;
 }
 
+namespace {
+
+// Sends one block and takes the radio's answer, which must be a fresh 0x06: an
+// acknowledge still held from the step before must not pass for it. The problem of a
+// failure names the block: one that cannot be sent (nothing goes out), or the one
+// given for a missing or wrong answer.
+Result<> writeBlock(Link& link, const Exchange& exchange, int address, const QString& digits,
+                    int waitMs, const Problem& unacknowledged) {
+    if (!writeTransaction(link, address, digits, waitMs))
+        return exchange.failure(unsendableBlock(address, digits));
+    if (!exchange.ackedAndFresh())
+        return exchange.failure(unacknowledged);
+    return Result<>();
+}
+
+// The two blocks of one channel row.
+Result<> writeChannel(Link& link, const Exchange& exchange, int row, const WriteBlocks& blocks,
+                      int waitMs) {
+    const Result<> frequency =
+        writeBlock(link, exchange, frequencyAddress(row), blocks.frequency[row - 1], waitMs,
+                   channelProblem(row, writeNotAcknowledged(MapField::Frequency)));
+    if (!frequency)
+        return frequency;
+    return writeBlock(link, exchange, toneAddress(row), blocks.tone[row - 1], waitMs,
+                      channelProblem(row, writeNotAcknowledged(MapField::Tone)));
+}
+
+} // namespace
+
+// On a failure nothing more is sent, not even the end command: as in the read.
 Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
                     LinkWaits waits) {
     Exchange exchange(link, progress);
-    // A block that cannot be sent stops the write: the radio's answer to the block
-    // before would otherwise pass for its answer.
-    std::optional<Problem> unsent;
-    const auto sent = [&link, &unsent](int address, const QString& digits, int waitMs) {
-        if (writeTransaction(link, address, digits, waitMs))
-            return true;
-        unsent = unsendableBlock(address, digits);
-        return false;
-    };
     link.ReceivedFlag = false;
     exchange.report();
     if (!exchange.check(handshake(link, waits.shortMs)))
@@ -286,33 +320,27 @@ Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport&
     exchange.advance();
     link.sendAcknowledge();
     link.SysDelay(waits.shortMs);
+    // The handshake reply starts with 0x06 too: only a fresh answer counts.
+    if (!exchange.ackedAndFresh())
+        return exchange.failure();
 
-    // Each block's answer is tested just before the next block goes out.
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        if (!exchange.check(link.acknowledged()))
-            return exchange.failure();
-        if (!sent(frequencyAddress(row), blocks.frequency[row - 1], waits.shortMs))
-            return exchange.failure(unsent);
-        if (!exchange.ackedAndFresh())
-            return exchange.failure();
-        if (!sent(toneAddress(row), blocks.tone[row - 1], waits.shortMs))
-            return exchange.failure(unsent);
+        const Result<> channel = writeChannel(link, exchange, row, blocks, waits.shortMs);
+        if (!channel)
+            return channel;
         exchange.advance();
     }
-    if (!exchange.ackedAndFresh())
-        return exchange.failure();
-    if (!sent(kOptionsAddress, blocks.options, waits.shortMs))
-        return exchange.failure(unsent);
+    const Result<> options = writeBlock(link, exchange, kOptionsAddress, blocks.options,
+                                        waits.shortMs, writeNotAcknowledged(MapField::Options));
+    if (!options)
+        return options;
     exchange.advance();
-    if (!exchange.ackedAndFresh())
-        return exchange.failure();
     // The band goes last, with the long wait.
-    link.ReceivedFlag = false;
     exchange.advance();
-    if (!sent(kBandAddress, blocks.band, waits.longMs))
-        return exchange.failure(unsent);
-    if (!exchange.ackedAndFresh())
-        return exchange.failure();
+    const Result<> band = writeBlock(link, exchange, kBandAddress, blocks.band, waits.longMs,
+                                     writeNotAcknowledged(MapField::Band));
+    if (!band)
+        return band;
     link.ReceivedFlag = false;
     exchange.advance();
     endProgramming(link);
@@ -376,14 +404,16 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
         outcome.result = exchange.failure(unsendableBlock(kCalibrationAddress, blockDigits));
         return outcome;
     }
+    // Cleared so that the acknowledge of the opening does not pass for the block's.
+    link.ReceivedFlag = false;
     link.sendCommand(frames::WriteThreshold);
     link.SysDelayFull(waits.shortMs);
-    if (!exchange.check(link.acknowledged())) {
-        outcome.result = exchange.failure();
-        return outcome;
-    }
+    const bool acknowledged = link.fresh() && link.acknowledged();
+    // The exchange itself went through: the radio leaves programming mode either way,
+    // as after the read of the block.
     endProgramming(link);
-    outcome.result = exchange.success();
+    outcome.result = acknowledged ? exchange.success()
+                                  : exchange.failure(writeNotAcknowledged(MapField::Calibration));
     return outcome;
 }
 

@@ -50,6 +50,12 @@ struct ReadStyle {
 Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
                    const ProgressReport& progress = {}, LinkWaits waits = {});
 
+// The cells of one channel from the read replies of its two blocks, as the read shows
+// them: an erased first frequency is an empty channel whatever the rest holds. An error
+// is the first field that cannot be read.
+Result<ChannelRow> decodeChannel(const QString& frequencyReply, const QString& toneReply,
+                                 const ReadStyle& style);
+
 // The blocks a write sends, each as its sixteen data digits.
 struct WriteBlocks {
     std::array<QString, 16> frequency;
@@ -65,7 +71,9 @@ struct WriteBlocks {
 Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
                                 const FunctionOptions::Indexes& options, const QString& band);
 
-// The write: handshake, thirty-two channel blocks, options, band, end command.
+// The write: handshake, thirty-two channel blocks, options, band, end command. Every
+// block must be answered by a fresh 0x06; a failure names the block that was not (or
+// that could not be sent) and nothing more is sent.
 Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress = {},
                     LinkWaits waits = {});
 
@@ -79,7 +87,8 @@ struct PowerOutcome {
 PowerOutcome readCalibration(Link& link, LinkWaits waits = {});
 
 // The power dialog's write of the calibration block (values checked beforehand).
-// handshakeOk tells whether handshake and first acknowledge succeeded.
+// handshakeOk tells whether handshake and first acknowledge succeeded. A block that is
+// not answered by a fresh 0x06 fails, naming the block.
 PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits waits = {});
 
 } // namespace vantrel

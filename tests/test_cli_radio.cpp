@@ -29,6 +29,7 @@ private slots:
     void failuresAndTheirExitStatus_data();
     void failuresAndTheirExitStatus();
     void calibrationPrintsAndSets();
+    void calibrationSetNotAcknowledgedFails();
 };
 
 void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
@@ -118,6 +119,20 @@ void TestCliRadio::calibrationPrintsAndSets() {
     QCOMPARE(radio.memory().mid(0x3C8, 8).toHex().toUpper(), QByteArray("C828F0FFFFFFFFFF"));
     QCOMPARE(runCli({"calibration", "--port", radio.device(), "--set", "256", "40", "0"}).status,
              2);
+}
+
+// A radio that does not answer the block write: exit 1 naming the block, the radio
+// unchanged.
+void TestCliRadio::calibrationSetNotAcknowledgedFails() {
+    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.dropWrite = 1; }));
+    const QByteArray factory = radio.memory().mid(0x3C8, 8);
+    const CliRun set = runCli({"calibration", "--port", radio.device(), "--set", "200", "40", "0"});
+    QCOMPARE(set.status, 1);
+    QVERIFY2(set.err.contains(QStringLiteral(
+                 "The radio did not acknowledge the write of the power calibration block.")),
+             qPrintable(set.err));
+    QCOMPARE(set.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
 }
 
 QTEST_GUILESS_MAIN(TestCliRadio)

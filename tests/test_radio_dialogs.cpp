@@ -7,6 +7,7 @@
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
+#include "radio/memory_map_messages.h"
 #include "radio/port_probe.h"
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
@@ -83,6 +84,7 @@ private slots:
     void powerFieldsTakeDigitsUpTo255();
     void powerFieldsPassEditingKeysAndRefuseOtherText();
     void powerReadOffersWriteAndWriteSendsTheBlock();
+    void powerWriteNotAcknowledgedIsReported();
     void demoModeLeadsThePortsToASimulatedRadio();
 
 private:
@@ -503,6 +505,29 @@ void TestRadioDialogs::powerReadOffersWriteAndWriteSendsTheBlock() {
     power->close();
     QVERIFY(probePort(radio.device()).ok());
     QCOMPARE(highPower->text(), QStringLiteral("200")); // kept for the next showing
+}
+
+// A write the radio did not acknowledge is told, not passed over in silence.
+void TestRadioDialogs::powerWriteNotAcknowledgedIsReported() {
+    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.dropWrite = 1; }));
+    VantrelApp& app = start(radio);
+    app.radio->setWaits({200, 50});
+    const QByteArray factory = radio.memory().mid(0x3C8, 8);
+    TForm7* power = app.Form7;
+    QPushButton* readButton = control<QPushButton>(power, "DsFancyButton1");
+    QPushButton* writeButton = control<QPushButton>(power, "DsFancyButton2");
+    power->lockWindows();
+    power->showCentred();
+    readButton->click();
+    QTRY_VERIFY(readButton->isEnabled());
+    QVERIFY(prompter_->boxes.isEmpty());
+    QVERIFY(writeButton->isEnabled());
+    writeButton->click();
+    QTRY_VERIFY(readButton->isEnabled());
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QCOMPARE(prompter_->boxes.first().text, describe(writeNotAcknowledged(MapField::Calibration)));
+    QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
+    power->close();
 }
 
 void TestRadioDialogs::demoModeLeadsThePortsToASimulatedRadio() {

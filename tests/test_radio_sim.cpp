@@ -51,6 +51,24 @@ void TestRadioSim::answers_data() {
                              << QByteArrayList{reply, hex("5703E0083A491A4DA5A5A5A5")};
     QTest::newRow("stop-after") << "stop-after=2" << QByteArrayList{handshake, ack, ack}
                                 << QByteArrayList{reply, ack, {}};
+    const QByteArray readChannel1 = hex("52001008");
+    const QByteArray erased = hex("57001008FFFFFFFFFFFFFFFF");
+    QTest::newRow("forget-writes")
+        << "forget-writes" << QByteArrayList{handshake, write, readChannel1}
+        << QByteArrayList{reply, ack, erased};
+    // Only write frames count, from 1 in each session; the dropped one is not stored.
+    const QByteArray writeOtherBand = hex("5703E00800400047FFFFFFFF");
+    QTest::newRow("drop-write") << "drop-write=2"
+                                << QByteArrayList{handshake,      write,        ack,
+                                                  writeOtherBand, readChannel1, readBand}
+                                << QByteArrayList{
+                                       reply, ack, ack, {}, hex("57001008") + write.mid(4), band};
+    QTest::newRow("drop-write counts each session anew")
+        << "drop-write=1" << QByteArrayList{handshake, write, end, handshake, write, readChannel1}
+        << QByteArrayList{reply, {}, {}, reply, {}, erased};
+    QTest::newRow("bad-ack") << "bad-ack=2"
+                             << QByteArrayList{handshake, write, writeOtherBand, readBand}
+                             << QByteArrayList{reply, ack, hex("15"), band};
 }
 
 void TestRadioSim::answers() {
@@ -100,8 +118,16 @@ void TestRadioSim::faultOptionsParse() {
     QCOMPARE(options->faults.hangupAfter, 3);
     QVERIFY(options->once);
     QCOMPARE(options->imagePath, "x.img");
-    for (const QStringList& bad : {QStringList{"--fault", "loud"}, QStringList{"--fault", "slow=x"},
-                                   QStringList{"--fault", "silent=1"}, QStringList{"--image"}}) {
+    const auto writes = parseSimOptions(
+        {"--fault", "forget-writes", "--fault", "drop-write=3", "--fault", "bad-ack=4"}, &error);
+    QVERIFY(writes);
+    QVERIFY(writes->faults.forgetWrites);
+    QCOMPARE(writes->faults.dropWrite, 3);
+    QCOMPARE(writes->faults.badAck, 4);
+    for (const QStringList& bad :
+         {QStringList{"--fault", "loud"}, QStringList{"--fault", "slow=x"},
+          QStringList{"--fault", "silent=1"}, QStringList{"--image"},
+          QStringList{"--fault", "drop-write"}, QStringList{"--fault", "forget-writes=1"}}) {
         QVERIFY(!parseSimOptions(bad, &error));
         QVERIFY(!error.isEmpty());
     }

@@ -2,6 +2,7 @@
 #include "i18n/language_library.h"
 #include "radio/link_protocol.h"
 #include "radio/serial_link.h"
+#include "radio/sim/sim_options.h"
 #include "radio/transfer_messages.h"
 #include "radio/transfer_sequences.h"
 #include "support/problem_text.h"
@@ -68,11 +69,15 @@ private slots:
     void wordsOfEitherLanguageWriteTheSameBlocks();
     void writeStopsAtABlockThatCannotBeSent_data();
     void writeStopsAtABlockThatCannotBeSent();
+    void writeStopsAtABlockNotAcknowledged_data();
+    void writeStopsAtABlockNotAcknowledged();
     void readNamesTheChannelOfABadReply_data();
     void readNamesTheChannelOfABadReply();
     void aFailureSpeaksTheLanguageAppliedWhenShown();
     void calibrationReadAndWrite();
     void calibrationFailures();
+    void calibrationWriteNotAcknowledged_data();
+    void calibrationWriteNotAcknowledged();
 };
 
 void TestTransferSequences::readGoldenTranscript() {
@@ -238,6 +243,67 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent() {
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
 }
 
+void TestTransferSequences::writeStopsAtABlockNotAcknowledged_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("framesSent"); // the handshake, its acknowledge, the writes
+    // Write frames: 2k-1 and 2k are the two blocks of channel k, 33 the options, 34 the
+    // band. An answer missing after the second block of a row once let the 0x06 of
+    // the first one pass for it.
+    const QString frequency = QStringLiteral("The radio did not acknowledge the write of the "
+                                             "frequency block.");
+    const QString tone = QStringLiteral("The radio did not acknowledge the write of the "
+                                        "squelch tone block.");
+    QTest::newRow("no answer, first block of channel 1") << "drop-write=1"
+                                                         << "Channel 1: " + frequency << 3;
+    QTest::newRow("no answer, second block of channel 1") << "drop-write=2"
+                                                          << "Channel 1: " + tone << 4;
+    QTest::newRow("no answer, second block of channel 4") << "drop-write=8"
+                                                          << "Channel 4: " + tone << 10;
+    QTest::newRow("no answer, first block of channel 16") << "drop-write=31"
+                                                          << "Channel 16: " + frequency << 33;
+    QTest::newRow("no answer, options")
+        << "drop-write=33"
+        << "The radio did not acknowledge the write of the function options block." << 35;
+    QTest::newRow("no answer, band")
+        << "drop-write=34"
+        << "The radio did not acknowledge the write of the band block." << 36;
+    QTest::newRow("wrong answer, first block of channel 2") << "bad-ack=3"
+                                                            << "Channel 2: " + frequency << 5;
+    QTest::newRow("wrong answer, second block of channel 9") << "bad-ack=18"
+                                                             << "Channel 9: " + tone << 20;
+    QTest::newRow("wrong answer, options")
+        << "bad-ack=33"
+        << "The radio did not acknowledge the write of the function options block." << 35;
+    QTest::newRow("wrong answer, band")
+        << "bad-ack=34"
+        << "The radio did not acknowledge the write of the band block." << 36;
+}
+
+// The write stops at once with a message naming the block: nothing more goes out, not
+// even the end command.
+void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QFETCH(int, framesSent);
+    QString error;
+    const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
+    QVERIFY2(sim, qPrintable(error));
+    const auto blocks =
+        encodeWrite(ChannelTable(), FunctionOptions::ClearedIndexes, QStringLiteral("400-470MHz"));
+    QVERIFY(blocks);
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    const Result<> outcome = writeRadio(link, *blocks, {}, {100, 50});
+    QVERIFY(!outcome);
+    QCOMPARE(reasonOf(outcome), message);
+    QTest::qWait(50);
+    QCOMPARE(transcript.hostFrames().size(), framesSent);
+    QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
+}
+
 void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
     QTest::addColumn<int>("address");
     QTest::addColumn<QString>("content");
@@ -346,6 +412,35 @@ void TestTransferSequences::calibrationFailures() {
              qPrintable(problemText(written.result)));
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
+}
+
+void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no answer") << "drop-write=1";
+    QTest::newRow("wrong answer") << "bad-ack=1";
+}
+
+// The acknowledge of the opening must not pass for the block's: the write fails naming
+// the block, and the radio is told to leave programming mode as after the read.
+void TestTransferSequences::calibrationWriteNotAcknowledged() {
+    QFETCH(QString, fault);
+    QString error;
+    const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
+    QVERIFY2(sim, qPrintable(error));
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    const QByteArray factory = radio.memory().mid(0x3C8, 8);
+    const PowerOutcome written =
+        writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
+    QVERIFY(written.handshakeOk && !written.result);
+    QCOMPARE(reasonOf(written.result),
+             QStringLiteral("The radio did not acknowledge the write of the power calibration "
+                            "block."));
+    QTRY_COMPARE(transcript.hostFrames(),
+                 (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
+    QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
 }
 
 QTEST_GUILESS_MAIN(TestTransferSequences)

@@ -190,8 +190,9 @@ void TForm7::DsFancyButton2Click() {
     startExchange(session_->startPowerWrite(*block));
 }
 
-// A radio that does not answer is not reported; a reply that cannot be read or a lost
-// port is.
+// A radio that does not answer the handshake is not reported; a block the radio did
+// not answer, a reply that cannot be read, a write it did not acknowledge with 0x06 or
+// a lost port is: each comes with its reason.
 void TForm7::powerFinished(const PowerOutcome& outcome) {
     if (!running_)
         return;

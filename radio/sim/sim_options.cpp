@@ -11,18 +11,19 @@ bool applyFault(const QString& fault, SimFaults& faults) {
         const char* name;
         bool SimFaults::*field;
     };
-    static const Flag flags[] = {{"silent", &SimFaults::silent},
-                                 {"bad-handshake", &SimFaults::badHandshake},
-                                 {"extra-bytes", &SimFaults::extraBytes},
-                                 {"no-ack", &SimFaults::noAck},
-                                 {"garbage", &SimFaults::garbage}};
+    static const Flag flags[] = {
+        {"silent", &SimFaults::silent},          {"bad-handshake", &SimFaults::badHandshake},
+        {"extra-bytes", &SimFaults::extraBytes}, {"no-ack", &SimFaults::noAck},
+        {"garbage", &SimFaults::garbage},        {"forget-writes", &SimFaults::forgetWrites}};
     struct Count {
         const char* name;
         int SimFaults::*field;
     };
     static const Count counts[] = {{"stop-after", &SimFaults::stopAfter},
                                    {"hangup-after", &SimFaults::hangupAfter},
-                                   {"slow", &SimFaults::slowMs}};
+                                   {"slow", &SimFaults::slowMs},
+                                   {"drop-write", &SimFaults::dropWrite},
+                                   {"bad-ack", &SimFaults::badAck}};
     for (const Flag& flag : flags) {
         if (name == QLatin1String(flag.name) && !fault.contains(QLatin1Char('='))) {
             faults.*flag.field = true;
@@ -77,7 +78,10 @@ QString simUsage() {
         "  --log FILE    every frame in hex: '> ' from the host, '< ' to the host,\n"
         "                '? ' bytes that were no frame\n"
         "  --fault F     silent, bad-handshake, extra-bytes, no-ack, garbage,\n"
-        "                stop-after=N, hangup-after=N, slow=MS\n");
+        "                stop-after=N, hangup-after=N, slow=MS,\n"
+        "                forget-writes (acknowledged, not stored),\n"
+        "                drop-write=N (the N-th write of a session: no answer, not stored),\n"
+        "                bad-ack=N (the N-th write: answered 0x15, not stored)\n");
 }
 
 } // namespace vantrel

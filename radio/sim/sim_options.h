@@ -16,6 +16,10 @@ struct SimFaults {
     int stopAfter = -1;        // answers nothing after this many frames
     int hangupAfter = -1;      // serves this many frames, then closes the line
     int slowMs = 0;            // delays each answer
+    // Writes, counted from 1 in each session by write frames only (0: none).
+    bool forgetWrites = false; // acknowledges every write but stores nothing
+    int dropWrite = 0;         // this write gets no answer and is not stored
+    int badAck = 0;            // this write is answered with 0x15 and is not stored
 };
 
 // How the simulator was started.

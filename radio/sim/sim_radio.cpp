@@ -8,6 +8,7 @@ const QByteArray kHandshakeReply = QByteArray::fromHex("0620706172766578");
 const QByteArray kWrongHandshakeReply = QByteArray::fromHex("0620504152564558");
 const QByteArray kJunk = QByteArray::fromHex("55AA");
 constexpr char kAck = 0x06;
+constexpr char kRefusal = 0x15;
 constexpr char kRead = 0x52;
 constexpr char kWrite = 0x57;
 constexpr char kEnd = 0x64;
@@ -78,6 +79,7 @@ QByteArray SimRadio::answer(const QByteArray& frame, SimStep& step) {
     switch (frame[0]) {
     case kHandshake:
         session_ = true;
+        writes_ = 0;
         if (faults_.badHandshake)
             return kWrongHandshakeReply;
         return faults_.extraBytes ? kHandshakeReply + kJunk : kHandshakeReply;
@@ -86,10 +88,7 @@ QByteArray SimRadio::answer(const QByteArray& frame, SimStep& step) {
     case kRead:
         return frame[3] == SimMemory::BlockSize ? readReply(addressOf(frame)) : QByteArray();
     case kWrite:
-        if (frame[3] != SimMemory::BlockSize || !memory_.holdsBlock(addressOf(frame)))
-            return {};
-        memory_.setBlock(addressOf(frame), frame.mid(4));
-        return faults_.noAck ? QByteArray() : QByteArray(1, kAck);
+        return writeReply(frame);
     case kEnd:
         if (frame[1] != kEndSecond)
             return {};
@@ -98,6 +97,20 @@ QByteArray SimRadio::answer(const QByteArray& frame, SimStep& step) {
         return {};
     }
     return {};
+}
+
+QByteArray SimRadio::writeReply(const QByteArray& frame) {
+    ++writes_;
+    if (frame[3] != SimMemory::BlockSize || !memory_.holdsBlock(addressOf(frame)))
+        return {};
+    // A dropped write never reached the radio; a refused one was not taken.
+    if (writes_ == faults_.dropWrite)
+        return {};
+    if (writes_ == faults_.badAck)
+        return QByteArray(1, kRefusal);
+    if (!faults_.forgetWrites)
+        memory_.setBlock(addressOf(frame), frame.mid(4));
+    return faults_.noAck ? QByteArray() : QByteArray(1, kAck);
 }
 
 QByteArray SimRadio::readReply(int address) const {

@@ -36,12 +36,14 @@ private:
     SimStep take(int length);
     QByteArray answer(const QByteArray& frame, SimStep& step);
     QByteArray readReply(int address) const;
+    QByteArray writeReply(const QByteArray& frame);
 
     SimMemory& memory_;
     SimFaults faults_;
     QByteArray input_;
     bool session_ = false;
     int frames_ = 0;
+    int writes_ = 0; // write frames of this session
 };
 
 } // namespace vantrel
