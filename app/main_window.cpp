@@ -4,11 +4,13 @@
 #include "app/file_commands.h"
 #include "app/load_language.h"
 #include "app/logo_mdi_area.h"
+#include "app/restore_backup_dialog.h"
 #include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
+#include "file/backup_store.h"
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
@@ -212,6 +214,7 @@ void TForm1::createMenus() {
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
     connect(ImportCsv1, &QAction::triggered, this, [this] { files_->importCsv(); });
+    connect(RestoreBackup1, &QAction::triggered, this, &TForm1::RestoreBackup1Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
@@ -503,6 +506,12 @@ void TForm1::O1Click() {
 void TForm1::S1Click() {
     files_->save();
 }
+// The backups live where the store says ($XDG_DATA_HOME), so tests can point it
+// elsewhere.
+void TForm1::RestoreBackup1Click() {
+    files_->openCopy([this] { return RestoreBackupDialog::choose(BackupStore(), this); });
+}
+
 void TForm1::N4Click() {
     close();
 }

@@ -66,6 +66,9 @@ public:
     void O1Click();
     void S1Click();
     void N4Click();
+    // File -> Restore from backup: the unsaved-changes question, then the backups to
+    // pick from; the one picked is opened as Open does.
+    void RestoreBackup1Click();
     void N6Click();
     void N7Click();
     void N18Click();
