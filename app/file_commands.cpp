@@ -5,14 +5,18 @@
 #include "file/channel_csv.h"
 #include "file/codeplug_file.h"
 #include "i18n/problem_text.h"
+#include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
+
+#include <QFileInfo>
 
 namespace vantrel {
 
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+const QString kCodeplugSuffix = QStringLiteral(".qcf");
 
 // Shows the error of a failed file operation; true when it succeeded.
 bool reported(QWidget* window, const Result<>& result) {
@@ -21,40 +25,119 @@ bool reported(QWidget* window, const Result<>& result) {
     return result.ok();
 }
 
+// The answers of the unsaved-changes question, in the order offered.
+enum UnsavedAnswer { SaveChanges, DiscardChanges, KeepEditing };
+
 } // namespace
 
 FileCommands::FileCommands(QWidget* window, Codeplug& codeplug, Hooks hooks)
-    : window_(window), codeplug_(codeplug), hooks_(std::move(hooks)) {}
+    : window_(window), codeplug_(codeplug), hooks_(std::move(hooks)), changes_(codeplug) {
+    QObject::connect(&changes_, &ChangeTracker::modifiedChanged, &changes_,
+                     [this] { hooks_.showFileState(); });
+}
 
 QString FileCommands::codeplugFilter() {
     return QStringLiteral("Sodrake  文件 (*.qcf)");
 }
 
+QString FileCommands::withCodeplugSuffix(const QString& path) {
+    if (path.isEmpty() || path.endsWith(kCodeplugSuffix, Qt::CaseInsensitive))
+        return path;
+    return path + kCodeplugSuffix;
+}
+
+bool FileCommands::settleUnsavedChanges() {
+    if (!modified())
+        return true;
+    const int answer = prompter().choose(window_, programText(ProgramText::UnsavedChangesCaption),
+                                         programText(ProgramText::UnsavedChangesPrompt),
+                                         {programText(ProgramText::SaveAnswer),
+                                          programText(ProgramText::DiscardAnswer),
+                                          programText(ProgramText::CancelAnswer)});
+    switch (answer) {
+    case SaveChanges:
+        return file_.isEmpty() ? save() : hooks_.commitEdit() && saveTo(file_);
+    case DiscardChanges:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FileCommands::newCodeplug() {
-    const StoredTexts& texts = storedTexts();
-    if (!prompter().confirm(window_, texts.ConfirmCaption, texts.NewPrompt))
-        return;
+    // With unsaved changes their question is the one that asks; without, New still
+    // asks before it empties the windows.
+    if (modified()) {
+        if (!settleUnsavedChanges())
+            return;
+    } else {
+        const StoredTexts& texts = storedTexts();
+        if (!prompter().confirm(window_, texts.ConfirmCaption, texts.NewPrompt))
+            return;
+    }
     hooks_.clearFrequencyEditor();
     ClearCodeplug(codeplug_.options, codeplug_.channels);
+    setCurrentFile(QString());
 }
 
 void FileCommands::open() {
+    if (!settleUnsavedChanges())
+        return;
     const QString path = prompter().openFileName(window_, codeplugFilter());
-    if (path.isEmpty())
-        return;
-    QcfFile file;
-    if (!reported(window_, file.load(path)))
-        return;
-    applyQcf(file, codeplug_, currentVocabulary(storedTexts()));
-    hooks_.applyTitleRule();
+    if (!path.isEmpty() && openPath(path))
+        setCurrentFile(path);
 }
 
-void FileCommands::save() {
-    if (!hooks_.commitEdit())
+void FileCommands::openCopy(const std::function<QString()>& choosePath) {
+    if (!settleUnsavedChanges())
         return;
-    const QString path = prompter().saveFileName(window_, codeplugFilter());
+    const QString path = choosePath();
+    if (!path.isEmpty() && openPath(path)) {
+        file_.clear();
+        changes_.markClean();
+        hooks_.showFileState();
+    }
+}
+
+bool FileCommands::openPath(const QString& path) {
+    QcfFile file;
+    if (!reported(window_, file.load(path)))
+        return false;
+    applyQcf(file, codeplug_, currentVocabulary(storedTexts()));
+    hooks_.applyTitleRule();
+    return true;
+}
+
+bool FileCommands::save() {
+    if (!hooks_.commitEdit())
+        return false;
+    const QString start = file_.isEmpty() ? folder_ : file_;
+    const QString path =
+        withCodeplugSuffix(prompter().saveFileName(window_, codeplugFilter(), start));
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool FileCommands::saveTo(const QString& path) {
+    if (!reported(window_, qcfFromCodeplug(codeplug_).save(path)))
+        return false;
+    setCurrentFile(path);
+    return true;
+}
+
+void FileCommands::setCurrentFile(const QString& path) {
+    file_ = path;
     if (!path.isEmpty())
-        reported(window_, qcfFromCodeplug(codeplug_).save(path));
+        folder_ = QFileInfo(path).absolutePath();
+    changes_.markClean();
+    hooks_.showFileState();
+}
+
+void FileCommands::readApplied() {
+    setCurrentFile(QString());
+}
+
+void FileCommands::written() {
+    changes_.markClean();
 }
 
 void FileCommands::exportCsv() {
@@ -66,6 +149,8 @@ void FileCommands::exportCsv() {
 }
 
 void FileCommands::importCsv() {
+    if (!settleUnsavedChanges())
+        return;
     const QString path = prompter().openFileName(window_, kCsvFilter);
     if (path.isEmpty())
         return;

@@ -4,11 +4,13 @@
 #include "app/file_commands.h"
 #include "app/load_language.h"
 #include "app/logo_mdi_area.h"
+#include "app/restore_backup_dialog.h"
 #include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
+#include "file/backup_store.h"
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
@@ -131,7 +133,7 @@ void TForm1::attach(const AppWindows& windows) {
         this, codeplug_,
         FileCommands::Hooks{[editor] { return editor->commitEdit(); },
                             [editor] { editor->clearFrequencyEditor(); },
-                            [this] { applyTitleRule(); }});
+                            [this] { applyTitleRule(); }, [this] { showTitle(); }});
     const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
@@ -168,6 +170,8 @@ void TForm1::createMenus() {
     N1->addSeparator();
     ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道 CSV(&E)..."));
     ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("导入信道 CSV(&I)..."));
+    N1->addSeparator();
+    RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复…"));
     N1->addSeparator();
     N4 = action(N1, "N4", QStringLiteral("关闭(&C)"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
@@ -210,6 +214,7 @@ void TForm1::createMenus() {
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
     connect(ImportCsv1, &QAction::triggered, this, [this] { files_->importCsv(); });
+    connect(RestoreBackup1, &QAction::triggered, this, &TForm1::RestoreBackup1Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
@@ -292,8 +297,9 @@ void TForm1::bindBandSelector() {
     });
     // Only a pick by the user is a band change.
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this, &bands](int index) {
+        const int previous = bands.selectedIndex();
         bands.select(index);
-        ComboBox1Change();
+        ComboBox1Change(previous);
     });
 }
 
@@ -307,7 +313,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!isEnabled()) {
+    if (!isEnabled() || (files_ && !files_->settleUnsavedChanges())) {
         event->ignore();
         return;
     }
@@ -390,6 +396,7 @@ void TForm1::applyTexts(const WindowTexts& texts) {
 void TForm1::applyProgramTexts() {
     ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
     ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
+    RestoreBackup1->setText(programText(ProgramText::RestoreBackupItem));
 }
 
 // Without any language file the windows keep their design texts, but the channel
@@ -436,13 +443,44 @@ void TForm1::COMClick(int port) {
 }
 
 void TForm1::applyTitleRule() {
-    setWindowTitle(QStringLiteral("Vantrel [") + ComboBox1->currentText() + QLatin1Char(']'));
+    titleBase_ = QStringLiteral("Vantrel [") + ComboBox1->currentText() + QLatin1Char(']');
+    showTitle();
 }
 
-void TForm1::ComboBox1Change() {
+void TForm1::showTitle() {
+    QString title = titleBase_;
+    if (files_ && !files_->currentFile().isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(files_->currentFile()).fileName();
+    if (files_ && files_->modified())
+        title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void TForm1::readApplied() {
+    files_->readApplied();
+    applyTitleRule();
+}
+
+void TForm1::written() {
+    files_->written();
+}
+
+QString TForm1::currentFile() const {
+    return files_ ? files_->currentFile() : QString();
+}
+
+bool TForm1::modified() const {
+    return files_ && files_->modified();
+}
+
+// Cancel keeps the channels and the options and puts the previous band back, so the
+// band shown is the one they were made for.
+void TForm1::ComboBox1Change(int previousBand) {
     const StoredTexts& texts = storedTexts();
     if (prompter().confirm(this, texts.ConfirmCaption, texts.BandChangePrompt))
         ClearCodeplug(codeplug_.options, codeplug_.channels);
+    else
+        codeplug_.bands.select(previousBand);
     applyTitleRule();
 }
 
@@ -468,11 +506,20 @@ void TForm1::O1Click() {
 void TForm1::S1Click() {
     files_->save();
 }
+// The backups live where the store says ($XDG_DATA_HOME), so tests can point it
+// elsewhere.
+void TForm1::RestoreBackup1Click() {
+    files_->openCopy([this] { return RestoreBackupDialog::choose(BackupStore(), this); });
+}
+
 void TForm1::N4Click() {
     close();
 }
+// The question comes before the read dialog opens: the user settles the edits before
+// anything touches the radio, and a completed read is never thrown away by a Cancel.
 void TForm1::N6Click() {
-    openByDialogRule(windows_.Form6);
+    if (files_->settleUnsavedChanges())
+        openByDialogRule(windows_.Form6);
 }
 void TForm1::N7Click() {
     openByDialogRule(windows_.Form3);

@@ -41,8 +41,21 @@ public:
     int PortNumber() const;
     QToolButton* toolButton(const QString& name) const;
 
-    // Main window title from the selected band: "Vantrel [136-174MHz]".
+    // Main window title from the selected band: "Vantrel [136-174MHz]", followed by
+    // the current file's name and a mark for unsaved changes (showTitle).
     void applyTitleRule();
+    // The title with the band as the title rule last set it ("Vantrel" before that),
+    // then " - " and the current file's name when there is one, then " *" when the
+    // windows hold unsaved changes.
+    void showTitle();
+
+    // The radio now holds what the windows show: a complete read was applied (it
+    // also runs the title rule), or a write succeeded.
+    void readApplied();
+    void written();
+    // The current file; empty when there is none.
+    QString currentFile() const;
+    bool modified() const;
 
     // Texts 1..25, 29 and 79: the status line, the menus, their items and hints, the
     // band label.
@@ -53,6 +66,9 @@ public:
     void O1Click();
     void S1Click();
     void N4Click();
+    // File -> Restore from backup: the unsaved-changes question, then the backups to
+    // pick from; the one picked is opened as Open does.
+    void RestoreBackup1Click();
     void N6Click();
     void N7Click();
     void N18Click();
@@ -60,7 +76,8 @@ public:
     void N11Click();
     void N16Click();
     void COMClick(int port);
-    void ComboBox1Change();
+    // After the user picked a band; previousBand is the index selected before.
+    void ComboBox1Change(int previousBand);
     void N20Click();
     void N21Click();
 
@@ -80,6 +97,7 @@ private:
     // Menus and their items (a menu item and its toolbar button share one action).
     QMenu *N1, *N5, *N22, *N12, *N19, *N13;
     QAction *N2, *O1, *S1, *N4;        // File
+    QAction* RestoreBackup1;           // File: a backup taken before a write
     QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
     QAction *N6, *N7, *N9, *N11, *N18; // Edit
     std::array<QAction*, PortMap::PortCount> COM;
@@ -117,6 +135,8 @@ private:
     std::unique_ptr<FileCommands> files_;
     LogoMdiArea* mdiArea_;
     bool shown_ = false;
+    // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
+    QString titleBase_ = QStringLiteral("Vantrel");
 };
 
 } // namespace vantrel

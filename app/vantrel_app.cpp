@@ -58,8 +58,13 @@ void VantrelApp::attachRadioDialogs() {
         dialog->attachRadio(radio, serialControl_.get());
     for (TransferDialog* dialog : std::initializer_list<TransferDialog*>{Form6, Form3})
         dialog->setSuccessCount(&successCount_);
-    Form6->setReadTarget(&codeplug, [this] { Form1->applyTitleRule(); });
+    Form6->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
     Form3->setWriteSource(&codeplug);
+    // A written codeplug is held by the radio: nothing is lost when it is dropped.
+    QObject::connect(radio, &RadioSession::writeFinished, Form1, [this](const Result<>& outcome) {
+        if (outcome)
+            Form1->written();
+    });
     TForm2* editor = Form2;
     Form3->commitEdit = [editor] { return editor->commitEdit(); };
 }

@@ -750,5 +750,57 @@ low-voltage level (0..2); --set writes them.</source>
         <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
         <translation>写频后的校验失败：对讲机可能没有保存新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
     </message>
+    <message id="178">
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message id="179">
+        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>型号、功能选项或信道在上次保存、打开、读频或写频后已被修改。是否保存这些修改？</translation>
+    </message>
+    <message id="180">
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="181">
+        <source>&amp;Discard</source>
+        <translation>不保存(&amp;D)</translation>
+    </message>
+    <message id="182">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="183">
+        <source>Restore from backup…</source>
+        <translation>从备份恢复…</translation>
+    </message>
+    <message id="184">
+        <source>Restore from backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message id="185">
+        <source>Backups taken before each write, in %1:</source>
+        <translation>每次写频前的备份，位于 %1：</translation>
+    </message>
+    <message id="186">
+        <source>Taken</source>
+        <translation>备份时间</translation>
+    </message>
+    <message id="187">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="188">
+        <source>Band</source>
+        <translation>型号</translation>
+    </message>
+    <message id="189">
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message id="190">
+        <source>There are no backups yet. A backup of the radio is taken before each write.</source>
+        <translation>还没有备份。每次写频前都会先备份对讲机。</translation>
+    </message>
 </context>
 </TS>

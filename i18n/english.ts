@@ -753,5 +753,57 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
         <translation>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</translation>
     </message>
+    <message id="178">
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message id="179">
+        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</translation>
+    </message>
+    <message id="180">
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message id="181">
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message id="182">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="183">
+        <source>Restore from backup…</source>
+        <translation>Restore from backup…</translation>
+    </message>
+    <message id="184">
+        <source>Restore from backup</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message id="185">
+        <source>Backups taken before each write, in %1:</source>
+        <translation>Backups taken before each write, in %1:</translation>
+    </message>
+    <message id="186">
+        <source>Taken</source>
+        <translation>Taken</translation>
+    </message>
+    <message id="187">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="188">
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message id="189">
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message id="190">
+        <source>There are no backups yet. A backup of the radio is taken before each write.</source>
+        <translation>There are no backups yet. A backup of the radio is taken before each write.</translation>
+    </message>
 </context>
 </TS>

@@ -162,6 +162,23 @@ constexpr EnglishText kEnglishTexts[] = {
      "The check after the write failed: the radio may not hold the new data. What it held before "
      "is saved in the backup %1: open it (File, Restore from backup) and write it back, or write "
      "again."},
+    // Unsaved changes and backups.
+    {ProgramText::UnsavedChangesCaption, "Unsaved changes"},
+    {ProgramText::UnsavedChangesPrompt,
+     "The band, options or channels have changed since they were last saved, opened, read or "
+     "written. Save the changes?"},
+    {ProgramText::SaveAnswer, "&Save"},
+    {ProgramText::DiscardAnswer, "&Discard"},
+    {ProgramText::CancelAnswer, "Cancel"},
+    {ProgramText::RestoreBackupItem, "Restore from backup…"},
+    {ProgramText::RestoreBackupCaption, "Restore from backup"},
+    {ProgramText::BackupFolderLabel, "Backups taken before each write, in %1:"},
+    {ProgramText::BackupTakenHeading, "Taken"},
+    {ProgramText::BackupPortHeading, "Port"},
+    {ProgramText::BackupBandHeading, "Band"},
+    {ProgramText::OpenBackupAnswer, "&Open"},
+    {ProgramText::NoBackupsYet,
+     "There are no backups yet. A backup of the radio is taken before each write."},
 };
 
 // Entry i is number 82 + i, and every number has one.

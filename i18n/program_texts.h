@@ -118,7 +118,21 @@ enum class ProgramText : int {
     CliBackupSaved,
     NotConfirmed,
     NotConfirmedBackup,
-    Last = NotConfirmedBackup,
+    // Unsaved changes and backups.
+    UnsavedChangesCaption,
+    UnsavedChangesPrompt,
+    SaveAnswer,
+    DiscardAnswer,
+    CancelAnswer,
+    RestoreBackupItem,
+    RestoreBackupCaption,
+    BackupFolderLabel,
+    BackupTakenHeading,
+    BackupPortHeading,
+    BackupBandHeading,
+    OpenBackupAnswer,
+    NoBackupsYet,
+    Last = NoBackupsYet,
 };
 
 // The text in the language applied last; the English text given when no language has

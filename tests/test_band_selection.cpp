@@ -67,7 +67,7 @@ void BandSelectionTest::options_startAndClearedValues() {
 
 void BandSelectionTest::bandChange_data() {
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Cancel keeps the data") << false;
+    QTest::newRow("Cancel keeps the data and the band") << false;
     QTest::newRow("OK clears the data") << true;
 }
 
@@ -85,8 +85,11 @@ void BandSelectionTest::bandChange() {
     QCOMPARE(prompter.boxes[0].caption, QStringLiteral("确认"));
     QCOMPARE(prompter.boxes[0].text, storedTexts().BandChangePrompt);
     QVERIFY(!prompter.boxes[0].text.isEmpty());
-    QCOMPARE(app.codeplug.bands.selectedIndex(), 1);
-    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
+    // Cancel puts the band the channels were made for back into the selector.
+    QCOMPARE(app.codeplug.bands.selectedIndex(), answer ? 1 : 0);
+    QCOMPARE(bandSelector(app)->currentIndex(), answer ? 1 : 0);
+    QCOMPARE(app.Form1->windowTitle(), answer ? QStringLiteral("Vantrel [400-470MHz] *")
+                                              : QStringLiteral("Vantrel [136-174MHz] *"));
     const ChannelTable& channels = app.codeplug.channels;
     for (int row = 1; row <= 16; ++row)
         QCOMPARE(channels.cell(ChannelTable::Frequency1, row).isEmpty(), answer);

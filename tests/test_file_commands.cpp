@@ -2,11 +2,14 @@
 #include "app/main_window.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
+#include "file/channel_csv.h"
 #include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
+#include "radio/dialogs/read_dialog.h"
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
+#include "support/test_pty.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +33,12 @@ private slots:
     void save_failure_reportsAndKeepsOldFile();
     void csv_exportThenImport_data();
     void csv_exportThenImport();
+    void title_marksEditsUntilSaved();
+    void save_addsTheSuffix_data();
+    void save_addsTheSuffix();
+    void unsaved_asksBeforeDropping_data();
+    void unsaved_asksBeforeDropping();
+    void unsaved_saveGoesToTheCurrentFile();
 
 private:
     struct Snapshot {
@@ -45,6 +54,9 @@ private:
     };
     Snapshot snapshot() const;
     void fillSample();
+    // The first frequency of a channel (1..16) in a saved file; "unreadable" when the
+    // file cannot be read.
+    QString frequencyIn(const char* name, int channel) const;
     QString path(const char* name) const { return fixture_.dir.filePath(QLatin1String(name)); }
 
     AppFixture fixture_;
@@ -90,6 +102,12 @@ void FileCommandsTest::fillSample() {
     app_->codeplug.bands.SelectOrAddBand(QStringLiteral("400-470MHz"));
 }
 
+QString FileCommandsTest::frequencyIn(const char* name, int channel) const {
+    QcfFile file;
+    return file.load(path(name)) ? file.channels[channel - 1].values[0]
+                                 : QStringLiteral("unreadable");
+}
+
 void FileCommandsTest::new_asksThenClears_data() {
     QTest::addColumn<bool>("answer");
     QTest::newRow("Cancel") << false;
@@ -98,7 +116,12 @@ void FileCommandsTest::new_asksThenClears_data() {
 
 void FileCommandsTest::new_asksThenClears() {
     QFETCH(bool, answer);
+    // Open the sample, so nothing is unsaved and New asks its own question.
     fillSample();
+    prompter_->fileNames << path("sample.qcf") << path("sample.qcf");
+    command(*app_, "S1")->trigger();
+    command(*app_, "O1")->trigger();
+    prompter_->boxes.clear();
     control<QLineEdit>(app_->Form2, "bsSkinEdit1")->setText(QStringLiteral("14"));
     const Snapshot before = snapshot();
     prompter_->answers << answer;
@@ -110,12 +133,13 @@ void FileCommandsTest::new_asksThenClears() {
     QCOMPARE(prompter_->boxes[0].text, storedTexts().NewPrompt);
     const Snapshot after = snapshot();
     QCOMPARE(after.band, before.band);
-    QCOMPARE(after.title, before.title);
     if (!answer) {
         QVERIFY(after == before);
         QCOMPARE(control<QLineEdit>(app_->Form2, "bsSkinEdit1")->text(), QStringLiteral("14"));
         return;
     }
+    // The windows no longer hold the file: its name leaves the title, the band stays.
+    QCOMPARE(after.title, QStringLiteral("Vantrel [400-470MHz]"));
     QCOMPARE(after.options, FunctionOptions::ClearedIndexes);
     QCOMPARE(after.cells, QStringList(16 * 7, QString()));
     QVERIFY(control<QLineEdit>(app_->Form2, "bsSkinEdit1")->text().isEmpty());
@@ -139,7 +163,7 @@ void FileCommandsTest::saveThenOpen_restoresEverything() {
     QCOMPARE(opened.cells, saved.cells);
     QCOMPARE(opened.options, saved.options);
     QCOMPARE(app_->codeplug.bands.selectedText(), QStringLiteral("400-470MHz"));
-    QCOMPARE(opened.title, QStringLiteral("Vantrel [400-470MHz]"));
+    QCOMPARE(opened.title, QStringLiteral("Vantrel [400-470MHz] - radio.qcf"));
 }
 
 void FileCommandsTest::open_badFile_changesNothing_data() {
@@ -165,6 +189,7 @@ void FileCommandsTest::open_badFile_changesNothing() {
         out.write(text);
     }
     prompter_->fileNames << file;
+    prompter_->choices << 1; // Discard the unsaved sample
 
     command(*app_, "O1")->trigger();
 
@@ -248,6 +273,7 @@ void FileCommandsTest::csv_exportThenImport() {
     app_->codeplug.channels.clearChannels();
     const Snapshot cleared = snapshot();
     prompter_->fileNames << path("channels.csv");
+    prompter_->choices << 1; // Discard
 
     command(*app_, "ImportCsv1")->trigger();
 
@@ -257,6 +283,160 @@ void FileCommandsTest::csv_exportThenImport() {
         QVERIFY2(prompter_->boxes.last().text.contains('3'),
                  qPrintable(prompter_->boxes.last().text));
     }
+}
+
+// The mark comes with a change of meaning and goes with a save; moving through the grid,
+// undoing by hand or a switch of language leave the data as saved.
+void FileCommandsTest::title_marksEditsUntilSaved() {
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
+    ChannelGrid* grid = control<ChannelGrid>(app_->Form2, "StringGrid1");
+    grid->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Tab})
+        QTest::keyClick(grid, key);
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
+
+    ChannelTable& table = app_->codeplug.channels;
+    table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.00000"));
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel *"));
+    table.setCell(ChannelTable::Frequency1, 2, QString());
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
+    app_->codeplug.options.setIndex(FunctionOptions::Voice, 2);
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel *"));
+
+    prompter_->fileNames << path("radio");
+    command(*app_, "S1")->trigger();
+    QCOMPARE(prompter_->saveStarts, QStringList{QString()});
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel - radio.qcf"));
+    QVERIFY(!app_->Form1->modified());
+
+    table.setCell(ChannelTable::Frequency1, 1, QStringLiteral("146.00000"));
+    table.setCell(ChannelTable::Power, 1, storedTexts().HighWord);
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel - radio.qcf *"));
+    prompter_->fileNames << path("radio.qcf");
+    command(*app_, "S1")->trigger();
+    QCOMPARE(prompter_->saveStarts.last(), path("radio.qcf"));
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel - radio.qcf"));
+
+    command(*app_, "N21")->trigger(); // English: the words of the cells change, not their meaning
+    QCOMPARE(table.cell(ChannelTable::Power, 1), QStringLiteral("High"));
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel - radio.qcf"));
+}
+
+void FileCommandsTest::save_addsTheSuffix_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << "radio"
+                               << "radio.qcf";
+    QTest::newRow("the suffix") << "radio.qcf"
+                                << "radio.qcf";
+    QTest::newRow("capitals") << "RADIO.QCF"
+                              << "RADIO.QCF";
+    QTest::newRow("another suffix") << "radio.txt"
+                                    << "radio.txt.qcf";
+    QTest::newRow("a dot in the name") << "radio.v2"
+                                       << "radio.v2.qcf";
+}
+
+void FileCommandsTest::save_addsTheSuffix() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    fillSample();
+    const QTemporaryDir folder;
+    prompter_->fileNames << folder.filePath(typed);
+    command(*app_, "S1")->trigger();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+    QCOMPARE(app_->Form1->currentFile(), folder.filePath(saved));
+}
+
+void FileCommandsTest::unsaved_asksBeforeDropping_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answer"); // 0 Save, 1 Discard, 2 Cancel
+    QTest::addColumn<bool>("saveDialogAnswered");
+    const char* commands[] = {"N4", "N2", "O1", "N6", "ImportCsv1"};
+    const char* answers[] = {"Save", "Discard", "Cancel"};
+    for (const char* name : commands)
+        for (int answer = 0; answer < 3; ++answer)
+            QTest::addRow("%s, %s", name, answers[answer]) << name << answer << true;
+    for (const char* name : commands)
+        QTest::addRow("%s, Save, save dialog cancelled", name) << name << 0 << false;
+}
+
+// Close, New, Open, Read and CSV import with unsaved changes: Save saves first (no
+// file yet: through the save dialog), Discard goes on, and Cancel, or a save that did
+// not happen, stops the command with everything kept.
+void FileCommandsTest::unsaved_asksBeforeDropping() {
+    QFETCH(QString, name);
+    QFETCH(int, answer);
+    QFETCH(bool, saveDialogAnswered);
+    QFile::remove(path("saved.qcf"));
+    TestPty pty; // the read dialog opens when its port can be opened
+    QVERIFY(!pty.device().isEmpty());
+    fixture_.stop();
+    fixture_.writeIni("[ports]\ncom1=" + pty.device().toUtf8() + "\n");
+    app_ = &fixture_.start();
+    QFile other(path("other.qcf"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("PX-4410 MEMORY CHANNEL\r\n\r\n\r\nBAND 136-174MHz\r\nSquelch 2 2\r\n"
+                "BatSave 1 ON\r\nTxT.O.T 3 3 min\r\nSCAN 1 OFF\r\nTONE 1 ON\r\nBAO 1 ON\r\n"
+                "VOICE 0 x\r\n\r\n\r\n"
+                "CH01 | 147.00000 | OFF | 147.00000 | 88.5 | High | ON | OFF | \r\n");
+    other.close();
+    ChannelRows csvRows;
+    csvRows[0].values = {"148.00000", "OFF", "148.00000", "OFF", "High", "OFF", "OFF"};
+    QVERIFY(exportChannelsCsv(path("other.csv"), csvRows).ok());
+    fillSample();
+    const Snapshot before = snapshot();
+    prompter_->choices << answer;
+    if (answer == 0)
+        prompter_->fileNames << (saveDialogAnswered ? path("saved") : QString());
+    prompter_->fileNames << path(name == "ImportCsv1" ? "other.csv" : "other.qcf");
+
+    command(*app_, name)->trigger();
+
+    QVERIFY(!prompter_->boxes.isEmpty());
+    QCOMPARE(prompter_->boxes[0].kind, QStringLiteral("choose"));
+    QCOMPARE(prompter_->boxes[0].caption, QStringLiteral("未保存的修改"));
+    QCOMPARE(prompter_->offered[0], (QStringList{"保存(&S)", "不保存(&D)", "取消"}));
+    QCOMPARE(QFileInfo::exists(path("saved.qcf")), answer == 0 && saveDialogAnswered);
+    if (QFileInfo::exists(path("saved.qcf")))
+        QCOMPARE(frequencyIn("saved.qcf", 3), QStringLiteral("145.00000"));
+    const bool goesOn = answer == 1 || (answer == 0 && saveDialogAnswered);
+    const QString first = app_->codeplug.channels.cell(ChannelTable::Frequency1, 1);
+    if (name == "N4")
+        QCOMPARE(app_->Form1->isVisible(), !goesOn);
+    else if (name == "N2")
+        QCOMPARE(first.isEmpty() && !app_->codeplug.channels.channelExists(3), goesOn);
+    else if (name == "O1")
+        QCOMPARE(first == QStringLiteral("147.00000"), goesOn);
+    else if (name == "N6")
+        QCOMPARE(app_->Form6->isVisible(), goesOn);
+    else
+        QCOMPARE(first == QStringLiteral("148.00000"), goesOn);
+    if (!goesOn) {
+        QVERIFY(snapshot() == before);
+        QCOMPARE(prompter_->boxes.last().kind,
+                 QString::fromLatin1(answer == 0 ? "save file" : "choose"));
+        QVERIFY(app_->Form1->windowTitle().endsWith(QStringLiteral(" *")));
+    }
+    app_->Form6->close();
+}
+
+// With a current file, Save in the question saves to it without a dialog.
+void FileCommandsTest::unsaved_saveGoesToTheCurrentFile() {
+    fillSample();
+    prompter_->fileNames << path("radio.qcf");
+    command(*app_, "S1")->trigger();
+    app_->codeplug.channels.setCell(ChannelTable::Frequency1, 1, QStringLiteral("146.50000"));
+    prompter_->choices << 0;
+    prompter_->boxes.clear();
+
+    command(*app_, "N2")->trigger();
+
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QCOMPARE(prompter_->boxes[0].kind, QStringLiteral("choose"));
+    QCOMPARE(frequencyIn("radio.qcf", 1), QStringLiteral("146.50000"));
+    QVERIFY(!app_->codeplug.channels.channelExists(1));
+    QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
 }
 
 QTEST_MAIN(FileCommandsTest)

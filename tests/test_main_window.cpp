@@ -1,8 +1,11 @@
 #include "app/about_box.h"
 #include "app/logo_mdi_area.h"
 #include "app/main_window.h"
+#include "app/restore_backup_dialog.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
+#include "file/backup_store.h"
+#include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -13,9 +16,13 @@
 #include "support/test_pty.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace vantrel;
@@ -32,9 +39,14 @@ private slots:
     void dialogRule_disablesAndClosingEnables();
     void childWindow_hideAndBringBack_keepsData();
     void help_doesNothing();
+    void restoreBackup_listsNewestFirstAndOpensThePicked();
+    void restoreBackup_emptyFolder_saysSoAndOpensNothing();
 
 private:
     QList<QWidget*> mainWindows() const;
+    // Runs File -> Restore from backup; `use` gets the dialog while it is open and
+    // closes it.
+    void restoreWith(const std::function<void(RestoreBackupDialog*)>& use);
     AppFixture fixture_;
     ScriptedPrompter* prompter_ = nullptr;
 };
@@ -174,6 +186,112 @@ void MainWindowTest::help_doesNothing() {
     QCOMPARE(
         std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
         1);
+}
+
+namespace {
+
+// A folder for the program's data (XDG_DATA_HOME) for the length of a test.
+struct DataHome {
+    QTemporaryDir dir;
+    QByteArray before = qgetenv("XDG_DATA_HOME");
+    DataHome() { qputenv("XDG_DATA_HOME", dir.path().toUtf8()); }
+    ~DataHome() { qputenv("XDG_DATA_HOME", before); }
+};
+
+// A backup of the band with one channel, taken at the time on the device.
+void addBackup(const BackupStore& store, const char* when, const char* device, const QString& band,
+               const QByteArray& damage = {}) {
+    const auto path = store.newPath(QLatin1String(device),
+                                    QDateTime::fromString(QLatin1String(when), Qt::ISODate));
+    QVERIFY(path.ok());
+    QcfFile file;
+    file.band = band;
+    file.channels[0].values = {"145.50000", "禁用", "145.50000", "禁用", "高功率", "启用", "禁用"};
+    QVERIFY(file.save(*path).ok());
+    if (!damage.isEmpty()) {
+        QFile broken(*path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(damage);
+    }
+}
+
+QStringList rowTexts(const QTreeWidget* list, int row) {
+    const QTreeWidgetItem* item = list->topLevelItem(row);
+    return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList();
+}
+
+} // namespace
+
+void MainWindowTest::restoreWith(const std::function<void(RestoreBackupDialog*)>& use) {
+    bool used = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<RestoreBackupDialog*>(QApplication::activeModalWidget());
+        used = dialog != nullptr;
+        if (dialog)
+            use(dialog);
+    });
+    command(*fixture_.app, "RestoreBackup1")->trigger();
+    QVERIFY(used);
+}
+
+void MainWindowTest::restoreBackup_listsNewestFirstAndOpensThePicked() {
+    const DataHome data;
+    const BackupStore store;
+    QVERIFY(store.folder().startsWith(data.dir.path()));
+    addBackup(store, "2026-12-01T09:15:00", "/dev/ttyUSB0", "400-470MHz");
+    addBackup(store, "2026-12-03T17:40:05", "/dev/ttyUSB1", "350-390MHz");
+    addBackup(store, "2026-12-02T08:00:00", "/dev/ttyACM0", "x", "PX-4410 MEMORY CHANNEL\r\n");
+    QFile other(QDir(store.folder()).filePath("notes.qcf"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    VantrelApp& app = fixture_.start();
+    ScriptedPrompter prompter;
+    app.codeplug.channels.setCell(ChannelTable::Frequency1, 5, QStringLiteral("146.00000"));
+    prompter.choices << 1; // Discard
+
+    restoreWith([](RestoreBackupDialog* dialog) {
+        auto* list = control<QTreeWidget>(dialog, "BackupList");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(rowTexts(list, 0), (QStringList{"2026-12-03 17:40:05", "ttyUSB1", "350-390MHz"}));
+        QCOMPARE(rowTexts(list, 1), (QStringList{"2026-12-02 08:00:00", "ttyACM0", "?"}));
+        QCOMPARE(rowTexts(list, 2), (QStringList{"2026-12-01 09:15:00", "ttyUSB0", "400-470MHz"}));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("从备份恢复"));
+        list->setCurrentItem(list->topLevelItem(2));
+        control<QPushButton>(dialog, "OpenButton")->click();
+    });
+
+    QCOMPARE(prompter.boxes.size(), 1);
+    QCOMPARE(prompter.boxes[0].kind, QStringLiteral("choose"));
+    QCOMPARE(app.codeplug.bands.selectedText(), QStringLiteral("400-470MHz"));
+    QCOMPARE(app.codeplug.channels.cell(ChannelTable::Frequency1, 1), QStringLiteral("145.50000"));
+    QVERIFY(!app.codeplug.channels.channelExists(5));
+    // The backup is not the user's file: a save asks where to put it.
+    QVERIFY(app.Form1->currentFile().isEmpty());
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
+}
+
+void MainWindowTest::restoreBackup_emptyFolder_saysSoAndOpensNothing() {
+    const DataHome data;
+    StartOptions english;
+    english.language = QStringLiteral("english");
+    VantrelApp& app = fixture_.start(english);
+    ScriptedPrompter prompter;
+    app.codeplug.options.setIndex(FunctionOptions::Voice, 2);
+    prompter.choices << 1; // Discard
+
+    restoreWith([](RestoreBackupDialog* dialog) {
+        QVERIFY(control<QLabel>(dialog, "NoBackupsLabel")->isVisibleTo(dialog));
+        QCOMPARE(control<QLabel>(dialog, "NoBackupsLabel")->text(),
+                 QStringLiteral("There are no backups yet. A backup of the radio is taken "
+                                "before each write."));
+        QVERIFY(!control<QTreeWidget>(dialog, "BackupList")->isVisibleTo(dialog));
+        QVERIFY(!control<QPushButton>(dialog, "OpenButton")->isEnabled());
+        control<QPushButton>(dialog, "CancelButton")->click();
+    });
+
+    QCOMPARE(app.codeplug.options.index(FunctionOptions::Voice), 2);
+    QVERIFY(app.Form1->modified());
+    QCOMPARE(command(app, "RestoreBackup1")->text(), QStringLiteral("Restore from backup…"));
 }
 
 QTEST_MAIN(MainWindowTest)

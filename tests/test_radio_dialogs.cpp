@@ -71,6 +71,7 @@ private slots:
     void init();
     void cleanup();
     void readAppliesEverythingAndCountsSuccesses();
+    void readAndWriteLeaveNothingUnsaved();
     void faultMatrix_data();
     void faultMatrix();
     void idlePortOfAVanishedRadioCloses();
@@ -156,6 +157,32 @@ void TestRadioDialogs::readAppliesEverythingAndCountsSuccesses() {
     QCOMPARE(control<QLabel>(app.Form3, "StatusPanel2")->text(), label + "1");
 }
 
+// The radio holds what a complete read or write leaves in the windows: no mark, no
+// question before dropping it. A read replaces the data of any file.
+void TestRadioDialogs::readAndWriteLeaveNothingUnsaved() {
+    const SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    VantrelApp& app = start(radio);
+    ChannelTable& table = app.codeplug.channels;
+    table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel *"));
+    prompter_->choices << 1; // Discard
+
+    runTransfer(app.Form6);
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QCOMPARE(prompter_->boxes[0].kind, QStringLiteral("choose"));
+    QVERIFY(!app.Form1->modified());
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
+    app.Form6->close();
+
+    table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.25000"));
+    QVERIFY(app.Form1->modified());
+    runTransfer(app.Form3);
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QVERIFY(!app.Form1->modified());
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
+}
+
 void TestRadioDialogs::faultMatrix_data() {
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<SimFaults>("faults");
@@ -198,6 +225,7 @@ void TestRadioDialogs::faultMatrix() {
     const QStringList before = snapshot(app);
     TransferDialog* dialog = direction == Direction::Read ? static_cast<TransferDialog*>(app.Form6)
                                                           : static_cast<TransferDialog*>(app.Form3);
+    prompter_->choices << 1; // a read with the edits unsaved: Discard
 
     QElapsedTimer wall;
     wall.start();
@@ -206,6 +234,8 @@ void TestRadioDialogs::faultMatrix() {
     const double cpu = cpuSeconds() - cpuBefore;
     const double seconds = wall.elapsed() / 1000.0;
 
+    if (direction == Direction::Read)
+        QCOMPARE(prompter_->boxes.takeFirst().kind, QStringLiteral("choose"));
     QCOMPARE(prompter_->boxes.size(), 1);
     QVERIFY(prompter_->boxes.first().text.startsWith(storedTexts().LinkFailedMessage));
     QCOMPARE(snapshot(app), before);

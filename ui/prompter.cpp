@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vantrel {
 
@@ -17,14 +18,29 @@ public:
         return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Ok) == QMessageBox::Ok;
     }
+    int choose(QWidget* parent, const QString& caption, const QString& text,
+               const QStringList& answers) override {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton*> buttons;
+        for (const QString& answer : answers)
+            buttons << box.addButton(answer, buttons.isEmpty() ? QMessageBox::AcceptRole
+                                                               : QMessageBox::ActionRole);
+        if (buttons.isEmpty())
+            return -1;
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+        box.exec();
+        const qsizetype chosen = buttons.indexOf(box.clickedButton());
+        return int(chosen < 0 ? buttons.size() - 1 : chosen);
+    }
     void error(QWidget* parent, const QString& text) override {
         QMessageBox::critical(parent, QApplication::applicationName(), text, QMessageBox::Ok);
     }
     QString openFileName(QWidget* parent, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
     }
-    QString saveFileName(QWidget* parent, const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& start) override {
+        return QFileDialog::getSaveFileName(parent, QString(), start, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,12 +16,18 @@ public:
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A question with OK and Cancel; true for OK.
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question with a button for each answer, the first one the default and the last
+    // one what Escape and the close box answer; the index of the answer.
+    virtual int choose(QWidget* parent, const QString& caption, const QString& text,
+                       const QStringList& answers) = 0;
     // An error box for a failed command (file, number conversion, link).
     virtual void error(QWidget* parent, const QString& text) = 0;
     // A file to open or to save to, chosen with a filter in Qt's form ("Name (*.ext)");
-    // empty when the user cancels. Saving replaces a file without asking.
+    // empty when the user cancels. Saving replaces a file without asking; its dialog
+    // starts at the given file or folder (empty: where the dialog chooses).
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter,
+                                 const QString& start = QString()) = 0;
 };
 
 // The prompter in use: real message boxes unless a test installed its own.

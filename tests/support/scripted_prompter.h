@@ -12,7 +12,7 @@ namespace vantrel {
 class ScriptedPrompter : public Prompter {
 public:
     struct Box {
-        QString kind; // "information", "confirm", "error", "open file" or "save file"
+        QString kind; // "information", "confirm", "choose", "error", "open file" or "save file"
         QString caption;
         QString text;
     };
@@ -27,6 +27,14 @@ public:
         boxes << Box{QStringLiteral("confirm"), caption, text};
         return answers.isEmpty() ? true : answers.takeFirst();
     }
+    // Records the answers offered in `offered`; answers with the next of `choices`, or
+    // the last answer (Cancel) when none is left.
+    int choose(QWidget*, const QString& caption, const QString& text,
+               const QStringList& answers) override {
+        boxes << Box{QStringLiteral("choose"), caption, text};
+        offered << answers;
+        return choices.isEmpty() ? int(answers.size()) - 1 : choices.takeFirst();
+    }
     void error(QWidget*, const QString& text) override {
         boxes << Box{QStringLiteral("error"), QString(), text};
     }
@@ -35,14 +43,18 @@ public:
         boxes << Box{QStringLiteral("open file"), QString(), filter};
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& filter, const QString& start) override {
         boxes << Box{QStringLiteral("save file"), QString(), filter};
+        saveStarts << start;
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
 
     QList<bool> answers;   // for confirm(), in order; OK when none is left
     QStringList fileNames; // for the file dialogs, in order; Cancel when none is left
+    QList<int> choices;    // for choose(), in order
     QList<Box> boxes;
+    QList<QStringList> offered; // the answers of each choose(), in order
+    QStringList saveStarts;     // where each save dialog started
 };
 
 } // namespace vantrel
