@@ -61,10 +61,11 @@ void VantrelApp::attachRadioDialogs() {
     Form6->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
     Form3->setWriteSource(&codeplug);
     // A written codeplug is held by the radio: nothing is lost when it is dropped.
-    QObject::connect(radio, &RadioSession::writeFinished, Form1, [this](const Result<>& outcome) {
-        if (outcome)
-            Form1->written();
-    });
+    QObject::connect(radio, &RadioSession::writeFinished, Form1,
+                     [this](const GuardedWriteOutcome& outcome) {
+                         if (outcome.result)
+                             Form1->written();
+                     });
     TForm2* editor = Form2;
     Form3->commitEdit = [editor] { return editor->commitEdit(); };
 }

@@ -20,11 +20,18 @@ const QRegularExpression& backupName() {
     return name;
 }
 
-// The last part of a device path, kept to characters that are safe in a file name.
+// The device's name below /dev (its by-id or by-path name alone), kept to characters
+// that are safe in a file name: "/dev/pts/4" gives "pts-4".
 QString portName(const QString& device) {
-    QString name = QFileInfo(device).fileName();
+    QString name = device;
+    for (const QString prefix : {QStringLiteral("/dev/serial/by-id/"),
+                                 QStringLiteral("/dev/serial/by-path/"), QStringLiteral("/dev/")})
+        if (name.startsWith(prefix)) {
+            name = name.mid(prefix.size());
+            break;
+        }
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._+-]"));
-    name.replace(unsafe, QStringLiteral("_"));
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(unsafe, QStringLiteral("_"));
     return name.isEmpty() ? QStringLiteral("port") : name;
 }
 

@@ -49,6 +49,8 @@ void BackupStoreTest::newPathNamesTimeAndPort_data() {
                          << "2026-12-11_12-00-00_ttyUSB0.qcf";
     QTest::newRow("by-id") << "/dev/serial/by-id/usb-Cable_A1:B2-if00"
                            << "2026-12-11_12-00-00_usb-Cable_A1_B2-if00.qcf";
+    QTest::newRow("pseudo-terminal") << "/dev/pts/4"
+                                     << "2026-12-11_12-00-00_pts-4.qcf";
     QTest::newRow("no name") << ""
                              << "2026-12-11_12-00-00_port.qcf";
 }

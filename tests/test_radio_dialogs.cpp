@@ -2,8 +2,10 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
+#include "file/qcf_file.h"
 #include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
+#include "radio/band_codec.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -20,6 +22,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,24 @@ using namespace vantrel;
 namespace {
 
 enum class Direction { Read, Write };
+// How a failed transfer is told: a failed read or a write whose backup failed, a write
+// stopped once it had begun, a write whose check found the radio not holding it.
+enum class Outcome { LinkFailed, NotBackedUp, Stopped, NotConfirmed };
+
+// The first words of the message of an outcome.
+QString expectedLead(Outcome outcome, const QString& backup) {
+    switch (outcome) {
+    case Outcome::LinkFailed:
+        return storedTexts().LinkFailedMessage;
+    case Outcome::NotBackedUp:
+        return programText(ProgramText::BackupFailed);
+    case Outcome::Stopped:
+        return describe(writeStopped(backup));
+    case Outcome::NotConfirmed:
+        return describe(writeNotConfirmed(backup));
+    }
+    return {};
+}
 
 SimMemory programmedRadio() {
     SimMemory memory;
@@ -62,6 +83,7 @@ double cpuSeconds() {
 } // namespace
 
 Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(Outcome)
 
 // The three radio dialogs against the simulated radio, through the windows of the
 // running program.
@@ -78,6 +100,7 @@ private slots:
     void noLanguageReadsWithTheBuiltInWords();
     void closingMidTransferCancelsAndTheDialogWorksAgain_data();
     void closingMidTransferCancelsAndTheDialogWorksAgain();
+    void writeBacksUpFirstAndChecksAfter();
     void writeRefusesBeforeTheHandshake();
     void writeCommitsTheEditedCellFirst();
     void powerFieldsTakeDigitsUpTo255_data();
@@ -186,36 +209,52 @@ void TestRadioDialogs::readAndWriteLeaveNothingUnsaved() {
 void TestRadioDialogs::faultMatrix_data() {
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<SimFaults>("faults");
-    const auto row = [](const char* name, Direction direction, auto set) {
+    QTest::addColumn<Outcome>("outcome");
+    const auto row = [](const char* name, Direction direction, Outcome outcome, auto set) {
         SimFaults faults;
         set(faults);
-        QTest::newRow(name) << direction << faults;
+        QTest::newRow(name) << direction << faults << outcome;
     };
     const Direction read = Direction::Read;
     const Direction write = Direction::Write;
-    row("read, silent radio", read, [](SimFaults& f) { f.silent = true; });
-    row("read, bad handshake", read, [](SimFaults& f) { f.badHandshake = true; });
-    row("read, extra bytes after the handshake", read, [](SimFaults& f) { f.extraBytes = true; });
-    row("read, no acknowledge", read, [](SimFaults& f) { f.noAck = true; });
-    row("read, stops at the band", read, [](SimFaults& f) { f.stopAfter = 2; });
-    row("read, stops at channel 1", read, [](SimFaults& f) { f.stopAfter = 5; });
-    row("read, stops at channel 9 tones", read, [](SimFaults& f) { f.stopAfter = 38; });
-    row("read, stops at the options", read, [](SimFaults& f) { f.stopAfter = 68; });
-    row("read, hang-up", read, [](SimFaults& f) { f.hangupAfter = 20; });
-    row("read, garbage data", read, [](SimFaults& f) { f.garbage = true; });
-    row("write, silent radio", write, [](SimFaults& f) { f.silent = true; });
-    row("write, no acknowledge", write, [](SimFaults& f) { f.noAck = true; });
-    row("write, stops at channel 4", write, [](SimFaults& f) { f.stopAfter = 10; });
-    row("write, stops at the options", write, [](SimFaults& f) { f.stopAfter = 34; });
-    row("write, stops at the band", write, [](SimFaults& f) { f.stopAfter = 35; });
-    row("write, hang-up", write, [](SimFaults& f) { f.hangupAfter = 15; });
+    const Outcome failed = Outcome::LinkFailed;
+    const Outcome notBackedUp = Outcome::NotBackedUp;
+    const Outcome stopped = Outcome::Stopped;
+    row("read, silent radio", read, failed, [](SimFaults& f) { f.silent = true; });
+    row("read, bad handshake", read, failed, [](SimFaults& f) { f.badHandshake = true; });
+    row("read, extra bytes after the handshake", read, failed,
+        [](SimFaults& f) { f.extraBytes = true; });
+    row("read, no acknowledge", read, failed, [](SimFaults& f) { f.noAck = true; });
+    row("read, stops at the band", read, failed, [](SimFaults& f) { f.stopAfter = 2; });
+    row("read, stops at channel 1", read, failed, [](SimFaults& f) { f.stopAfter = 5; });
+    row("read, stops at channel 9 tones", read, failed, [](SimFaults& f) { f.stopAfter = 38; });
+    row("read, stops at the options", read, failed, [](SimFaults& f) { f.stopAfter = 68; });
+    row("read, hang-up", read, failed, [](SimFaults& f) { f.hangupAfter = 20; });
+    row("read, garbage data", read, failed, [](SimFaults& f) { f.garbage = true; });
+    // The backup read fails: nothing is written.
+    row("write, silent radio", write, notBackedUp, [](SimFaults& f) { f.silent = true; });
+    row("write, no acknowledge", write, notBackedUp, [](SimFaults& f) { f.noAck = true; });
+    row("write, backup stops at channel 4", write, notBackedUp,
+        [](SimFaults& f) { f.stopAfter = 10; });
+    row("write, hang-up in the backup", write, notBackedUp,
+        [](SimFaults& f) { f.hangupAfter = 15; });
+    // The write fails after the backup (its read takes 71 frames).
+    row("write, stops at channel 4", write, stopped, [](SimFaults& f) { f.stopAfter = 71 + 10; });
+    row("write, stops at the options", write, stopped, [](SimFaults& f) { f.stopAfter = 71 + 34; });
+    row("write, stops at the band", write, stopped, [](SimFaults& f) { f.stopAfter = 71 + 35; });
+    row("write, hang-up", write, stopped, [](SimFaults& f) { f.hangupAfter = 71 + 15; });
+    row("write, a block not acknowledged", write, stopped, [](SimFaults& f) { f.dropWrite = 9; });
+    row("write, acknowledged but not stored", write, Outcome::NotConfirmed,
+        [](SimFaults& f) { f.forgetWrites = true; });
 }
 
-// Every failure: the message, no end command, nothing changed, no busy wait, and the
-// port closed with the dialog.
+// Every failure: the message (naming the backup once one is taken), no end command
+// after the failed step, nothing changed, no busy wait, and the port closed with the
+// dialog.
 void TestRadioDialogs::faultMatrix() {
     QFETCH(Direction, direction);
     QFETCH(SimFaults, faults);
+    QFETCH(Outcome, outcome);
     SimTranscript transcript;
     SimulatedRadio radio(transcript.options(programmedRadio(), faults));
     VantrelApp& app = start(radio);
@@ -237,14 +276,22 @@ void TestRadioDialogs::faultMatrix() {
     if (direction == Direction::Read)
         QCOMPARE(prompter_->boxes.takeFirst().kind, QStringLiteral("choose"));
     QCOMPARE(prompter_->boxes.size(), 1);
-    QVERIFY(prompter_->boxes.first().text.startsWith(storedTexts().LinkFailedMessage));
+    const QString told = prompter_->boxes.first().text;
+    const QStringList backups = QDir(fixture_->backupFolder()).entryList(QDir::Files);
+    QCOMPARE(backups.size(),
+             outcome == Outcome::LinkFailed || outcome == Outcome::NotBackedUp ? 0 : 1);
+    const QString backup =
+        backups.isEmpty() ? QString() : QDir(fixture_->backupFolder()).filePath(backups.first());
+    QVERIFY2(told.startsWith(expectedLead(outcome, backup)), qPrintable(told));
     QCOMPARE(snapshot(app), before);
     QCOMPARE(control<QLabel>(dialog, "StatusPanel2")->text(),
              storedTexts().SuccessCountLabel + "0");
     QTest::qWait(50);
     const QStringList frames = transcript.hostFrames();
     QVERIFY(!frames.isEmpty());
-    QVERIFY(!frames.contains(QStringLiteral("646F")));
+    // The backup read ends with the end command, as do a write and its check that went through.
+    const int ends = outcome == Outcome::Stopped ? 1 : outcome == Outcome::NotConfirmed ? 3 : 0;
+    QCOMPARE(frames.count(QStringLiteral("646F")), ends);
     // The waits sleep: a failure that takes its time takes little processor time.
     if (seconds > 0.3)
         QVERIFY2(
@@ -309,15 +356,19 @@ void TestRadioDialogs::noLanguageReadsWithTheBuiltInWords() {
 
 void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain_data() {
     QTest::addColumn<Direction>("direction");
-    QTest::addColumn<QString>("message"); // told on closing
-    QTest::newRow("read") << Direction::Read << QString();
-    QTest::newRow("write, the radio must be written again")
-        << Direction::Write << describe(writeStopped());
+    QTest::addColumn<int>("closeAt");    // percent of the progress
+    QTest::addColumn<bool>("toldAgain"); // whether the user is told to write again
+    QTest::newRow("read") << Direction::Read << 20 << false;
+    QTest::newRow("write, while backing up: the radio is as it was")
+        << Direction::Write << 15 << false;
+    QTest::newRow("write, while writing: the radio must be written again")
+        << Direction::Write << 50 << true;
 }
 
 void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     QFETCH(Direction, direction);
-    QFETCH(QString, message);
+    QFETCH(int, closeAt);
+    QFETCH(bool, toldAgain);
     SimTranscript transcript;
     SimulatedRadio radio(transcript.options(
         programmedRadio(), simWithFaults([](SimFaults& f) { f.slowMs = 5; }).faults));
@@ -327,18 +378,23 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     const QStringList before = snapshot(app);
     command(app, direction == Direction::Read ? "N6" : "N7")->trigger();
     control<QPushButton>(dialog, "Button1")->click();
-    QTRY_VERIFY(control<QProgressBar>(dialog, "ProgressBar1")->value() >= 20);
+    QTRY_VERIFY(control<QProgressBar>(dialog, "ProgressBar1")->value() >= closeAt);
+    const QString backup = direction == Direction::Write
+                               ? control<QLabel>(dialog, "BackupLabel")->toolTip()
+                               : QString();
     dialog->close();
     QVERIFY(!dialog->running());
     QVERIFY(probePort(radio.device()));
     const int sent = transcript.hostFrames().size();
     QTest::qWait(200);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing more went out
-    QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
+    // Only a backup read that went through ends with the end command.
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), backup.isEmpty() ? 0 : 1);
+    QCOMPARE(backup.isEmpty(), !toldAgain);
     QStringList told;
     for (const auto& box : prompter_->boxes)
         told << box.text;
-    QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(told, toldAgain ? QStringList{describe(writeStopped(backup))} : QStringList());
     QCOMPARE(snapshot(app), before);
     QVERIFY(app.Form1->isEnabled());
 
@@ -348,6 +404,37 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
              storedTexts().SuccessCountLabel + "1");
     dialog->close();
     QCOMPARE(prompter_->boxes.size(), told.size()); // a finished write is not stopped
+}
+
+// A write saves the radio as it was, names the file, writes, and reads back: the radio
+// holds the program's data, the backup what it held before.
+void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    VantrelApp& app = start(radio);
+    app.codeplug.bands.SelectOrAddBand(QStringLiteral("136-174MHz"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
+    QStringList phases;
+    connect(app.radio, &RadioSession::writePhase, this,
+            [&phases](WritePhase phase) { phases << QString::number(int(phase)); });
+    runTransfer(app.Form3);
+    QVERIFY(prompter_->boxes.isEmpty());
+    QCOMPARE(phases, QStringList({"0", "1", "2"}));
+    QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(),
+             programText(ProgramText::PhaseVerify));
+
+    const QStringList backups = QDir(fixture_->backupFolder()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(control<QLabel>(app.Form3, "BackupLabel")->text().endsWith(backups.first()));
+    QcfFile backup;
+    QVERIFY(backup.load(QDir(fixture_->backupFolder()).filePath(backups.first())).ok());
+    QCOMPARE(backup.band, QStringLiteral("400-470MHz"));
+    QCOMPARE(backup.channels[1].values[ChannelTable::Frequency1 - 1], QString());
+    QCOMPARE(radio.memory().mid(0x0020, 4).toHex(), QByteArray("00255114"));
+    QCOMPARE(radio.memory().mid(0x03E0, 8),
+             QByteArray::fromHex(encodeBand(QStringLiteral("136-174MHz"))->toLatin1()));
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3);
 }
 
 void TestRadioDialogs::writeRefusesBeforeTheHandshake() {
