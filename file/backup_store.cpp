@@ -24,8 +24,8 @@ const QRegularExpression& backupName() {
 // that are safe in a file name: "/dev/pts/4" gives "pts-4".
 QString portName(const QString& device) {
     QString name = device;
-    for (const QString prefix : {QStringLiteral("/dev/serial/by-id/"),
-                                 QStringLiteral("/dev/serial/by-path/"), QStringLiteral("/dev/")})
+    for (const QString& prefix : {QStringLiteral("/dev/serial/by-id/"),
+                                  QStringLiteral("/dev/serial/by-path/"), QStringLiteral("/dev/")})
         if (name.startsWith(prefix)) {
             name = name.mid(prefix.size());
             break;
