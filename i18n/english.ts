@@ -693,5 +693,33 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
         <translation>Line %1 of the file: the option value %2 is not one of 0 to %3</translation>
     </message>
+    <message id="163">
+        <source>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</source>
+        <translation>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</translation>
+    </message>
+    <message id="164">
+        <source>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</source>
+        <translation>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</translation>
+    </message>
+    <message id="165">
+        <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
+        <translation>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</translation>
+    </message>
+    <message id="166">
+        <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
+        <translation>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</translation>
+    </message>
+    <message id="167">
+        <source>Warning: channels outside the band %1: %2</source>
+        <translation>Warning: channels outside the band %1: %2</translation>
+    </message>
+    <message id="168">
+        <source>These channels lie outside the band %1: %2
+
+The radio may not transmit or receive on them. Write anyway?</source>
+        <translation>These channels lie outside the band %1: %2
+
+The radio may not transmit or receive on them. Write anyway?</translation>
+    </message>
 </context>
 </TS>

@@ -101,7 +101,14 @@ enum class ProgramText : int {
     ChannelReply,
     // Codeplug file.
     OptionOutOfRange,
-    Last = OptionOutOfRange,
+    // Odd values and band checks.
+    CellFrequencyOutsideRadio,
+    CellDcsNotOctal,
+    UnlistedOptionUnsendable,
+    OptionNotInList,
+    CliChannelsOutsideBand,
+    ChannelsOutsideBandQuestion,
+    Last = ChannelsOutsideBandQuestion,
 };
 
 // The text in the language applied last; the English text given when no language has
