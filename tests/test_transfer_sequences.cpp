@@ -68,6 +68,7 @@ private slots:
     void wordsOfEitherLanguageWriteTheSameBlocks();
     void writeStopsAtABlockThatCannotBeSent_data();
     void writeStopsAtABlockThatCannotBeSent();
+    void readKeepsOddValuesAsTheRadioHoldsThem();
     void readNamesTheChannelOfABadReply_data();
     void readNamesTheChannelOfABadReply();
     void aFailureSpeaksTheLanguageAppliedWhenShown();
@@ -144,7 +145,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("band");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // empty: written
     QTest::newRow("short frequency") << 1 << "145.0"
                                      << "136-174MHz"
                                      << "Channel 2, column 1";
@@ -160,6 +161,26 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
     QTest::newRow("switch word in the power column") << 5 << "ON"
                                                      << "136-174MHz"
                                                      << "Channel 2, column 5";
+    QTest::newRow("TX frequency above the radio's range")
+        << 3 << "999.99999"
+        << "136-174MHz"
+        << "Channel 2, TX frequency: \"999.99999\" cannot be written to the radio, which "
+           "tunes only 100 to 550 MHz.";
+    QTest::newRow("RX frequency below the radio's range")
+        << 1 << "099.99500"
+        << "136-174MHz"
+        << "Channel 2, column 1: \"099.99500\" cannot be written to the radio, which tunes";
+    QTest::newRow("lowest frequency") << 1 << "100.00000"
+                                      << "136-174MHz"
+                                      << "";
+    QTest::newRow("highest frequency") << 3 << "550.00000"
+                                       << "136-174MHz"
+                                       << "";
+    QTest::newRow("DCS code with an 8, as read")
+        << 4 << "D800N"
+        << "136-174MHz"
+        << "Channel 2, column 4: \"D800N\" cannot be written to the radio: a DCS code has only "
+           "the digits 0 to 7.";
     QTest::newRow("no band selected") << 1 << "145.00000"
                                       << "" << describe(noBandSelected());
     QTest::newRow("band of another shape") << 1 << "145.00000"
@@ -177,7 +198,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded() {
     setRow(table, 2, {"145.00000", "67.0", "", "", "High", "ON", "OFF"});
     table.setCell(column, 2, text);
     const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);
-    QVERIFY(!blocks);
+    QCOMPARE(blocks.ok(), message.isEmpty());
     QVERIFY2(problemText(blocks).contains(message), qPrintable(problemText(blocks)));
 }
 
@@ -238,6 +259,24 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent() {
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
 }
 
+// A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
+// come as the memory map gives them.
+void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x0018, block("90C80088F4FFFFFF")); // D890I, D800N
+    memory.setBlock(0x03C0, block("FF02FF08FF05FFFF")); // time-out 8, voice 5
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    RadioContent content;
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &content);
+    QVERIFY2(outcome, qPrintable(problemText(outcome)));
+    QCOMPARE(content.channels[0].cell(ChannelTable::Tone1), QStringLiteral("D890I"));
+    QCOMPARE(content.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
+    QCOMPARE(content.options, (FunctionOptions::Indexes{2, 1, 8, 5, 1, 1, 1}));
+}
+
 void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
     QTest::addColumn<int>("address");
     QTest::addColumn<QString>("content");
@@ -251,6 +290,9 @@ void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
         << "Channel 4: The radio sent a frequency that cannot be read";
     QTest::newRow("unreadable tone of channel 2")
         << 0x0028 << "7006A380F4FFFFFF" << -1
+        << "Channel 2: The radio sent a squelch tone that cannot be read";
+    QTest::newRow("letter in a DCS code of channel 2")
+        << 0x0028 << "70062A80F4FFFFFF" << -1
         << "Channel 2: The radio sent a squelch tone that cannot be read";
 }
 
