@@ -32,8 +32,9 @@ struct ChannelOutsideBand {
 
 // The channels whose RX or TX frequency lies outside the band, in channel order.
 // The radio may be unable to use them, yet they are the user's to keep: callers warn
-// and go on. Channels without a first frequency (none in the radio), empty cells, texts that are no
-// frequency (Write names those) and a band name that gives no range are passed over.
+// and go on. Channels without a first frequency (none in the radio), empty cells,
+// texts that are no frequency (Write names those) and a band name that gives no range
+// are passed over.
 QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, const QString& band);
 
 // The channels for a message: "3 (446.00625), 7 (400.00000, 480.00000)".

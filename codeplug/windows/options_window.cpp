@@ -36,8 +36,11 @@ constexpr int kListHeight = 21;
 
 // A list showing a value it lacks: dark red on light red, like a flagged channel cell.
 const QColor kFlaggedText(160, 0, 0);
-const QString kFlaggedStyle =
-    QStringLiteral("QComboBox { color: rgb(160, 0, 0); background: rgb(255, 222, 222); }");
+// The open list keeps its usual colours (only the raw value there is red), and a
+// disabled window greys the list as usual.
+const QString kFlaggedStyle = QStringLiteral(
+    "QComboBox:enabled { color: rgb(160, 0, 0); background: rgb(255, 222, 222); }"
+    "QComboBox QAbstractItemView { color: palette(text); background: palette(base); }");
 
 } // namespace
 
