@@ -9,6 +9,7 @@
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QComboBox>
 #include <QPushButton>
@@ -26,6 +27,11 @@ SimMemory oddRadio() {
     memory.setBlock(0x0018, block("70060088F4FFFFFF"));
     memory.setBlock(0x03C0, block("FF02FF04FF05FFFF"));
     return memory;
+}
+
+// The dark red of a flagged value's text.
+bool isFlagRed(const QColor& color) {
+    return color.red() > 100 && color.green() < 50 && color.blue() < 50;
 }
 
 } // namespace
@@ -88,6 +94,7 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
     VantrelApp& app = start(radio);
     press(app.Form6);
     QVERIFY2(prompter_->boxes.isEmpty(), qPrintable(prompter_->boxes.value(0).text));
+    app.Form6->close(); // the windows are enabled again
     QCOMPARE(app.codeplug.channels.cell(ChannelTable::Tone2, 1), QStringLiteral("D800N"));
 
     // The grid: the odd cell red on light red with the reason; its neighbour plain.
@@ -107,7 +114,8 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
     QComboBox* voice = optionList(app, FunctionOptions::Voice);
     QCOMPARE(voice->currentText(), QStringLiteral("5 ?"));
     QVERIFY(voice->toolTip().contains(QStringLiteral("列表中没有该项")));
-    QVERIFY(!voice->styleSheet().isEmpty());
+    QVERIFY(isFlagRed(voice->palette().color(QPalette::ButtonText)));
+    QVERIFY(!isFlagRed(voice->view()->palette().color(QPalette::Text))); // the open list
     QVERIFY(optionList(app, FunctionOptions::TimeOut)->toolTip().isEmpty());
 
     // The reasons follow the language.
@@ -125,7 +133,7 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
     QCOMPARE(app.codeplug.options.index(FunctionOptions::Voice), 1);
     QCOMPARE(voice->count(), app.codeplug.options.entries(FunctionOptions::Voice).size());
     QVERIFY(voice->toolTip().isEmpty());
-    QVERIFY(voice->styleSheet().isEmpty());
+    QVERIFY(!isFlagRed(voice->palette().color(QPalette::ButtonText)));
     // So does a cell the user corrects.
     app.codeplug.channels.setCell(ChannelTable::Tone2, 1, QStringLiteral("D023N"));
     QVERIFY(!gridData(ChannelTable::Tone2, 1, Qt::ForegroundRole).isValid());

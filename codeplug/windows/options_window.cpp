@@ -3,6 +3,8 @@
 #include "codeplug/function_options.h"
 #include "i18n/program_texts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBrush>
 #include <QComboBox>
 #include <QFrame>
@@ -36,11 +38,38 @@ constexpr int kListHeight = 21;
 
 // A list showing a value it lacks: dark red on light red, like a flagged channel cell.
 const QColor kFlaggedText(160, 0, 0);
-// The open list keeps its usual colours (only the raw value there is red), and a
-// disabled window greys the list as usual.
-const QString kFlaggedStyle = QStringLiteral(
-    "QComboBox:enabled { color: rgb(160, 0, 0); background: rgb(255, 222, 222); }"
-    "QComboBox QAbstractItemView { color: palette(text); background: palette(base); }");
+const QColor kFlaggedBackground(255, 222, 222);
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::Text, QPalette::ButtonText,
+                                              QPalette::WindowText};
+constexpr QPalette::ColorRole kBackgroundRoles[] = {QPalette::Base, QPalette::Button,
+                                                    QPalette::Window};
+// A disabled window greys the list as usual.
+constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Inactive};
+
+// Flags the list itself, or gives it back the usual colours; its open list keeps the
+// usual colours either way (only the raw value there is red).
+void markFlagged(QComboBox* combo, bool flagged) {
+    QPalette palette;
+    if (flagged) {
+        palette = combo->palette();
+        for (QPalette::ColorGroup group : kShownGroups) {
+            for (QPalette::ColorRole role : kTextRoles)
+                palette.setColor(group, role, kFlaggedText);
+            for (QPalette::ColorRole role : kBackgroundRoles)
+                palette.setColor(group, role, kFlaggedBackground);
+        }
+    }
+    combo->setPalette(palette); // an empty palette: inherit again
+    QPalette usual = QApplication::palette(combo->view());
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colorGroup = QPalette::ColorGroup(group);
+        for (QPalette::ColorRole role : kTextRoles)
+            usual.setBrush(colorGroup, role, usual.brush(colorGroup, role));
+        for (QPalette::ColorRole role : kBackgroundRoles)
+            usual.setBrush(colorGroup, role, usual.brush(colorGroup, role));
+    }
+    combo->view()->setPalette(usual);
+}
 
 } // namespace
 
@@ -120,7 +149,7 @@ void TForm4::showIndex(int field) {
         combo->setItemData(listed, QBrush(kFlaggedText), Qt::ForegroundRole);
     }
     combo->setCurrentIndex(flagged ? listed : options_.index(field));
-    combo->setStyleSheet(flagged ? kFlaggedStyle : QString());
+    markFlagged(combo, flagged);
     combo->setToolTip(flagged ? programText(ProgramText::OptionNotInList).arg(options_.index(field))
                               : QString());
 }
