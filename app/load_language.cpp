@@ -56,13 +56,15 @@ void LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>&
     // Stored first: the option lists below need the words; no window reads them while
     // it takes its texts.
     storeTexts(texts);
+    // Before the windows take their texts: some show program texts too (a flagged
+    // option's tool tip).
+    loadProgramTexts(library);
     for (WindowTextsView* window : windows)
         window->applyTexts(texts);
     for (int column = 0; column < ChannelTable::ColumnCount; ++column)
         codeplug.channels.setCell(column, 0, texts.text(kFirstHeading + column));
     codeplug.tones.setOffWord(texts.text(kOffWord));
     rebuildOptionLists(texts, codeplug.options);
-    loadProgramTexts(library);
 }
 
 } // namespace vantrel

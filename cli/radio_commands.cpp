@@ -1,5 +1,6 @@
 #include "cli/radio_commands.h"
 
+#include "cli/band_warning.h"
 #include "cli/cli_messages.h"
 #include "cli/radio_arguments.h"
 #include "codeplug/codeplug.h"
@@ -168,6 +169,7 @@ int writeCommand(const QStringList& words) {
     const std::optional<WriteBlocks> blocks = blocksOfFile(session.arguments.files.first());
     if (!blocks)
         return CliFileError;
+    warnChannelsOutsideBand(session.arguments.files.first());
     if (!openPort(session))
         return CliLinkFailure;
     const GuardedWriteOutcome outcome =

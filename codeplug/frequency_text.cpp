@@ -68,6 +68,22 @@ std::optional<QString> canonicalFrequency(const QString& text, QChar separator) 
     return whole + separator + fraction;
 }
 
+std::optional<std::int64_t> cellTenHertz(const QString& cell) {
+    constexpr int kSeparatorIndex = 3;
+    if (cell.size() != 9 || cell.at(kSeparatorIndex).isDigit())
+        return std::nullopt;
+    std::int64_t units = 0;
+    for (int i = 0; i < cell.size(); ++i) {
+        if (i == kSeparatorIndex)
+            continue;
+        const QChar c = cell.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        units = units * 10 + (c.unicode() - '0');
+    }
+    return units;
+}
+
 Problem invalidFloat(const QString& text) {
     return Problem(ProgramText::InvalidFloat, {text});
 }

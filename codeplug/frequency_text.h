@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace vantrel {
@@ -20,6 +21,10 @@ std::optional<double> parseDecimal(const QString& text, QChar separator);
 // digit dropped, raised to the next 5 kHz or 6.25 kHz raster point, nine characters.
 // Nothing when the text is not a number.
 std::optional<QString> canonicalFrequency(const QString& text, QChar separator);
+
+// The frequency of a cell in canonical form (three digits, any one separator, five
+// digits) in units of 10 Hz; nothing for any other text.
+std::optional<std::int64_t> cellTenHertz(const QString& cell);
 
 // The problem of a text that is not a number.
 Problem invalidFloat(const QString& text);

@@ -52,16 +52,31 @@ QString FunctionOptions::selectedText(int field) const {
 bool FunctionOptions::setIndex(int field, int index) {
     if (index < 0 || index >= entries_.at(field).size())
         return false;
-    if (indexes_[field] != index) {
-        indexes_[field] = index;
-        emit indexChanged(field);
-    }
+    store(field, index);
     return true;
 }
 
 void FunctionOptions::setIndexes(const Indexes& indexes) {
     for (int field = 0; field < FieldCount; ++field)
         setIndex(field, indexes[field]);
+}
+
+void FunctionOptions::setReadIndexes(const Indexes& indexes) {
+    for (int field = 0; field < FieldCount; ++field) {
+        if (indexes[field] >= 0)
+            store(field, indexes[field]);
+    }
+}
+
+bool FunctionOptions::isListed(int field) const {
+    return indexes_.at(field) >= 0 && indexes_.at(field) < entries_.at(field).size();
+}
+
+void FunctionOptions::store(int field, int index) {
+    if (indexes_[field] != index) {
+        indexes_[field] = index;
+        emit indexChanged(field);
+    }
 }
 
 void FunctionOptions::setEntries(int field, const QStringList& entries) {

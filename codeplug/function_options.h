@@ -9,7 +9,9 @@ namespace vantrel {
 struct StoredTexts;
 
 // The seven radio-wide options: each is the selected index of one list of entries.
-// An index always lies within its list.
+// A user's pick always lies within its list. Only a read may set an index its list
+// lacks (a radio holding a voice of 5): it is kept as read so that the options window
+// shows it flagged and Write refuses it by name, until the user picks an entry.
 class FunctionOptions : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,11 @@ public:
     // Selects an entry; an index outside the list is refused and false returned.
     bool setIndex(int field, int index);
     void setIndexes(const Indexes& indexes);
+    // Sets the indexes a read of the radio gave; one its list lacks is kept (a
+    // negative one is refused).
+    void setReadIndexes(const Indexes& indexes);
+    // Whether the index of a field is one of its list's entries.
+    bool isListed(int field) const;
     // Replaces the entries of a list; the list keeps its index.
     void setEntries(int field, const QStringList& entries);
 
@@ -42,6 +49,8 @@ signals:
     void entriesChanged(int field);
 
 private:
+    void store(int field, int index);
+
     std::array<QStringList, FieldCount> entries_;
     Indexes indexes_ = StartIndexes;
 };

@@ -802,5 +802,33 @@ low-voltage level (0..2); --set writes them.</source>
         <source>There are no backups yet. A backup of the radio is taken before each write.</source>
         <translation>还没有备份。每次写频前都会先备份对讲机。</translation>
     </message>
+    <message id="191">
+        <source>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</source>
+        <translation>信道 %1，%2：“%3”无法写入对讲机，对讲机只能使用 100 到 550 MHz 的频率。</translation>
+    </message>
+    <message id="192">
+        <source>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</source>
+        <translation>信道 %1，%2：“%3”无法写入对讲机：DCS 码只含数字 0 到 7。</translation>
+    </message>
+    <message id="193">
+        <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
+        <translation>%1设置的值为 %2，列表中没有该项，无法写入对讲机。请在功能选项中选择列表中的一项。</translation>
+    </message>
+    <message id="194">
+        <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
+        <translation>对讲机中此项的值为 %1，列表中没有该项。写频前请选择一项。</translation>
+    </message>
+    <message id="195">
+        <source>Warning: channels outside the band %1: %2</source>
+        <translation>警告：以下信道超出频段 %1：%2</translation>
+    </message>
+    <message id="196">
+        <source>These channels lie outside the band %1: %2
+
+The radio may not transmit or receive on them. Write anyway?</source>
+        <translation>以下信道超出频段 %1：%2
+
+对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
+    </message>
 </context>
 </TS>

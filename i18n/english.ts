@@ -805,5 +805,33 @@ low-voltage level (0..2); --set writes them.</translation>
         <source>There are no backups yet. A backup of the radio is taken before each write.</source>
         <translation>There are no backups yet. A backup of the radio is taken before each write.</translation>
     </message>
+    <message id="191">
+        <source>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</source>
+        <translation>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</translation>
+    </message>
+    <message id="192">
+        <source>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</source>
+        <translation>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</translation>
+    </message>
+    <message id="193">
+        <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
+        <translation>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</translation>
+    </message>
+    <message id="194">
+        <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
+        <translation>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</translation>
+    </message>
+    <message id="195">
+        <source>Warning: channels outside the band %1: %2</source>
+        <translation>Warning: channels outside the band %1: %2</translation>
+    </message>
+    <message id="196">
+        <source>These channels lie outside the band %1: %2
+
+The radio may not transmit or receive on them. Write anyway?</source>
+        <translation>These channels lie outside the band %1: %2
+
+The radio may not transmit or receive on them. Write anyway?</translation>
+    </message>
 </context>
 </TS>

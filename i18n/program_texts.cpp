@@ -179,6 +179,20 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::OpenBackupAnswer, "&Open"},
     {ProgramText::NoBackupsYet,
      "There are no backups yet. A backup of the radio is taken before each write."},
+    // Odd values and band checks.
+    {ProgramText::CellFrequencyOutsideRadio,
+     "Channel %1, %2: \"%3\" cannot be written to the radio, which tunes only 100 to 550 MHz."},
+    {ProgramText::CellDcsNotOctal, "Channel %1, %2: \"%3\" cannot be written to the radio: a DCS "
+                                   "code has only the digits 0 to 7."},
+    {ProgramText::UnlistedOptionUnsendable,
+     "The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick "
+     "one of its entries in the function options."},
+    {ProgramText::OptionNotInList,
+     "The radio holds the value %1 here, which this list lacks. Pick an entry before writing."},
+    {ProgramText::CliChannelsOutsideBand, "Warning: channels outside the band %1: %2"},
+    {ProgramText::ChannelsOutsideBandQuestion,
+     "These channels lie outside the band %1: %2\n\nThe radio may not transmit or receive on them. "
+     "Write anyway?"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -132,7 +132,14 @@ enum class ProgramText : int {
     BackupBandHeading,
     OpenBackupAnswer,
     NoBackupsYet,
-    Last = NoBackupsYet,
+    // Odd values and band checks.
+    CellFrequencyOutsideRadio,
+    CellDcsNotOctal,
+    UnlistedOptionUnsendable,
+    OptionNotInList,
+    CliChannelsOutsideBand,
+    ChannelsOutsideBandQuestion,
+    Last = ChannelsOutsideBandQuestion,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -4,8 +4,9 @@
 
 namespace vantrel {
 
-Problem unsendableCell(const ChannelTable& table, int column, int row) {
-    return cellCannotBeWritten(row, column, table.cell(column, 0), table.cell(column, row));
+Problem unsendableCell(const ChannelTable& table, int column, int row, ProgramText sentence) {
+    return cellCannotBeWritten(row, column, table.cell(column, 0), table.cell(column, row),
+                               sentence);
 }
 
 } // namespace vantrel

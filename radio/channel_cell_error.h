@@ -6,7 +6,8 @@
 namespace vantrel {
 
 // The encode problem of a cell of the channel table, naming its channel and the
-// column heading the user sees.
-Problem unsendableCell(const ChannelTable& table, int column, int row);
+// column heading the user sees, in the sentence given (see cellCannotBeWritten).
+Problem unsendableCell(const ChannelTable& table, int column, int row,
+                       ProgramText sentence = ProgramText::UnsendableCell);
 
 } // namespace vantrel

@@ -44,22 +44,25 @@ Problem unsendableBlock(int address, const QString& blockDigits) {
     return Problem(ProgramText::UnsendableBlock, {blockDigits, hexAddress});
 }
 
-Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text) {
+Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text,
+                            ProgramText sentence) {
     const ProblemArgument name =
         heading.isEmpty() ? ProblemArgument(Problem(ProgramText::ColumnFallbackName, {column}))
                           : heading;
-    return Problem(ProgramText::UnsendableCell, {row, name, text}, {row, column, 0});
+    return Problem(sentence, {row, name, text}, {row, column, 0});
 }
 
 ProgramText optionName(int field) {
     return kOptionNames.at(field);
 }
 
-Problem unsendableOption(int field, int index) {
+Problem unsendableOption(int field, int index, bool listLacksIt) {
     const ProblemArgument name = field >= 0 && field < int(kOptionNames.size())
                                      ? ProblemArgument(kOptionNames[field])
                                      : QString();
-    return Problem(ProgramText::UnsendableOption, {name, index});
+    return Problem(listLacksIt ? ProgramText::UnlistedOptionUnsendable
+                               : ProgramText::UnsendableOption,
+                   {name, index});
 }
 
 Problem unsendableBand(const QString& band) {

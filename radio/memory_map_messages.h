@@ -23,12 +23,15 @@ Problem channelProblem(int row, const Problem& problem);
 // A block of the write that is not sixteen hex digits.
 Problem unsendableBlock(int address, const QString& blockDigits);
 // A channel cell whose text has no encoding, named by its column heading (or, when
-// the table has none, by its number).
-Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text);
+// the table has none, by its number). The sentence may add why: its placeholders are
+// the channel, the column and the text.
+Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text,
+                            ProgramText sentence = ProgramText::UnsendableCell);
 // The name of a function option (FunctionOptions::Field) for messages.
 ProgramText optionName(int field);
-// A function option whose index has no encoding.
-Problem unsendableOption(int field, int index);
+// A function option whose index has no encoding; one its list lacks (as a read may
+// give it) says to pick an entry.
+Problem unsendableOption(int field, int index, bool listLacksIt = false);
 // A band name not of the form "136-174MHz".
 Problem unsendableBand(const QString& band);
 // Calibration values outside 0..255 or a low-voltage level outside 0..2.

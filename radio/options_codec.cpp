@@ -46,9 +46,11 @@ Result<FunctionOptions::Indexes> decodeOptions(const QString& reply) {
     if (reply.size() < kByte6Position + 1)
         return unreadable;
     FunctionOptions::Indexes indexes{};
+    // A digit its list lacks (a time-out of 8) is kept: the options window shows it
+    // flagged and Write refuses it. Only a letter makes the block unreadable.
     for (const DigitField& digit : kDigitFields) {
         indexes[digit.field] = decimalDigitValue(charAt(reply, digit.position));
-        if (!inList(digit.field, indexes[digit.field]))
+        if (indexes[digit.field] < 0)
             return unreadable;
     }
     indexes[FunctionOptions::Scan] = reply.mid(kByte6Position - 1, 2) == QLatin1String("FF");
@@ -63,7 +65,7 @@ Result<QString> writexuan(const FunctionOptions::Indexes& indexes) {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         // Byte 0 has one bit per on/off option and the other bytes one digit each.
         if (!inList(field, indexes[field]) || indexes[field] > 9)
-            return unsendableOption(field, indexes[field]);
+            return unsendableOption(field, indexes[field], indexes[field] >= entryCount(field));
     }
     const int bits = indexes[FunctionOptions::BatSave] * 4 +
                      indexes[FunctionOptions::PromptTone] * 2 + indexes[FunctionOptions::AlarmKey];

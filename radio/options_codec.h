@@ -21,8 +21,9 @@ struct OptionBits {
 };
 OptionBits sendchan(QChar lowDigit);
 
-// All seven indexes from a read reply of the block. A short reply, or a Squelch,
-// TimeOut or Voice digit that is not a decimal entry of its list, is an error.
+// All seven indexes from a read reply of the block. A Squelch, TimeOut or Voice digit
+// its list lacks (a voice of 5) is given as it is; a short reply, or a letter A-F in
+// one of those digits, is an error.
 Result<FunctionOptions::Indexes> decodeOptions(const QString& reply);
 
 // writexuan: the sixteen digits of the block. An index outside its list is an error.

@@ -7,7 +7,7 @@ namespace vantrel {
 void applyRadioContent(const RadioContent& content, Codeplug& codeplug) {
     codeplug.bands.SelectOrAddBand(content.band);
     setRows(codeplug.channels, content.channels);
-    codeplug.options.setIndexes(content.options);
+    codeplug.options.setReadIndexes(content.options);
 }
 
 } // namespace vantrel

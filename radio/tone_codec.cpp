@@ -47,7 +47,9 @@ std::optional<QString> readTone(const QString& h, const QString& offWord) {
         return h.left(3) + QLatin1Char('.') + h.at(3);
     case ToneKind::DcsNormal:
     case ToneKind::DcsInverted:
-        if (!allDigits(h.mid(1), 8))
+        // A code is octal, but a radio may hold an 8 or a 9: it is read as it is
+        // ("D800N"), shown flagged, and refused by Write.
+        if (!allDigits(h.mid(1), 10))
             return std::nullopt;
         return QLatin1Char('D') + h.mid(1) +
                QLatin1Char(kindOf(h.at(0)) == ToneKind::DcsNormal ? 'N' : 'I');
@@ -57,9 +59,14 @@ std::optional<QString> readTone(const QString& h, const QString& offWord) {
     return offWord;
 }
 
-bool isDcs(const QString& text) {
-    return text.size() == 5 && text.at(0) == QLatin1Char('D') && allDigits(text.mid(1, 3), 8) &&
+// "Dnnn" and N or I, its digits below the base.
+bool isDcsIn(const QString& text, int base) {
+    return text.size() == 5 && text.at(0) == QLatin1Char('D') && allDigits(text.mid(1, 3), base) &&
            (text.at(4) == QLatin1Char('N') || text.at(4) == QLatin1Char('I'));
+}
+
+bool isDcs(const QString& text) {
+    return isDcsIn(text, 8);
 }
 
 // "nn.n" or "nnn.n".
@@ -77,6 +84,10 @@ Result<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
             return *text;
     }
     return unreadableReply(MapField::Tone, storedDigits);
+}
+
+bool isNonOctalDcs(const QString& text) {
+    return isDcsIn(text, 10) && !isDcs(text);
 }
 
 std::optional<QString> writeCTC(const ChannelRow& row, int column, const QString& offWord) {

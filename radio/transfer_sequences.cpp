@@ -3,7 +3,7 @@
 #include "codeplug/cell_words.h"
 #include "codeplug/channel_table.h"
 #include "radio/band_codec.h"
-#include "radio/channel_cell_error.h"
+#include "radio/cell_check.h"
 #include "radio/channel_flags_codec.h"
 #include "radio/frequency_codec.h"
 #include "radio/hex_text.h"
@@ -208,29 +208,6 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
 
 namespace {
 
-// A switch cell must be empty or one of its column's two words.
-bool isSwitchWord(int column, const QString& text, const VocabularyWords& words) {
-    if (text.isEmpty())
-        return true;
-    if (column == ChannelTable::Power)
-        return text == words.HighWord || text == words.LowWord;
-    return text == words.OnWord || text == words.OffWord;
-}
-
-// Whether a cell can be written: a frequency, a tone, or one of its switch's words.
-bool writable(const ChannelRow& cells, int column, const VocabularyWords& words) {
-    switch (column) {
-    case ChannelTable::Frequency1:
-    case ChannelTable::Frequency2:
-        return WriteFre(cells, column).has_value();
-    case ChannelTable::Tone1:
-    case ChannelTable::Tone2:
-        return writeCTC(cells, column, words.OffWord).has_value();
-    default:
-        return isSwitchWord(column, cells.cell(column), words);
-    }
-}
-
 // The cells in the order the two blocks of a row hold them.
 constexpr int kBlockOrder[] = {
     ChannelTable::Frequency1, ChannelTable::Tone1,   ChannelTable::Frequency2, ChannelTable::Tone2,
@@ -259,10 +236,8 @@ Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
         const ChannelRow& cells = rows[row - 1];
         for (int column : kBlockOrder) {
-            // Carrying changes only words their column takes, so a refused cell reads
-            // the same in the table, which also holds the column's heading.
-            if (!writable(cells, column, words))
-                return unsendableCell(channels, column, row);
+            if (const std::optional<Problem> refused = cellWriteProblem(channels, column, row))
+                return *refused;
         }
         blocks.frequency[row - 1] = frequencyBlock(cells);
         blocks.tone[row - 1] = toneBlock(cells, words);

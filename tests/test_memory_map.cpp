@@ -138,8 +138,17 @@ void TestMemoryMap::toneDecodes_data() {
                                                   << "56.7";
     QTest::newRow("letter in a CTCSS tone") << "7A06"
                                             << "!";
+    // A code with an 8 or a 9 reads as it is stored: Write refuses it by name.
     QTest::newRow("8 in a DCS code") << "2880"
-                                     << "!";
+                                     << "D028N";
+    QTest::newRow("0x8800") << "0088"
+                            << "D800N";
+    QTest::newRow("0xC890") << "90C8"
+                            << "D890I";
+    QTest::newRow("letter in a DCS code") << "2A80"
+                                          << "!";
+    QTest::newRow("letter in an inverted code") << "0FC8"
+                                                << "!";
     QTest::newRow("short") << "700"
                            << "!";
 }
@@ -228,8 +237,16 @@ void TestMemoryMap::optionsDecode_data() {
     QTest::newRow("byte 6 neither FF nor FE")
         << "F800FF00FF0012FF" << true << Indexes{0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("erased block") << "FFFFFFFFFFFFFFFF" << false << Indexes{};
-    QTest::newRow("time-out 8 not in list") << "F800FF08FF00FFFF" << false << Indexes{};
-    QTest::newRow("voice 5 not in list") << "F800FF00FF05FFFF" << false << Indexes{};
+    // A digit its list lacks is kept: the options window flags it, Write refuses it.
+    QTest::newRow("time-out 8 not in list")
+        << "F800FF08FF00FFFF" << true << Indexes{0, 0, 8, 0, 0, 0, 1};
+    QTest::newRow("voice 5 not in list")
+        << "F800FF00FF05FFFF" << true << Indexes{0, 0, 0, 5, 0, 0, 1};
+    QTest::newRow("voice 9 not in list")
+        << "F800FF00FF09FEFF" << true << Indexes{0, 0, 0, 9, 0, 0, 0};
+    QTest::newRow("letter in the time-out") << "F800FF0BFF00FFFF" << false << Indexes{};
+    QTest::newRow("letter in the voice") << "F800FF00FF0AFFFF" << false << Indexes{};
+    QTest::newRow("letter in the squelch") << "F80CFF00FF00FFFF" << false << Indexes{};
     QTest::newRow("short reply") << "F800FF00FF" << false << Indexes{};
 }
 
@@ -268,6 +285,13 @@ void TestMemoryMap::optionsOutsideTheirListsDoNotEncode() {
         indexes[field] = int(FunctionOptions::designEntries(field).size());
         QVERIFY(!writexuan(indexes));
     }
+    // A value a read kept (voice 5) is refused naming the option and the value.
+    FunctionOptions::Indexes read = FunctionOptions::StartIndexes;
+    read[FunctionOptions::Voice] = 5;
+    const QString message = problemText(writexuan(read));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("The voice prompt setting holds 5, a value its list")),
+        qPrintable(message));
 }
 
 void TestMemoryMap::bandEncodes_data() {

@@ -71,6 +71,7 @@ private slots:
     void writeStopsAtABlockThatCannotBeSent();
     void writeStopsAtABlockNotAcknowledged_data();
     void writeStopsAtABlockNotAcknowledged();
+    void readKeepsOddValuesAsTheRadioHoldsThem();
     void readNamesTheChannelOfABadReply_data();
     void readNamesTheChannelOfABadReply();
     void aFailureSpeaksTheLanguageAppliedWhenShown();
@@ -149,7 +150,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("band");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // empty: written
     QTest::newRow("short frequency") << 1 << "145.0"
                                      << "136-174MHz"
                                      << "Channel 2, column 1";
@@ -165,6 +166,26 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
     QTest::newRow("switch word in the power column") << 5 << "ON"
                                                      << "136-174MHz"
                                                      << "Channel 2, column 5";
+    QTest::newRow("TX frequency above the radio's range")
+        << 3 << "999.99999"
+        << "136-174MHz"
+        << "Channel 2, TX frequency: \"999.99999\" cannot be written to the radio, which "
+           "tunes only 100 to 550 MHz.";
+    QTest::newRow("RX frequency below the radio's range")
+        << 1 << "099.99500"
+        << "136-174MHz"
+        << "Channel 2, column 1: \"099.99500\" cannot be written to the radio, which tunes";
+    QTest::newRow("lowest frequency") << 1 << "100.00000"
+                                      << "136-174MHz"
+                                      << "";
+    QTest::newRow("highest frequency") << 3 << "550.00000"
+                                       << "136-174MHz"
+                                       << "";
+    QTest::newRow("DCS code with an 8, as read")
+        << 4 << "D800N"
+        << "136-174MHz"
+        << "Channel 2, column 4: \"D800N\" cannot be written to the radio: a DCS code has only "
+           "the digits 0 to 7.";
     QTest::newRow("no band selected") << 1 << "145.00000"
                                       << "" << describe(noBandSelected());
     QTest::newRow("band of another shape") << 1 << "145.00000"
@@ -182,7 +203,7 @@ void TestTransferSequences::writeRefusesWhatCannotBeEncoded() {
     setRow(table, 2, {"145.00000", "67.0", "", "", "High", "ON", "OFF"});
     table.setCell(column, 2, text);
     const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);
-    QVERIFY(!blocks);
+    QCOMPARE(blocks.ok(), message.isEmpty());
     QVERIFY2(problemText(blocks).contains(message), qPrintable(problemText(blocks)));
 }
 
@@ -302,146 +323,169 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().size(), framesSent);
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
-}
+    // A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
+    // come as the memory map gives them.
+    void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
+        SimMemory memory = programmedRadio();
+        memory.setBlock(0x0018, block("90C80088F4FFFFFF")); // D890I, D800N
+        memory.setBlock(0x03C0, block("FF02FF08FF05FFFF")); // time-out 8, voice 5
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options(memory));
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        RadioContent content;
+        const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &content);
+        QVERIFY2(outcome, qPrintable(problemText(outcome)));
+        QCOMPARE(content.channels[0].cell(ChannelTable::Tone1), QStringLiteral("D890I"));
+        QCOMPARE(content.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
+        QCOMPARE(content.options, (FunctionOptions::Indexes{2, 1, 8, 5, 1, 1, 1}));
+    }
 
-void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
-    QTest::addColumn<int>("address");
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<int>("stopAfter");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("tones of channel 1 never answered")
-        << 0x0010 << kChannel1Frequencies << 6
-        << "Channel 1: The radio did not answer the read of the squelch tone block.";
-    QTest::newRow("unreadable frequency of channel 4")
-        << 0x0040 << "1234567A25066044" << -1
-        << "Channel 4: The radio sent a frequency that cannot be read";
-    QTest::newRow("unreadable tone of channel 2")
-        << 0x0028 << "7006A380F4FFFFFF" << -1
-        << "Channel 2: The radio sent a squelch tone that cannot be read";
-}
+    void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("stopAfter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tones of channel 1 never answered")
+            << 0x0010 << kChannel1Frequencies << 6
+            << "Channel 1: The radio did not answer the read of the squelch tone block.";
+        QTest::newRow("unreadable frequency of channel 4")
+            << 0x0040 << "1234567A25066044" << -1
+            << "Channel 4: The radio sent a frequency that cannot be read";
+        QTest::newRow("unreadable tone of channel 2")
+            << 0x0028 << "7006A380F4FFFFFF" << -1
+            << "Channel 2: The radio sent a squelch tone that cannot be read";
+        QTest::newRow("letter in a DCS code of channel 2")
+            << 0x0028 << "70062A80F4FFFFFF" << -1
+            << "Channel 2: The radio sent a squelch tone that cannot be read";
+    }
 
-void TestTransferSequences::readNamesTheChannelOfABadReply() {
-    QFETCH(int, address);
-    QFETCH(QString, content);
-    QFETCH(int, stopAfter);
-    QFETCH(QString, message);
-    SimMemory memory = programmedRadio();
-    memory.setBlock(address, block(content.toLatin1().constData()));
-    if (address == 0x0028)
+    void TestTransferSequences::readNamesTheChannelOfABadReply() {
+        QFETCH(int, address);
+        QFETCH(QString, content);
+        QFETCH(int, stopAfter);
+        QFETCH(QString, message);
+        SimMemory memory = programmedRadio();
+        memory.setBlock(address, block(content.toLatin1().constData()));
+        if (address == 0x0028)
+            memory.setBlock(0x0020, block(kChannel1Frequencies));
+        SimFaults faults;
+        faults.stopAfter = stopAfter;
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options(memory, faults));
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        RadioContent read;
+        const QString reason =
+            reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
+        QVERIFY2(reason.startsWith(message), qPrintable(reason));
+    }
+
+    // A failure keeps the numbers of its texts, not words: one that happened while Chinese
+    // was applied reads in the language applied when it is shown, down to its reason and
+    // the field named in it.
+    void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
+        const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+        const std::optional<LanguageLibrary> chineseTexts =
+            LanguageLibrary::open("chinese", folders);
+        const std::optional<LanguageLibrary> englishTexts =
+            LanguageLibrary::open("english", folders);
+        QVERIFY(chineseTexts && englishTexts);
+        SimMemory memory = programmedRadio();
         memory.setBlock(0x0020, block(kChannel1Frequencies));
-    SimFaults faults;
-    faults.stopAfter = stopAfter;
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(memory, faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    RadioContent read;
-    const QString reason =
-        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
-    QVERIFY2(reason.startsWith(message), qPrintable(reason));
-}
+        memory.setBlock(0x0028, block("7006A380F4FFFFFF")); // the second tone is no tone
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options(memory));
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        loadProgramTexts(*chineseTexts);
+        RadioContent read;
+        const Result<> outcome =
+            readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
+        QVERIFY(!outcome);
 
-// A failure keeps the numbers of its texts, not words: one that happened while Chinese
-// was applied reads in the language applied when it is shown, down to its reason and
-// the field named in it.
-void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
-    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
-    const std::optional<LanguageLibrary> chineseTexts = LanguageLibrary::open("chinese", folders);
-    const std::optional<LanguageLibrary> englishTexts = LanguageLibrary::open("english", folders);
-    QVERIFY(chineseTexts && englishTexts);
-    SimMemory memory = programmedRadio();
-    memory.setBlock(0x0020, block(kChannel1Frequencies));
-    memory.setBlock(0x0028, block("7006A380F4FFFFFF")); // the second tone is no tone
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(memory));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    loadProgramTexts(*chineseTexts);
-    RadioContent read;
-    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
-    QVERIFY(!outcome);
+        loadProgramTexts(*englishTexts);
+        QCOMPARE(
+            problemText(outcome),
+            QStringLiteral("The radio did not answer as expected.\n\n"
+                           "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
+        loadProgramTexts(*chineseTexts);
+        QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
+        loadProgramTexts(*englishTexts);
+    }
 
-    loadProgramTexts(*englishTexts);
-    QCOMPARE(
-        problemText(outcome),
-        QStringLiteral("The radio did not answer as expected.\n\n"
-                       "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
-    loadProgramTexts(*chineseTexts);
-    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
-    loadProgramTexts(*englishTexts);
-}
+    void TestTransferSequences::calibrationReadAndWrite() {
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options()); // the factory block A0 32 F2
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        const LinkWaits fast{100, 30};
+        const PowerOutcome read = readCalibration(link, fast);
+        QVERIFY2(read.result, qPrintable(problemText(read.result)));
+        QVERIFY(read.handshakeOk);
+        QCOMPARE(read.values, (Calibration{160, 50, 2}));
 
-void TestTransferSequences::calibrationReadAndWrite() {
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options()); // the factory block A0 32 F2
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    const LinkWaits fast{100, 30};
-    const PowerOutcome read = readCalibration(link, fast);
-    QVERIFY2(read.result, qPrintable(problemText(read.result)));
-    QVERIFY(read.handshakeOk);
-    QCOMPARE(read.values, (Calibration{160, 50, 2}));
+        const PowerOutcome written =
+            writeCalibration(link, encodeCalibration(read.values).value(), fast);
+        QVERIFY2(written.result, qPrintable(problemText(written.result)));
+        QVERIFY(written.handshakeOk);
+        QTRY_COMPARE(transcript.hostFrames(),
+                     (QStringList{"02515542746F7A", "06", "5203C808", "646F", "02515542746F7A",
+                                  "06", "5703C808A032F2FFFFFFFFFF", "646F"}));
+    }
 
-    const PowerOutcome written =
-        writeCalibration(link, encodeCalibration(read.values).value(), fast);
-    QVERIFY2(written.result, qPrintable(problemText(written.result)));
-    QVERIFY(written.handshakeOk);
-    QTRY_COMPARE(transcript.hostFrames(),
-                 (QStringList{"02515542746F7A", "06", "5203C808", "646F", "02515542746F7A", "06",
-                              "5703C808A032F2FFFFFFFFFF", "646F"}));
-}
+    // A block reply that never came, and a block that cannot be sent.
+    void TestTransferSequences::calibrationFailures() {
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options(
+            SimMemory(), simWithFaults([](SimFaults& f) { f.stopAfter = 2; }).faults));
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        const LinkWaits fast{100, 30};
+        const PowerOutcome read = readCalibration(link, fast);
+        QVERIFY(read.handshakeOk && !read.result);
+        QCOMPARE(
+            reasonOf(read.result),
+            QStringLiteral("The radio did not answer the read of the power calibration block."));
 
-// A block reply that never came, and a block that cannot be sent.
-void TestTransferSequences::calibrationFailures() {
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(
-        SimMemory(), simWithFaults([](SimFaults& f) { f.stopAfter = 2; }).faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    const LinkWaits fast{100, 30};
-    const PowerOutcome read = readCalibration(link, fast);
-    QVERIFY(read.handshakeOk && !read.result);
-    QCOMPARE(reasonOf(read.result),
-             QStringLiteral("The radio did not answer the read of the power calibration block."));
+        QTest::qWait(50);
+        const int sent = transcript.hostFrames().size();
+        const PowerOutcome written = writeCalibration(link, QStringLiteral("A032F2"), fast);
+        QVERIFY(!written.result && !written.handshakeOk);
+        QVERIFY2(reasonOf(written.result).contains(QStringLiteral("A032F2")),
+                 qPrintable(problemText(written.result)));
+        QTest::qWait(50);
+        QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
+    }
 
-    QTest::qWait(50);
-    const int sent = transcript.hostFrames().size();
-    const PowerOutcome written = writeCalibration(link, QStringLiteral("A032F2"), fast);
-    QVERIFY(!written.result && !written.handshakeOk);
-    QVERIFY2(reasonOf(written.result).contains(QStringLiteral("A032F2")),
-             qPrintable(problemText(written.result)));
-    QTest::qWait(50);
-    QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
-}
+    void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no answer") << "drop-write=1";
+        QTest::newRow("wrong answer") << "bad-ack=1";
+    }
 
-void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("no answer") << "drop-write=1";
-    QTest::newRow("wrong answer") << "bad-ack=1";
-}
+    // The acknowledge of the opening must not pass for the block's: the write fails naming
+    // the block, and the radio is told to leave programming mode as after the read.
+    void TestTransferSequences::calibrationWriteNotAcknowledged() {
+        QFETCH(QString, fault);
+        QString error;
+        const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
+        QVERIFY2(sim, qPrintable(error));
+        SimTranscript transcript;
+        SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
+        SerialLink link;
+        QVERIFY(link.open(radio.device()));
+        const QByteArray factory = radio.memory().mid(0x3C8, 8);
+        const PowerOutcome written =
+            writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
+        QVERIFY(written.handshakeOk && !written.result);
+        QCOMPARE(reasonOf(written.result),
+                 QStringLiteral("The radio did not acknowledge the write of the power calibration "
+                                "block."));
+        QTRY_COMPARE(transcript.hostFrames(),
+                     (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
+        QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
+    }
 
-// The acknowledge of the opening must not pass for the block's: the write fails naming
-// the block, and the radio is told to leave programming mode as after the read.
-void TestTransferSequences::calibrationWriteNotAcknowledged() {
-    QFETCH(QString, fault);
-    QString error;
-    const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
-    QVERIFY2(sim, qPrintable(error));
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    const QByteArray factory = radio.memory().mid(0x3C8, 8);
-    const PowerOutcome written =
-        writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
-    QVERIFY(written.handshakeOk && !written.result);
-    QCOMPARE(reasonOf(written.result),
-             QStringLiteral("The radio did not acknowledge the write of the power calibration "
-                            "block."));
-    QTRY_COMPARE(transcript.hostFrames(),
-                 (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
-    QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
-}
-
-QTEST_GUILESS_MAIN(TestTransferSequences)
+    QTEST_GUILESS_MAIN(TestTransferSequences)
 #include "test_transfer_sequences.moc"

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -23,15 +24,18 @@ constexpr int kLastColumn = ChannelTable::SwitchB;
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = ChannelTable::ChannelCount;
 
-// The current cell drawn on white, like any other cell but for the focus frame.
-void paintCurrentCellWhite(QTableView* grid) {
-    QPalette palette = grid->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, Qt::white);
-        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+// The current cell drawn like any other cell but for the focus frame: on white, or
+// red on light red when Write would refuse it.
+class PlainCurrentCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_Selected;
     }
-    grid->setPalette(palette);
-}
+};
 
 } // namespace
 
@@ -47,7 +51,7 @@ ChannelGrid::ChannelGrid(ChannelGridModel* model, QWidget* parent) : QTableView(
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     for (int column = 0; column < ChannelTable::ColumnCount; ++column)
         setColumnWidth(column, kColumnWidths[column]);
-    paintCurrentCellWhite(this);
+    setItemDelegate(new PlainCurrentCell(this));
     // The first channel cell is current from the start, without any handling.
     selectionModel()->setCurrentIndex(model->index(kFirstRow, kFirstColumn),
                                       QItemSelectionModel::ClearAndSelect);

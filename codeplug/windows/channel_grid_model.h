@@ -1,13 +1,18 @@
 #pragma once
 
+#include "i18n/problem.h"
+
 #include <QAbstractTableModel>
+#include <optional>
 
 namespace vantrel {
 
 class ChannelTable;
 
 // Shows the ChannelTable in a grid: all 17 rows and 8 columns, the heading row and the
-// channel-number column as fixed cells. The grid never owns the data.
+// channel-number column as fixed cells. The grid never owns the data. A cell that
+// Write would refuse (a read or a file may hold one, such as "D800N") is shown
+// flagged, red on light red, its tool tip saying why in the language applied.
 class ChannelGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,6 +26,10 @@ public:
     static bool isFixed(const QModelIndex& index) {
         return index.row() == 0 || index.column() == 0;
     }
+
+    // Why Write would refuse a channel cell; nothing for one it sends, or a fixed cell.
+    std::optional<Problem> writeProblem(const QModelIndex& index) const;
+    bool isFlagged(const QModelIndex& index) const { return writeProblem(index).has_value(); }
 
 private:
     ChannelTable& table_;

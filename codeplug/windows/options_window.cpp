@@ -1,7 +1,11 @@
 #include "codeplug/windows/options_window.h"
 
 #include "codeplug/function_options.h"
+#include "i18n/program_texts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +36,41 @@ constexpr int kFirstLabelText = 49; // 49..55: the labels in the order of the fi
 constexpr int kLabelHeight = 16;
 constexpr int kListHeight = 21;
 
+// A list showing a value it lacks: dark red on light red, like a flagged channel cell.
+const QColor kFlaggedText(160, 0, 0);
+const QColor kFlaggedBackground(255, 222, 222);
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::Text, QPalette::ButtonText,
+                                              QPalette::WindowText};
+constexpr QPalette::ColorRole kBackgroundRoles[] = {QPalette::Base, QPalette::Button,
+                                                    QPalette::Window};
+// A disabled window greys the list as usual.
+constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Inactive};
+
+// Flags the list itself, or gives it back the usual colours; its open list keeps the
+// usual colours either way (only the raw value there is red).
+void markFlagged(QComboBox* combo, bool flagged) {
+    QPalette palette;
+    if (flagged) {
+        palette = combo->palette();
+        for (QPalette::ColorGroup group : kShownGroups) {
+            for (QPalette::ColorRole role : kTextRoles)
+                palette.setColor(group, role, kFlaggedText);
+            for (QPalette::ColorRole role : kBackgroundRoles)
+                palette.setColor(group, role, kFlaggedBackground);
+        }
+    }
+    combo->setPalette(palette); // an empty palette: inherit again
+    QPalette usual = QApplication::palette(combo->view());
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colorGroup = QPalette::ColorGroup(group);
+        for (QPalette::ColorRole role : kTextRoles)
+            usual.setBrush(colorGroup, role, usual.brush(colorGroup, role));
+        for (QPalette::ColorRole role : kBackgroundRoles)
+            usual.setBrush(colorGroup, role, usual.brush(colorGroup, role));
+    }
+    combo->view()->setPalette(usual);
+}
+
 } // namespace
 
 TForm4::TForm4(FunctionOptions& options, QWidget* parent)
@@ -40,8 +79,7 @@ TForm4::TForm4(FunctionOptions& options, QWidget* parent)
     buildControls();
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
         bindList(field);
-    connect(&options_, &FunctionOptions::indexChanged, this,
-            [this](int field) { combos[field]->setCurrentIndex(options_.index(field)); });
+    connect(&options_, &FunctionOptions::indexChanged, this, &TForm4::showIndex);
     connect(&options_, &FunctionOptions::entriesChanged, this, &TForm4::refillList);
 }
 
@@ -77,6 +115,9 @@ void TForm4::applyTexts(const WindowTexts& texts) {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
         labels[field]->setText(texts.text(kFirstLabelText + field));
     TeButton1->setText(texts.text(67));
+    // The tool tip of a flagged list is a program text: it follows the language too.
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        showIndex(field);
 }
 
 void TForm4::bindList(int field) {
@@ -91,7 +132,26 @@ void TForm4::refillList(int field) {
     const QSignalBlocker blocker(combo);
     combo->clear();
     combo->addItems(options_.entries(field));
-    combo->setCurrentIndex(options_.index(field));
+    showIndex(field);
+}
+
+// The entries, then for an index the list lacks one more item, "5 ?", selected and
+// flagged until the user picks an entry (the model refuses the extra item itself).
+void TForm4::showIndex(int field) {
+    QComboBox* combo = combos[field];
+    const QSignalBlocker blocker(combo);
+    const int listed = int(options_.entries(field).size());
+    while (combo->count() > listed)
+        combo->removeItem(combo->count() - 1);
+    const bool flagged = !options_.isListed(field);
+    if (flagged) {
+        combo->addItem(QStringLiteral("%1 ?").arg(options_.index(field)));
+        combo->setItemData(listed, QBrush(kFlaggedText), Qt::ForegroundRole);
+    }
+    combo->setCurrentIndex(flagged ? listed : options_.index(field));
+    markFlagged(combo, flagged);
+    combo->setToolTip(flagged ? programText(ProgramText::OptionNotInList).arg(options_.index(field))
+                              : QString());
 }
 
 } // namespace vantrel

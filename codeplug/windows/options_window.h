@@ -14,7 +14,9 @@ namespace vantrel {
 class FunctionOptions;
 
 // Form4, the function options: seven drop-down lists inside the main frame, each a
-// view of one FunctionOptions index.
+// view of one FunctionOptions index. An index its list lacks (as read from a radio)
+// shows as the raw value and "?" ("5 ?"), flagged in red with a tool tip saying why,
+// until the user picks an entry.
 class TForm4 : public MdiChildWindow, public WindowTextsView {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ private:
     void buildControls();
     void bindList(int field);
     void refillList(int field);
+    void showIndex(int field);
 
     FunctionOptions& options_;
 };

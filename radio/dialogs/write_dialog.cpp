@@ -2,6 +2,7 @@
 
 #include "codeplug/codeplug.h"
 #include "i18n/problem_text.h"
+#include "radio/dialogs/band_question.h"
 #include "radio/radio_session.h"
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
@@ -76,6 +77,8 @@ void TForm3::Button1Click() {
         prompter().information(this, windowTitle(), describe(blocks.problem()));
         return;
     }
+    if (!confirmChannelsOutsideBand(this, windowTitle(), *codeplug_))
+        return;
     const WriteGuard writeGuard = guard();
     if (begin(session_->startWrite(*blocks, writeGuard))) {
         backupPath_.clear();

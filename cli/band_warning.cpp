@@ -1,0 +1,21 @@
+#include "cli/band_warning.h"
+
+#include "cli/cli_command.h"
+#include "codeplug/band_check.h"
+#include "file/qcf_file.h"
+#include "i18n/program_texts.h"
+
+namespace vantrel {
+
+void warnChannelsOutsideBand(const QString& path) {
+    QcfFile file;
+    if (!file.load(path))
+        return; // the write has reported this already
+    const QList<ChannelOutsideBand> outside = channelsOutsideBand(file.channels, file.band);
+    if (outside.isEmpty())
+        return;
+    reportError(programText(ProgramText::CliChannelsOutsideBand)
+                    .arg(file.band, listChannelsOutsideBand(outside)));
+}
+
+} // namespace vantrel
