@@ -240,79 +240,79 @@ void TestCliRadio::missingAcknowledgeFailsUnguarded() {
     QCOMPARE(write.status, 1);
     QVERIFY2(write.err.contains(QStringLiteral("Channel 4: The radio did not acknowledge")),
              qPrintable(write.err));
-    // A radio holding a DCS code with an 8 and a voice its list lacks reads into a file
-    // (a backup of it must hold what it holds); Write refuses that file by name.
-    void TestCliRadio::readKeepsOddValuesAndWriteRefusesThem() {
-        SimMemory memory = programmedRadio();
-        memory.setBlock(0x0018, block("70060088F4FFFFFF")); // 67.0, D800N
-        memory.setBlock(0x03C0, block("FF02FF04FF05FFFF")); // voice 5
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(memory));
-        const QString path = transcript.dir.filePath(QStringLiteral("odd.qcf"));
-        const CliRun read =
-            runCli({"read", "--port", radio.device(), "-o", path, "--lang", "english"});
-        QVERIFY2(read.status == 0, qPrintable(read.err));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray bytes = saved.readAll();
-        QVERIFY2(bytes.contains("| D800N |"), bytes.constData());
-        QVERIFY2(bytes.contains("\r\nVOICE 5 "), bytes.constData());
+}
 
-        // The file format refuses an option outside its list: the write names the line.
-        SimulatedRadio blank;
-        const CliRun asRead = runCli({"write", "--port", blank.device(), path});
-        QCOMPARE(asRead.status, 3);
-        QVERIFY2(asRead.err.contains("the option value 5 is not one of 0 to 4"),
-                 qPrintable(asRead.err));
+// A radio holding a DCS code with an 8 and a voice its list lacks reads into a file
+// (a backup of it must hold what it holds); Write refuses that file by name.
+void TestCliRadio::readKeepsOddValuesAndWriteRefusesThem() {
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x0018, block("70060088F4FFFFFF")); // 67.0, D800N
+    memory.setBlock(0x03C0, block("FF02FF04FF05FFFF")); // voice 5
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory));
+    const QString path = transcript.dir.filePath(QStringLiteral("odd.qcf"));
+    const CliRun read = runCli({"read", "--port", radio.device(), "-o", path, "--lang", "english"});
+    QVERIFY2(read.status == 0, qPrintable(read.err));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY2(bytes.contains("| D800N |"), bytes.constData());
+    QVERIFY2(bytes.contains("\r\nVOICE 5 "), bytes.constData());
 
-        // With a voice of the list, the tone cell is what the write names.
-        saved.close();
-        QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        saved.write(QByteArray(bytes).replace("\r\nVOICE 5 ", "\r\nVOICE 1 "));
-        saved.close();
-        QcfFile file;
-        QVERIFY(file.load(path).ok());
-        QCOMPARE(file.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
-        const CliRun write = runCli({"write", "--port", blank.device(), path});
-        QCOMPARE(write.status, 3);
-        QVERIFY2(
-            write.err.contains("Channel 1, column 4: \"D800N\" cannot be written to the radio: "
-                               "a DCS code has only the digits 0 to 7."),
-            qPrintable(write.err));
-        QCOMPARE(write.err.count(QLatin1Char('\n')), 1);
-        QCOMPARE(blank.memory(), SimMemory().bytes());
-    }
+    // The file format refuses an option outside its list: the write names the line.
+    SimulatedRadio blank;
+    const CliRun asRead = runCli({"write", "--port", blank.device(), path});
+    QCOMPARE(asRead.status, 3);
+    QVERIFY2(asRead.err.contains("the option value 5 is not one of 0 to 4"),
+             qPrintable(asRead.err));
 
-    void TestCliRadio::writeRefusesAFrequencyTheRadioCannotTune() {
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options());
-        const QString path = channelFile(transcript.dir, "136-174MHz", "145.00000", "999.99999");
-        const CliRun write = runCli({"write", "--port", radio.device(), path});
-        QCOMPARE(write.status, 3);
-        QVERIFY2(write.err.contains("Channel 1, column 3: \"999.99999\" cannot be written to the "
-                                    "radio, which tunes only 100 to 550 MHz."),
-                 qPrintable(write.err));
-        QTest::qWait(50);
-        QVERIFY(transcript.hostFrames().isEmpty());
-    }
+    // With a voice of the list, the tone cell is what the write names.
+    saved.close();
+    QVERIFY(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write(QByteArray(bytes).replace("\r\nVOICE 5 ", "\r\nVOICE 1 "));
+    saved.close();
+    QcfFile file;
+    QVERIFY(file.load(path).ok());
+    QCOMPARE(file.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
+    const CliRun write = runCli({"write", "--port", blank.device(), path});
+    QCOMPARE(write.status, 3);
+    QVERIFY2(write.err.contains("Channel 1, column 4: \"D800N\" cannot be written to the radio: "
+                                "a DCS code has only the digits 0 to 7."),
+             qPrintable(write.err));
+    QCOMPARE(write.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(blank.memory(), SimMemory().bytes());
+}
 
-    // Channels outside the file's band: one warning line naming them, and the write goes on.
-    void TestCliRadio::writeWarnsOfChannelsOutsideTheBandAndGoesOn() {
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options());
-        const QString path = channelFile(transcript.dir, "136-174MHz", "145.00000", "446.00625");
-        const CliRun write = runCli({"write", "--port", radio.device(), path});
-        QVERIFY2(write.status == 0, qPrintable(write.err));
-        QCOMPARE(write.err,
-                 QStringLiteral("vantrel-cli: Warning: channels outside the band 136-174MHz: "
-                                "1 (446.00625)\n"));
-        QCOMPARE(radio.memory().mid(0x10, 8).toHex().toUpper(), QByteArray("0000501425066044"));
+void TestCliRadio::writeRefusesAFrequencyTheRadioCannotTune() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options());
+    const QString path = channelFile(transcript.dir, "136-174MHz", "145.00000", "999.99999");
+    const CliRun write = runCli({"write", "--port", radio.device(), path});
+    QCOMPARE(write.status, 3);
+    QVERIFY2(write.err.contains("Channel 1, column 3: \"999.99999\" cannot be written to the "
+                                "radio, which tunes only 100 to 550 MHz."),
+             qPrintable(write.err));
+    QTest::qWait(50);
+    QVERIFY(transcript.hostFrames().isEmpty());
+}
 
-        const QString inside = channelFile(transcript.dir, "136-174MHz", "145.00000", "146.00000");
-        const CliRun quiet = runCli({"write", "--port", radio.device(), inside});
-        QCOMPARE(quiet.status, 0);
-        QVERIFY2(quiet.err.isEmpty(), qPrintable(quiet.err));
-    }
+// Channels outside the file's band: one warning line naming them, and the write goes on.
+void TestCliRadio::writeWarnsOfChannelsOutsideTheBandAndGoesOn() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options());
+    const QString path = channelFile(transcript.dir, "136-174MHz", "145.00000", "446.00625");
+    const CliRun write = runCli({"write", "--port", radio.device(), path});
+    QVERIFY2(write.status == 0, qPrintable(write.err));
+    QCOMPARE(write.err,
+             QStringLiteral("vantrel-cli: Warning: channels outside the band 136-174MHz: "
+                            "1 (446.00625)\n"));
+    QCOMPARE(radio.memory().mid(0x10, 8).toHex().toUpper(), QByteArray("0000501425066044"));
 
-    QTEST_GUILESS_MAIN(TestCliRadio)
+    const QString inside = channelFile(transcript.dir, "136-174MHz", "145.00000", "146.00000");
+    const CliRun quiet = runCli({"write", "--port", radio.device(), inside});
+    QCOMPARE(quiet.status, 0);
+    QVERIFY2(quiet.err.isEmpty(), qPrintable(quiet.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliRadio)
 #include "test_cli_radio.moc"

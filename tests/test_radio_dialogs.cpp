@@ -198,7 +198,7 @@ void TestRadioDialogs::readAndWriteLeaveNothingUnsaved() {
     QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
     app.Form6->close();
 
-    table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.25000"));
+    table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("445.25000"));
     QVERIFY(app.Form1->modified());
     runTransfer(app.Form3);
     QCOMPARE(prompter_->boxes.size(), 1);

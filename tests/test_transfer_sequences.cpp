@@ -323,169 +323,167 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().size(), framesSent);
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
-    // A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
-    // come as the memory map gives them.
-    void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
-        SimMemory memory = programmedRadio();
-        memory.setBlock(0x0018, block("90C80088F4FFFFFF")); // D890I, D800N
-        memory.setBlock(0x03C0, block("FF02FF08FF05FFFF")); // time-out 8, voice 5
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(memory));
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        RadioContent content;
-        const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &content);
-        QVERIFY2(outcome, qPrintable(problemText(outcome)));
-        QCOMPARE(content.channels[0].cell(ChannelTable::Tone1), QStringLiteral("D890I"));
-        QCOMPARE(content.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
-        QCOMPARE(content.options, (FunctionOptions::Indexes{2, 1, 8, 5, 1, 1, 1}));
-    }
+}
 
-    void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
-        QTest::addColumn<int>("address");
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<int>("stopAfter");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("tones of channel 1 never answered")
-            << 0x0010 << kChannel1Frequencies << 6
-            << "Channel 1: The radio did not answer the read of the squelch tone block.";
-        QTest::newRow("unreadable frequency of channel 4")
-            << 0x0040 << "1234567A25066044" << -1
-            << "Channel 4: The radio sent a frequency that cannot be read";
-        QTest::newRow("unreadable tone of channel 2")
-            << 0x0028 << "7006A380F4FFFFFF" << -1
-            << "Channel 2: The radio sent a squelch tone that cannot be read";
-        QTest::newRow("letter in a DCS code of channel 2")
-            << 0x0028 << "70062A80F4FFFFFF" << -1
-            << "Channel 2: The radio sent a squelch tone that cannot be read";
-    }
+// A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
+// come as the memory map gives them.
+void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x0018, block("90C80088F4FFFFFF")); // D890I, D800N
+    memory.setBlock(0x03C0, block("FF02FF08FF05FFFF")); // time-out 8, voice 5
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    RadioContent content;
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &content);
+    QVERIFY2(outcome, qPrintable(problemText(outcome)));
+    QCOMPARE(content.channels[0].cell(ChannelTable::Tone1), QStringLiteral("D890I"));
+    QCOMPARE(content.channels[0].cell(ChannelTable::Tone2), QStringLiteral("D800N"));
+    QCOMPARE(content.options, (FunctionOptions::Indexes{2, 1, 8, 5, 1, 1, 1}));
+}
 
-    void TestTransferSequences::readNamesTheChannelOfABadReply() {
-        QFETCH(int, address);
-        QFETCH(QString, content);
-        QFETCH(int, stopAfter);
-        QFETCH(QString, message);
-        SimMemory memory = programmedRadio();
-        memory.setBlock(address, block(content.toLatin1().constData()));
-        if (address == 0x0028)
-            memory.setBlock(0x0020, block(kChannel1Frequencies));
-        SimFaults faults;
-        faults.stopAfter = stopAfter;
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(memory, faults));
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        RadioContent read;
-        const QString reason =
-            reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
-        QVERIFY2(reason.startsWith(message), qPrintable(reason));
-    }
+void TestTransferSequences::readNamesTheChannelOfABadReply_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("stopAfter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("tones of channel 1 never answered")
+        << 0x0010 << kChannel1Frequencies << 6
+        << "Channel 1: The radio did not answer the read of the squelch tone block.";
+    QTest::newRow("unreadable frequency of channel 4")
+        << 0x0040 << "1234567A25066044" << -1
+        << "Channel 4: The radio sent a frequency that cannot be read";
+    QTest::newRow("unreadable tone of channel 2")
+        << 0x0028 << "7006A380F4FFFFFF" << -1
+        << "Channel 2: The radio sent a squelch tone that cannot be read";
+    QTest::newRow("letter in a DCS code of channel 2")
+        << 0x0028 << "70062A80F4FFFFFF" << -1
+        << "Channel 2: The radio sent a squelch tone that cannot be read";
+}
 
-    // A failure keeps the numbers of its texts, not words: one that happened while Chinese
-    // was applied reads in the language applied when it is shown, down to its reason and
-    // the field named in it.
-    void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
-        const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
-        const std::optional<LanguageLibrary> chineseTexts =
-            LanguageLibrary::open("chinese", folders);
-        const std::optional<LanguageLibrary> englishTexts =
-            LanguageLibrary::open("english", folders);
-        QVERIFY(chineseTexts && englishTexts);
-        SimMemory memory = programmedRadio();
+void TestTransferSequences::readNamesTheChannelOfABadReply() {
+    QFETCH(int, address);
+    QFETCH(QString, content);
+    QFETCH(int, stopAfter);
+    QFETCH(QString, message);
+    SimMemory memory = programmedRadio();
+    memory.setBlock(address, block(content.toLatin1().constData()));
+    if (address == 0x0028)
         memory.setBlock(0x0020, block(kChannel1Frequencies));
-        memory.setBlock(0x0028, block("7006A380F4FFFFFF")); // the second tone is no tone
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(memory));
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        loadProgramTexts(*chineseTexts);
-        RadioContent read;
-        const Result<> outcome =
-            readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
-        QVERIFY(!outcome);
+    SimFaults faults;
+    faults.stopAfter = stopAfter;
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory, faults));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    RadioContent read;
+    const QString reason =
+        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
+    QVERIFY2(reason.startsWith(message), qPrintable(reason));
+}
 
-        loadProgramTexts(*englishTexts);
-        QCOMPARE(
-            problemText(outcome),
-            QStringLiteral("The radio did not answer as expected.\n\n"
-                           "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
-        loadProgramTexts(*chineseTexts);
-        QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
-        loadProgramTexts(*englishTexts);
-    }
+// A failure keeps the numbers of its texts, not words: one that happened while Chinese
+// was applied reads in the language applied when it is shown, down to its reason and
+// the field named in it.
+void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
+    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+    const std::optional<LanguageLibrary> chineseTexts = LanguageLibrary::open("chinese", folders);
+    const std::optional<LanguageLibrary> englishTexts = LanguageLibrary::open("english", folders);
+    QVERIFY(chineseTexts && englishTexts);
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x0020, block(kChannel1Frequencies));
+    memory.setBlock(0x0028, block("7006A380F4FFFFFF")); // the second tone is no tone
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(memory));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    loadProgramTexts(*chineseTexts);
+    RadioContent read;
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
+    QVERIFY(!outcome);
 
-    void TestTransferSequences::calibrationReadAndWrite() {
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options()); // the factory block A0 32 F2
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        const LinkWaits fast{100, 30};
-        const PowerOutcome read = readCalibration(link, fast);
-        QVERIFY2(read.result, qPrintable(problemText(read.result)));
-        QVERIFY(read.handshakeOk);
-        QCOMPARE(read.values, (Calibration{160, 50, 2}));
+    loadProgramTexts(*englishTexts);
+    QCOMPARE(
+        problemText(outcome),
+        QStringLiteral("The radio did not answer as expected.\n\n"
+                       "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
+    loadProgramTexts(*chineseTexts);
+    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
+    loadProgramTexts(*englishTexts);
+}
 
-        const PowerOutcome written =
-            writeCalibration(link, encodeCalibration(read.values).value(), fast);
-        QVERIFY2(written.result, qPrintable(problemText(written.result)));
-        QVERIFY(written.handshakeOk);
-        QTRY_COMPARE(transcript.hostFrames(),
-                     (QStringList{"02515542746F7A", "06", "5203C808", "646F", "02515542746F7A",
-                                  "06", "5703C808A032F2FFFFFFFFFF", "646F"}));
-    }
+void TestTransferSequences::calibrationReadAndWrite() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options()); // the factory block A0 32 F2
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    const LinkWaits fast{100, 30};
+    const PowerOutcome read = readCalibration(link, fast);
+    QVERIFY2(read.result, qPrintable(problemText(read.result)));
+    QVERIFY(read.handshakeOk);
+    QCOMPARE(read.values, (Calibration{160, 50, 2}));
 
-    // A block reply that never came, and a block that cannot be sent.
-    void TestTransferSequences::calibrationFailures() {
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(
-            SimMemory(), simWithFaults([](SimFaults& f) { f.stopAfter = 2; }).faults));
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        const LinkWaits fast{100, 30};
-        const PowerOutcome read = readCalibration(link, fast);
-        QVERIFY(read.handshakeOk && !read.result);
-        QCOMPARE(
-            reasonOf(read.result),
-            QStringLiteral("The radio did not answer the read of the power calibration block."));
+    const PowerOutcome written =
+        writeCalibration(link, encodeCalibration(read.values).value(), fast);
+    QVERIFY2(written.result, qPrintable(problemText(written.result)));
+    QVERIFY(written.handshakeOk);
+    QTRY_COMPARE(transcript.hostFrames(),
+                 (QStringList{"02515542746F7A", "06", "5203C808", "646F", "02515542746F7A", "06",
+                              "5703C808A032F2FFFFFFFFFF", "646F"}));
+}
 
-        QTest::qWait(50);
-        const int sent = transcript.hostFrames().size();
-        const PowerOutcome written = writeCalibration(link, QStringLiteral("A032F2"), fast);
-        QVERIFY(!written.result && !written.handshakeOk);
-        QVERIFY2(reasonOf(written.result).contains(QStringLiteral("A032F2")),
-                 qPrintable(problemText(written.result)));
-        QTest::qWait(50);
-        QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
-    }
+// A block reply that never came, and a block that cannot be sent.
+void TestTransferSequences::calibrationFailures() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(
+        SimMemory(), simWithFaults([](SimFaults& f) { f.stopAfter = 2; }).faults));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    const LinkWaits fast{100, 30};
+    const PowerOutcome read = readCalibration(link, fast);
+    QVERIFY(read.handshakeOk && !read.result);
+    QCOMPARE(reasonOf(read.result),
+             QStringLiteral("The radio did not answer the read of the power calibration block."));
 
-    void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("no answer") << "drop-write=1";
-        QTest::newRow("wrong answer") << "bad-ack=1";
-    }
+    QTest::qWait(50);
+    const int sent = transcript.hostFrames().size();
+    const PowerOutcome written = writeCalibration(link, QStringLiteral("A032F2"), fast);
+    QVERIFY(!written.result && !written.handshakeOk);
+    QVERIFY2(reasonOf(written.result).contains(QStringLiteral("A032F2")),
+             qPrintable(problemText(written.result)));
+    QTest::qWait(50);
+    QCOMPARE(transcript.hostFrames().size(), sent); // nothing went out, not even a handshake
+}
 
-    // The acknowledge of the opening must not pass for the block's: the write fails naming
-    // the block, and the radio is told to leave programming mode as after the read.
-    void TestTransferSequences::calibrationWriteNotAcknowledged() {
-        QFETCH(QString, fault);
-        QString error;
-        const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
-        QVERIFY2(sim, qPrintable(error));
-        SimTranscript transcript;
-        SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
-        SerialLink link;
-        QVERIFY(link.open(radio.device()));
-        const QByteArray factory = radio.memory().mid(0x3C8, 8);
-        const PowerOutcome written =
-            writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
-        QVERIFY(written.handshakeOk && !written.result);
-        QCOMPARE(reasonOf(written.result),
-                 QStringLiteral("The radio did not acknowledge the write of the power calibration "
-                                "block."));
-        QTRY_COMPARE(transcript.hostFrames(),
-                     (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
-        QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
-    }
+void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no answer") << "drop-write=1";
+    QTest::newRow("wrong answer") << "bad-ack=1";
+}
 
-    QTEST_GUILESS_MAIN(TestTransferSequences)
+// The acknowledge of the opening must not pass for the block's: the write fails naming
+// the block, and the radio is told to leave programming mode as after the read.
+void TestTransferSequences::calibrationWriteNotAcknowledged() {
+    QFETCH(QString, fault);
+    QString error;
+    const auto sim = parseSimOptions({QStringLiteral("--fault"), fault}, &error);
+    QVERIFY2(sim, qPrintable(error));
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
+    SerialLink link;
+    QVERIFY(link.open(radio.device()));
+    const QByteArray factory = radio.memory().mid(0x3C8, 8);
+    const PowerOutcome written =
+        writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
+    QVERIFY(written.handshakeOk && !written.result);
+    QCOMPARE(reasonOf(written.result),
+             QStringLiteral("The radio did not acknowledge the write of the power calibration "
+                            "block."));
+    QTRY_COMPARE(transcript.hostFrames(),
+                 (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
+    QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
+}
+
+QTEST_GUILESS_MAIN(TestTransferSequences)
 #include "test_transfer_sequences.moc"
