@@ -201,7 +201,9 @@ void TestRadioDialogs::readAndWriteLeaveNothingUnsaved() {
     table.setCell(ChannelTable::Frequency1, 2, QStringLiteral("445.25000"));
     QVERIFY(app.Form1->modified());
     runTransfer(app.Form3);
-    QCOMPARE(prompter_->boxes.size(), 1);
+    // The radio's channel 1 sends outside its band: the question, answered yes.
+    QCOMPARE(prompter_->boxes.size(), 2);
+    QCOMPARE(prompter_->boxes[1].kind, QStringLiteral("confirm"));
     QVERIFY(!app.Form1->modified());
     QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel [400-470MHz]"));
 }
