@@ -1,9 +1,11 @@
-// The full read and the full write against the simulated radio: paced at 9600 baud,
+// The full read, the full write and the guarded write (backup, write, check) against
+// the simulated radio: paced at 9600 baud,
 // the wall time against the line time of the bytes exchanged (goal: ratio <= 1.05);
 // unpaced, the time per exchange (goal: < 1 ms). Prints figures, asserts nothing.
 
 #include "codeplug/channel_table.h"
 #include "i18n/problem_text.h"
+#include "radio/guarded_write.h"
 #include "radio/serial_link.h"
 #include "radio/sim/sim_server.h"
 #include "radio/transfer_sequences.h"
@@ -107,9 +109,17 @@ int main(int argc, char* argv[]) {
         return readRadio(link, style, &content);
     };
     const auto write = [&blocks](SerialLink& link) { return writeRadio(link, blocks); };
+    QTemporaryDir backups;
+    WriteGuard guard;
+    guard.backups = BackupStore(backups.path());
+    guard.backupStyle = style;
+    const auto guarded = [&blocks, &guard](SerialLink& link) {
+        return guardedWrite(link, blocks, guard).result;
+    };
     for (bool pace : {true, false}) {
         measure("full read", pace, read);
         measure("full write", pace, write);
+        measure("guarded write", pace, guarded);
     }
     return 0;
 }
