@@ -423,8 +423,7 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     runTransfer(app.Form3);
     QVERIFY(prompter_->boxes.isEmpty());
     QCOMPARE(phases, QStringList({"0", "1", "2"}));
-    QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(),
-             programText(ProgramText::PhaseVerify));
+    QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(), QString());
 
     const QStringList backups = QDir(fixture_->backupFolder()).entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);

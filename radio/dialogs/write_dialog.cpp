@@ -47,8 +47,12 @@ void TForm3::setWriteSource(const Codeplug* codeplug) {
     });
     connect(session_, &RadioSession::writeFinished, this,
             [this](const GuardedWriteOutcome& outcome) {
-                if (running())
-                    finish(outcome.result);
+                if (!running())
+                    return;
+                // A failure keeps the phase it stopped in on show.
+                if (outcome.result)
+                    PhaseLabel->clear();
+                finish(outcome.result);
             });
 }
 
