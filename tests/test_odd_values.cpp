@@ -69,8 +69,7 @@ void TestOddValues::cleanup() {
 }
 
 VantrelApp& TestOddValues::start(const SimulatedRadio& radio) {
-    fixture_->writeIni("[ports]\ncom1=" + radio.device().toLocal8Bit() + "\n");
-    return fixture_->start();
+    return fixture_->startOnPort1(radio.device());
 }
 
 // Opens the dialog by its command, presses its button and waits for the transfer.

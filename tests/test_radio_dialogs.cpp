@@ -132,8 +132,7 @@ void TestRadioDialogs::cleanup() {
 }
 
 VantrelApp& TestRadioDialogs::start(const SimulatedRadio& radio) {
-    fixture_->writeIni("[ports]\ncom1=" + radio.device().toLocal8Bit() + "\n");
-    return fixture_->start();
+    return fixture_->startOnPort1(radio.device());
 }
 
 void TestRadioDialogs::runTransfer(TransferDialog* dialog) {

@@ -42,6 +42,11 @@ struct AppFixture {
         app->show();
         return *app;
     }
+    // Starts with port 1 leading to the device.
+    VantrelApp& startOnPort1(const QString& device) {
+        writeIni("[ports]\ncom1=" + QFile::encodeName(device) + "\n");
+        return start();
+    }
     // Ends the program as closing the main window does; the settings get written.
     void stop() { app.reset(); }
 };
