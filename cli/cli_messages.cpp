@@ -53,8 +53,8 @@ QString linkFailed(const Problem& failure) {
     }
     // What became of a guarded write (not backed up, stopped, not confirmed) follows its
     // cause, on the same line.
-    QString cause = reason->textId() == Problem::LinkFailedText ? linkFailed(*reason)
-                                                                : describe(*reason);
+    QString cause =
+        reason->textId() == Problem::LinkFailedText ? linkFailed(*reason) : describe(*reason);
     if (!cause.endsWith(QLatin1Char('.')))
         cause += QLatin1Char('.');
     const Problem outcome(ProgramText(failure.textId()), failure.arguments(), failure.place());
