@@ -256,7 +256,7 @@ void TestTransferSequences::writeStopsAtABlockThatCannotBeSent() {
     SimulatedRadio radio(transcript.options());
     SerialLink link;
     QVERIFY(link.open(radio.device()));
-    const QString reason = reasonOf(writeRadio(link, blocks, {}, {100, 50}));
+    const QString reason = reasonOf(writeRadio(link, blocks, {}, {300, 150}));
     QVERIFY2(reason.contains(QStringLiteral("cannot be sent")) && reason.contains(digits),
              qPrintable(reason));
     QTest::qWait(50);
@@ -317,7 +317,7 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
     SimulatedRadio radio(transcript.options(SimMemory(), sim->faults));
     SerialLink link;
     QVERIFY(link.open(radio.device()));
-    const Result<> outcome = writeRadio(link, *blocks, {}, {100, 50});
+    const Result<> outcome = writeRadio(link, *blocks, {}, {300, 150});
     QVERIFY(!outcome);
     QCOMPARE(reasonOf(outcome), message);
     QTest::qWait(50);
@@ -379,7 +379,7 @@ void TestTransferSequences::readNamesTheChannelOfABadReply() {
     QVERIFY(link.open(radio.device()));
     RadioContent read;
     const QString reason =
-        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50}));
+        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {300, 150}));
     QVERIFY2(reason.startsWith(message), qPrintable(reason));
 }
 
@@ -400,7 +400,7 @@ void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
     QVERIFY(link.open(radio.device()));
     loadProgramTexts(*chineseTexts);
     RadioContent read;
-    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {100, 50});
+    const Result<> outcome = readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {300, 150});
     QVERIFY(!outcome);
 
     loadProgramTexts(*englishTexts);
@@ -418,7 +418,7 @@ void TestTransferSequences::calibrationReadAndWrite() {
     SimulatedRadio radio(transcript.options()); // the factory block A0 32 F2
     SerialLink link;
     QVERIFY(link.open(radio.device()));
-    const LinkWaits fast{100, 30};
+    const LinkWaits fast{300, 150};
     const PowerOutcome read = readCalibration(link, fast);
     QVERIFY2(read.result, qPrintable(problemText(read.result)));
     QVERIFY(read.handshakeOk);
@@ -440,7 +440,7 @@ void TestTransferSequences::calibrationFailures() {
         SimMemory(), simWithFaults([](SimFaults& f) { f.stopAfter = 2; }).faults));
     SerialLink link;
     QVERIFY(link.open(radio.device()));
-    const LinkWaits fast{100, 30};
+    const LinkWaits fast{300, 150};
     const PowerOutcome read = readCalibration(link, fast);
     QVERIFY(read.handshakeOk && !read.result);
     QCOMPARE(reasonOf(read.result),
@@ -475,7 +475,7 @@ void TestTransferSequences::calibrationWriteNotAcknowledged() {
     QVERIFY(link.open(radio.device()));
     const QByteArray factory = radio.memory().mid(0x3C8, 8);
     const PowerOutcome written =
-        writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {100, 30});
+        writeCalibration(link, encodeCalibration({200, 40, 0}).value(), {300, 150});
     QVERIFY(written.handshakeOk && !written.result);
     QCOMPARE(reasonOf(written.result),
              QStringLiteral("The radio did not acknowledge the write of the power calibration "

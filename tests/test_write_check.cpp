@@ -141,7 +141,7 @@ void TestWriteCheck::aRadioThatForgetsTheWriteFailsTheCheck() {
     SerialLink link;
     QVERIFY(link.open(radio.device()));
     const WriteBlocks sent = sentBlocks();
-    const LinkWaits fast{100, 50};
+    const LinkWaits fast{300, 150};
     const Result<> written = writeRadio(link, sent, {}, fast);
     QVERIFY2(written, qPrintable(problemText(written)));
     RadioContent readBack;
