@@ -209,7 +209,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StepOpen, "opening of %1"},
     {ProgramText::StepRead, "read from the radio"},
     {ProgramText::StepCsvImport, "CSV import"},
-    {ProgramText::StepRestoreBackup, "restore from backup"},
+    {ProgramText::StepRestoreBackup, "restore from backup %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.
