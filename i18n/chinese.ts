@@ -830,5 +830,69 @@ The radio may not transmit or receive on them. Write anyway?</source>
 
 对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
     </message>
+    <message id="197">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="198">
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message id="199">
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message id="200">
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message id="201">
+        <source>edit of channel %1</source>
+        <translation>编辑信道 %1</translation>
+    </message>
+    <message id="202">
+        <source>toggle on channel %1</source>
+        <translation>切换信道 %1 的设置</translation>
+    </message>
+    <message id="203">
+        <source>move of channel %1 up</source>
+        <translation>上移信道 %1</translation>
+    </message>
+    <message id="204">
+        <source>move of channel %1 down</source>
+        <translation>下移信道 %1</translation>
+    </message>
+    <message id="205">
+        <source>deletion of channel %1</source>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message id="206">
+        <source>option change</source>
+        <translation>更改功能选项</translation>
+    </message>
+    <message id="207">
+        <source>band change</source>
+        <translation>更换频段</translation>
+    </message>
+    <message id="208">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="209">
+        <source>opening of %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message id="210">
+        <source>read from the radio</source>
+        <translation>读频</translation>
+    </message>
+    <message id="211">
+        <source>CSV import</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message id="212">
+        <source>restore from backup %1</source>
+        <translation>从备份 %1 恢复</translation>
+    </message>
 </context>
 </TS>

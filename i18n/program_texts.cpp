@@ -193,6 +193,23 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ChannelsOutsideBandQuestion,
      "These channels lie outside the band %1: %2\n\nThe radio may not transmit or receive on them. "
      "Write anyway?"},
+    // Undo.
+    {ProgramText::UndoItem, "&Undo"},
+    {ProgramText::RedoItem, "&Redo"},
+    {ProgramText::UndoStepItem, "&Undo %1"},
+    {ProgramText::RedoStepItem, "&Redo %1"},
+    {ProgramText::StepCellEdit, "edit of channel %1"},
+    {ProgramText::StepToggle, "toggle on channel %1"},
+    {ProgramText::StepMoveUp, "move of channel %1 up"},
+    {ProgramText::StepMoveDown, "move of channel %1 down"},
+    {ProgramText::StepDelete, "deletion of channel %1"},
+    {ProgramText::StepOptionChange, "option change"},
+    {ProgramText::StepBandChange, "band change"},
+    {ProgramText::StepNew, "New"},
+    {ProgramText::StepOpen, "opening of %1"},
+    {ProgramText::StepRead, "read from the radio"},
+    {ProgramText::StepCsvImport, "CSV import"},
+    {ProgramText::StepRestoreBackup, "restore from backup %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.

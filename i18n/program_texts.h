@@ -139,7 +139,24 @@ enum class ProgramText : int {
     OptionNotInList,
     CliChannelsOutsideBand,
     ChannelsOutsideBandQuestion,
-    Last = ChannelsOutsideBandQuestion,
+    // Undo.
+    UndoItem,
+    RedoItem,
+    UndoStepItem,
+    RedoStepItem,
+    StepCellEdit,
+    StepToggle,
+    StepMoveUp,
+    StepMoveDown,
+    StepDelete,
+    StepOptionChange,
+    StepBandChange,
+    StepNew,
+    StepOpen,
+    StepRead,
+    StepCsvImport,
+    StepRestoreBackup,
+    Last = StepRestoreBackup,
 };
 
 // The text in the language applied last; the English text given when no language has
