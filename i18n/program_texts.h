@@ -139,7 +139,13 @@ enum class ProgramText : int {
     OptionNotInList,
     CliChannelsOutsideBand,
     ChannelsOutsideBandQuestion,
-    Last = ChannelsOutsideBandQuestion,
+    // Grid keyboard and notes.
+    FrequencyRaisedToLowest,
+    FrequencyLoweredToHighest,
+    FrequencyMovedToRaster,
+    CellOutsideBand,
+    OffsetWithoutReceive,
+    Last = OffsetWithoutReceive,
 };
 
 // The text in the language applied last; the English text given when no language has
