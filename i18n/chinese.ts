@@ -776,7 +776,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="184">
         <source>Restore from backup</source>
-        <translation>从备份恢复</translation>
+        <translation>从备份 %1 恢复</translation>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
@@ -831,22 +831,86 @@ The radio may not transmit or receive on them. Write anyway?</source>
 对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
     </message>
     <message id="197">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="198">
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message id="199">
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message id="200">
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message id="201">
+        <source>edit of channel %1</source>
+        <translation>编辑信道 %1</translation>
+    </message>
+    <message id="202">
+        <source>toggle on channel %1</source>
+        <translation>切换信道 %1 的设置</translation>
+    </message>
+    <message id="203">
+        <source>move of channel %1 up</source>
+        <translation>上移信道 %1</translation>
+    </message>
+    <message id="204">
+        <source>move of channel %1 down</source>
+        <translation>下移信道 %1</translation>
+    </message>
+    <message id="205">
+        <source>deletion of channel %1</source>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message id="206">
+        <source>option change</source>
+        <translation>更改功能选项</translation>
+    </message>
+    <message id="207">
+        <source>band change</source>
+        <translation>更换频段</translation>
+    </message>
+    <message id="208">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="209">
+        <source>opening of %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message id="210">
+        <source>read from the radio</source>
+        <translation>读频</translation>
+    </message>
+    <message id="211">
+        <source>CSV import</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message id="212">
+        <source>restore from backup %1</source>
+        <translation>从备份 %1 恢复</translation>
+    </message>
+    <message id="213">
         <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
         <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz</translation>
     </message>
-    <message id="198">
+    <message id="214">
         <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
         <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz</translation>
     </message>
-    <message id="199">
+    <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
         <translation>“%1”已改为 %2：已上调到下一个 5 kHz 或 6.25 kHz 步进</translation>
     </message>
-    <message id="200">
+    <message id="216">
         <source>Outside the band %1: the radio may not transmit or receive here</source>
         <translation>超出频段 %1：对讲机可能无法在此频率上发射或接收</translation>
     </message>
-    <message id="201">
+    <message id="217">
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
         <translation>发射频偏 %1 需要接收频率：请先输入接收频率</translation>
     </message>

@@ -834,22 +834,86 @@ The radio may not transmit or receive on them. Write anyway?</source>
 The radio may not transmit or receive on them. Write anyway?</translation>
     </message>
     <message id="197">
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message id="198">
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message id="199">
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message id="200">
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message id="201">
+        <source>edit of channel %1</source>
+        <translation>edit of channel %1</translation>
+    </message>
+    <message id="202">
+        <source>toggle on channel %1</source>
+        <translation>toggle on channel %1</translation>
+    </message>
+    <message id="203">
+        <source>move of channel %1 up</source>
+        <translation>move of channel %1 up</translation>
+    </message>
+    <message id="204">
+        <source>move of channel %1 down</source>
+        <translation>move of channel %1 down</translation>
+    </message>
+    <message id="205">
+        <source>deletion of channel %1</source>
+        <translation>deletion of channel %1</translation>
+    </message>
+    <message id="206">
+        <source>option change</source>
+        <translation>option change</translation>
+    </message>
+    <message id="207">
+        <source>band change</source>
+        <translation>band change</translation>
+    </message>
+    <message id="208">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="209">
+        <source>opening of %1</source>
+        <translation>opening of %1</translation>
+    </message>
+    <message id="210">
+        <source>read from the radio</source>
+        <translation>read from the radio</translation>
+    </message>
+    <message id="211">
+        <source>CSV import</source>
+        <translation>CSV import</translation>
+    </message>
+    <message id="212">
+        <source>restore from backup %1</source>
+        <translation>restore from backup %1</translation>
+    </message>
+    <message id="213">
         <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
         <translation>'%1' became %2: the radio tunes no lower than 100 MHz</translation>
     </message>
-    <message id="198">
+    <message id="214">
         <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
         <translation>'%1' became %2: the radio tunes no higher than 550 MHz</translation>
     </message>
-    <message id="199">
+    <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
         <translation>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</translation>
     </message>
-    <message id="200">
+    <message id="216">
         <source>Outside the band %1: the radio may not transmit or receive here</source>
         <translation>Outside the band %1: the radio may not transmit or receive here</translation>
     </message>
-    <message id="201">
+    <message id="217">
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
         <translation>The TX offset %1 needs an RX frequency: type the RX frequency first</translation>
     </message>

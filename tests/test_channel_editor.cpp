@@ -1,5 +1,7 @@
 #include "codeplug/band_list.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/tone_list.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/tone_selector.h"
@@ -56,6 +58,8 @@ private slots:
     void outOfBandFrequency_tintedNamingBand();
     void repeaterOffset_setsTxFromRx_data();
     void repeaterOffset_setsTxFromRx();
+    void undo_deleteKeyAndRepeaterOffset_data();
+    void undo_deleteKeyAndRepeaterOffset();
     void channelUp_threeTimesFromRow5();
     void channelMove_changesNothing_data();
     void channelMove_changesNothing();
@@ -81,8 +85,10 @@ private:
     // The buttons: 1 exit, 2 channel up, 3 channel down, 4 channel delete.
     QPushButton* button(int number) const;
 
-    std::unique_ptr<ChannelTable> table_;
-    std::unique_ptr<ToneList> tones_;
+    std::unique_ptr<Codeplug> codeplug_;
+    std::unique_ptr<EditHistory> history_;
+    ChannelTable* table_ = nullptr;
+    ToneList* tones_ = nullptr;
     std::unique_ptr<QMdiArea> area_;
     TForm2* form_ = nullptr;
     ChannelGrid* grid_ = nullptr;
@@ -111,8 +117,10 @@ void ChannelEditorTest::init() {
     words.OnWord = QStringLiteral("On");
     words.HighWord = QStringLiteral("High");
     words.LowWord = QStringLiteral("Low");
-    table_ = std::make_unique<ChannelTable>();
-    tones_ = std::make_unique<ToneList>();
+    codeplug_ = std::make_unique<Codeplug>();
+    history_ = std::make_unique<EditHistory>(*codeplug_);
+    table_ = &codeplug_->channels;
+    tones_ = &codeplug_->tones;
     tones_->setOffWord(words.OffWord);
     prompter_ = std::make_unique<ScriptedPrompter>();
     area_ = std::make_unique<QMdiArea>();
@@ -121,6 +129,7 @@ void ChannelEditorTest::init() {
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
     editor_ = control<QLineEdit>(form_, "bsSkinEdit1");
     toneSelector_ = control<ToneSelector>(form_, "ComboBox1");
+    form_->setEditHistory(history_.get());
     area_->addSubWindow(form_);
     form_->show();
     area_->show();
@@ -131,8 +140,8 @@ void ChannelEditorTest::init() {
 void ChannelEditorTest::cleanup() {
     area_.reset();
     prompter_.reset();
-    tones_.reset();
-    table_.reset();
+    history_.reset();
+    codeplug_.reset();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -988,6 +997,41 @@ void ChannelEditorTest::repeaterOffset_setsTxFromRx() {
         QCOMPARE(prompter_->boxes.value(0).text, message);
         QCOMPARE(QApplication::focusWidget(), editor_); // kept for correction
     }
+}
+
+void ChannelEditorTest::undo_deleteKeyAndRepeaterOffset_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // empty: the Delete key
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<QString>("undoText");
+    QTest::newRow("Delete key") << 1 << "" << kEmptyRow << "&Undo deletion of channel 5";
+    QTest::newRow("repeater offset")
+        << 3 << "-0.6" << QStringList{"145.00000", "88.5", "144.40000", "Off", "High", "On", "Off"}
+        << "&Undo edit of channel 5";
+}
+
+// Each is one step: undo gives the channel back whole, redo repeats the change.
+void ChannelEditorTest::undo_deleteKeyAndRepeaterOffset() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, changed);
+    QFETCH(QString, undoText);
+    const QStringList before{"145.00000", "88.5", "150.00000", "Off", "High", "On", "Off"};
+    setRow(5, before);
+    grid_->moveCurrentTo(column, 5);
+    if (typed.isEmpty()) {
+        press(Qt::Key_Delete);
+    } else {
+        type(typed);
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(rowOf(5), changed);
+    QCOMPARE(history_->undoText(), undoText);
+    history_->undo();
+    QCOMPARE(rowOf(5), before);
+    QVERIFY(!history_->canUndo());
+    history_->redo();
+    QCOMPARE(rowOf(5), changed);
 }
 
 QTEST_MAIN(ChannelEditorTest)
