@@ -290,7 +290,9 @@ void TForm2::StringGrid1KeyPress(QChar typed) {
     }
     if ((EditCol == ChannelTable::Tone1 || EditCol == ChannelTable::Tone2) &&
         table_.channelExists(EditRow)) {
-        openToneSelector();
+        // Escape and other control characters leave the selector closed.
+        if (enter || typed.isPrint())
+            openToneSelector();
         if (!enter && typed.isPrint())
             ComboBox1->searchTyped(typed);
         return;
