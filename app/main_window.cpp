@@ -49,6 +49,7 @@ constexpr QSize kWindowSize(1055, 765);
 constexpr QSize kButtonSize(37, 36);
 constexpr QSize kPictureSize(30, 30);
 constexpr int kStatusBarHeight = 26;
+constexpr int kNoteShownMs = 10000;    // long enough to read, gone before it misleads
 constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
 
 QIcon picture(const char* name) {
@@ -140,6 +141,9 @@ void TForm1::attach(const AppWindows& windows) {
     windows_.Form2->setEditHistory(history_);
     windows_.Form4->setEditHistory(history_);
     windows_.Form6->setEditHistory(history_);
+    // What became of a typed frequency shows in the status bar for a while.
+    connect(editor, &TForm2::noted, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoteShownMs); });
     const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})

@@ -37,6 +37,7 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form4->show();
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
     Form2->setWindowIcon(Form1->windowIcon());
+    Form2->showBandOf(codeplug.bands);
     Form1->mdiArea()->addSubWindow(Form2);
     Form2->show();
     writeDialog_ = std::make_unique<TForm3>();

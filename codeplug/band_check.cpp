@@ -25,6 +25,11 @@ std::optional<BandRange> bandRange(const QString& band) {
                      match.captured(2).toLongLong() * TenHertzPerMHz};
 }
 
+bool frequencyOutsideBand(const QString& cell, const QString& band) {
+    const std::optional<BandRange> range = bandRange(band);
+    return range && !inside(cell, *range);
+}
+
 QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, const QString& band) {
     QList<ChannelOutsideBand> outside;
     const std::optional<BandRange> range = bandRange(band);

@@ -19,6 +19,10 @@ struct BandRange {
 // The range of a band name of the form "136-174MHz"; nothing for another name.
 std::optional<BandRange> bandRange(const QString& band);
 
+// Whether a frequency cell lies outside the band; false for a text that is no
+// frequency and for a band name that gives no range.
+bool frequencyOutsideBand(const QString& cell, const QString& band);
+
 // A channel with a frequency outside the band: its number (1..16) and the frequency
 // cells (RX, then TX when it differs) that lie outside, as the cells hold them.
 struct ChannelOutsideBand {

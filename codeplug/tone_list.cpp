@@ -25,6 +25,13 @@ const char* const kDcsCodes[] = {
 
 static_assert(std::size(kCtcssTones) + 2 * std::size(kDcsCodes) == ToneList::ToneCount);
 
+// A DCS code without its "D", so "023i" finds D023I.
+QString withoutDcsHead(const QString& entry) {
+    if (entry.size() > 1 && entry.at(0) == QLatin1Char('D') && entry.at(1).isDigit())
+        return entry.mid(1);
+    return entry;
+}
+
 } // namespace
 
 QStringList ToneList::tones() {
@@ -54,6 +61,18 @@ void ToneList::removeOffWord() {
     entries_.removeFirst();
     hasOffWord_ = false;
     emit changed();
+}
+
+int ToneList::firstMatch(const QString& typed) const {
+    if (typed.isEmpty())
+        return -1;
+    for (int i = 0; i < entries_.size(); ++i) {
+        const QString& entry = entries_.at(i);
+        if (entry.startsWith(typed, Qt::CaseInsensitive) ||
+            withoutDcsHead(entry).startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace vantrel

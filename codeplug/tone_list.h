@@ -25,6 +25,11 @@ public:
     // Drops the off entry of an earlier language, if there is one.
     void removeOffWord();
 
+    // The index of the first entry the typed text begins, ignoring case and the "D"
+    // that heads a DCS code ("100" gives 100.0, "d023" D023N, "023i" D023I); -1 when
+    // none does.
+    int firstMatch(const QString& typed) const;
+
     // The 258 tone texts in their fixed order, without the off entry.
     static QStringList tones();
 

@@ -894,5 +894,25 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>restore from backup %1</source>
         <translation>从备份 %1 恢复</translation>
     </message>
+    <message id="213">
+        <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
+        <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz</translation>
+    </message>
+    <message id="214">
+        <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
+        <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz</translation>
+    </message>
+    <message id="215">
+        <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
+        <translation>“%1”已改为 %2：已上调到下一个 5 kHz 或 6.25 kHz 步进</translation>
+    </message>
+    <message id="216">
+        <source>Outside the band %1: the radio may not transmit or receive here</source>
+        <translation>超出频段 %1：对讲机可能无法在此频率上发射或接收</translation>
+    </message>
+    <message id="217">
+        <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
+        <translation>发射频偏 %1 需要接收频率：请先输入接收频率</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,25 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>restore from backup %1</source>
         <translation>restore from backup %1</translation>
     </message>
+    <message id="213">
+        <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
+        <translation>'%1' became %2: the radio tunes no lower than 100 MHz</translation>
+    </message>
+    <message id="214">
+        <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
+        <translation>'%1' became %2: the radio tunes no higher than 550 MHz</translation>
+    </message>
+    <message id="215">
+        <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
+        <translation>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</translation>
+    </message>
+    <message id="216">
+        <source>Outside the band %1: the radio may not transmit or receive here</source>
+        <translation>Outside the band %1: the radio may not transmit or receive here</translation>
+    </message>
+    <message id="217">
+        <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
+        <translation>The TX offset %1 needs an RX frequency: type the RX frequency first</translation>
+    </message>
 </context>
 </TS>

@@ -210,6 +210,16 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StepRead, "read from the radio"},
     {ProgramText::StepCsvImport, "CSV import"},
     {ProgramText::StepRestoreBackup, "restore from backup %1"},
+    // Grid keyboard and notes.
+    {ProgramText::FrequencyRaisedToLowest, "'%1' became %2: the radio tunes no lower than 100 MHz"},
+    {ProgramText::FrequencyLoweredToHighest,
+     "'%1' became %2: the radio tunes no higher than 550 MHz"},
+    {ProgramText::FrequencyMovedToRaster,
+     "'%1' became %2: raised to the next 5 kHz or 6.25 kHz step"},
+    {ProgramText::CellOutsideBand,
+     "Outside the band %1: the radio may not transmit or receive here"},
+    {ProgramText::OffsetWithoutReceive,
+     "The TX offset %1 needs an RX frequency: type the RX frequency first"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -156,7 +156,13 @@ enum class ProgramText : int {
     StepRead,
     StepCsvImport,
     StepRestoreBackup,
-    Last = StepRestoreBackup,
+    // Grid keyboard and notes.
+    FrequencyRaisedToLowest,
+    FrequencyLoweredToHighest,
+    FrequencyMovedToRaster,
+    CellOutsideBand,
+    OffsetWithoutReceive,
+    Last = OffsetWithoutReceive,
 };
 
 // The text in the language applied last; the English text given when no language has

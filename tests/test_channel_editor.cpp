@@ -1,4 +1,7 @@
+#include "codeplug/band_list.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/tone_list.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/tone_selector.h"
@@ -6,9 +9,12 @@
 #include "support/controls.h"
 #include "support/scripted_prompter.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <memory>
 
@@ -31,7 +37,29 @@ private slots:
     void failedCommit_keepsCellForCorrection();
     void click_togglesOrOpens_data();
     void click_togglesOrOpens();
-    void arrowAndWheel_moveAndToggle();
+    void moving_changesNoCell();
+    void spaceAndEnter_toggle_data();
+    void spaceAndEnter_toggle();
+    void tab_movesAcrossRowsCommittingFirst_data();
+    void tab_movesAcrossRowsCommittingFirst();
+    void escape_cancelsTheEdit_data();
+    void escape_cancelsTheEdit();
+    void toneTyping_picksFirstMatch_data();
+    void toneTyping_picksFirstMatch();
+    void toneSelector_leftAndRightLeave_data();
+    void toneSelector_leftAndRightLeave();
+    void deleteKey_clearsChannelOnFrequencyCell_data();
+    void deleteKey_clearsChannelOnFrequencyCell();
+    void toneList_firstOpeningShowsList_data();
+    void toneList_firstOpeningShowsList();
+    void showing_givesGridTheFocus();
+    void typedFrequency_notesWhatItBecame_data();
+    void typedFrequency_notesWhatItBecame();
+    void outOfBandFrequency_tintedNamingBand();
+    void repeaterOffset_setsTxFromRx_data();
+    void repeaterOffset_setsTxFromRx();
+    void undo_deleteKeyAndRepeaterOffset_data();
+    void undo_deleteKeyAndRepeaterOffset();
     void channelUp_threeTimesFromRow5();
     void channelMove_changesNothing_data();
     void channelMove_changesNothing();
@@ -47,7 +75,9 @@ private slots:
 private:
     void click(int column, int row);
     void type(const QString& keys);
-    void press(Qt::Key key);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void wheelOverGrid(int angle);
+    QPoint current() const { return {grid_->col(), grid_->row()}; }
     void setRow(int row, const QStringList& cells);
     QStringList rowOf(int row) const;
     QList<QStringList> allRows() const;
@@ -55,8 +85,10 @@ private:
     // The buttons: 1 exit, 2 channel up, 3 channel down, 4 channel delete.
     QPushButton* button(int number) const;
 
-    std::unique_ptr<ChannelTable> table_;
-    std::unique_ptr<ToneList> tones_;
+    std::unique_ptr<Codeplug> codeplug_;
+    std::unique_ptr<EditHistory> history_;
+    ChannelTable* table_ = nullptr;
+    ToneList* tones_ = nullptr;
     std::unique_ptr<QMdiArea> area_;
     TForm2* form_ = nullptr;
     ChannelGrid* grid_ = nullptr;
@@ -85,8 +117,10 @@ void ChannelEditorTest::init() {
     words.OnWord = QStringLiteral("On");
     words.HighWord = QStringLiteral("High");
     words.LowWord = QStringLiteral("Low");
-    table_ = std::make_unique<ChannelTable>();
-    tones_ = std::make_unique<ToneList>();
+    codeplug_ = std::make_unique<Codeplug>();
+    history_ = std::make_unique<EditHistory>(*codeplug_);
+    table_ = &codeplug_->channels;
+    tones_ = &codeplug_->tones;
     tones_->setOffWord(words.OffWord);
     prompter_ = std::make_unique<ScriptedPrompter>();
     area_ = std::make_unique<QMdiArea>();
@@ -95,6 +129,7 @@ void ChannelEditorTest::init() {
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
     editor_ = control<QLineEdit>(form_, "bsSkinEdit1");
     toneSelector_ = control<ToneSelector>(form_, "ComboBox1");
+    form_->setEditHistory(history_.get());
     area_->addSubWindow(form_);
     form_->show();
     area_->show();
@@ -105,8 +140,8 @@ void ChannelEditorTest::init() {
 void ChannelEditorTest::cleanup() {
     area_.reset();
     prompter_.reset();
-    tones_.reset();
-    table_.reset();
+    history_.reset();
+    codeplug_.reset();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -128,9 +163,17 @@ void ChannelEditorTest::type(const QString& keys) {
     }
 }
 
-void ChannelEditorTest::press(Qt::Key key) {
-    QTest::keyPress(QApplication::focusWidget(), key);
-    QTest::keyRelease(QApplication::focusWidget(), key);
+void ChannelEditorTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+    QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+}
+
+void ChannelEditorTest::wheelOverGrid(int angle) {
+    QWidget* viewport = grid_->viewport();
+    const QPointF where = viewport->rect().center();
+    QWheelEvent event(where, viewport->mapToGlobal(where), {}, {0, angle}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
 }
 
 void ChannelEditorTest::setRow(int row, const QStringList& cells) {
@@ -313,37 +356,250 @@ void ChannelEditorTest::click_togglesOrOpens() {
     }
 }
 
-void ChannelEditorTest::arrowAndWheel_moveAndToggle() {
+// Arrows, Tab, Shift+Tab, Home and the wheel only move: a walk over every cell of every
+// row, through the editors that open on the way, leaves every cell as it was and the
+// focus in the grid.
+void ChannelEditorTest::moving_changesNoCell() {
+    for (int row = 1; row <= 15; ++row)
+        setRow(row, sampleChannel(row));
+    table_->setCell(5, 2, QStringLiteral("Low"));
+    table_->setCell(6, 3, QStringLiteral("Off"));
+    table_->setCell(7, 4, QStringLiteral("On"));
+    const QList<QStringList> before = allRows();
+    click(1, 1);
+    constexpr int kCells = 7 * 16;
+    for (int step = 1; step < kCells; ++step)
+        press(Qt::Key_Tab);
+    QCOMPARE(current(), QPoint(7, 16));
+    press(Qt::Key_Tab); // the last cell: Tab stays in the grid
+    QCOMPARE(current(), QPoint(7, 16));
+    QCOMPARE(QApplication::focusWidget(), grid_);
+    for (int step = 1; step < kCells; ++step)
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(current(), QPoint(1, 1));
+    press(Qt::Key_Up); // the headings never become current
+    QCOMPARE(current(), QPoint(1, 1));
+
+    for (int row = 1; row <= 16; ++row) {
+        for (int column = 1; column < 7; ++column)
+            press(Qt::Key_Right);
+        QCOMPARE(current(), QPoint(7, row));
+        for (int column = 1; column < 7; ++column)
+            press(Qt::Key_Left);
+        press(Qt::Key_Down);
+    }
+    QCOMPARE(current(), QPoint(1, 16));
+
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int column = 1; column < 5; ++column)
+        press(Qt::Key_Right);
+    QCOMPARE(current(), QPoint(5, 1)); // Power
+    for (int notch = 0; notch < 3; ++notch)
+        wheelOverGrid(-120);
+    QCOMPARE(current(), QPoint(5, 4));
+    wheelOverGrid(120 * 5); // up, but not past row 1
+    QCOMPARE(current(), QPoint(5, 1));
+
+    QCOMPARE(allRows(), before);
+    QVERIFY(prompter_->boxes.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), grid_);
+}
+
+void ChannelEditorTest::spaceAndEnter_toggle_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("toggled");
+    QTest::newRow("power, Space") << 5 << int(Qt::Key_Space) << "Low";
+    QTest::newRow("power, Enter") << 5 << int(Qt::Key_Return) << "Low";
+    QTest::newRow("switch A, Space") << 6 << int(Qt::Key_Space) << "Off";
+    QTest::newRow("switch B, Enter") << 7 << int(Qt::Key_Return) << "On";
+}
+
+// Reached by the keyboard the cell keeps its value; each Space or Enter toggles it.
+void ChannelEditorTest::spaceAndEnter_toggle() {
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(QString, toggled);
+    setRow(6, sampleChannel(6));
+    click(1, 6);
+    for (int c = 1; c < column; ++c)
+        press(Qt::Key_Right);
+    QCOMPARE(rowOf(6), sampleChannel(6));
+    press(Qt::Key(key));
+    QCOMPARE(table_->cell(column, 6), toggled);
+    press(Qt::Key(key));
+    QCOMPARE(rowOf(6), sampleChannel(6));
+    press(Qt::Key_Down); // an empty row: nothing to toggle
+    press(Qt::Key(key));
+    QCOMPARE(rowOf(7), kEmptyRow);
+}
+
+void ChannelEditorTest::tab_movesAcrossRowsCommittingFirst_data() {
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QString>("typed"); // in the cell, before the Tab
+    QTest::addColumn<bool>("back");     // Shift+Tab
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QString>("startCell"); // the start cell's text at the end
+    QTest::newRow("on to the next cell") << QPoint(5, 3) << "" << false << QPoint(6, 3) << "High";
+    QTest::newRow("end of a row to the next row")
+        << QPoint(7, 3) << "" << false << QPoint(1, 4) << "Off";
+    QTest::newRow("start of a row back to the row before")
+        << QPoint(1, 4) << "" << true << QPoint(7, 3) << "144.00000";
+    QTest::newRow("first cell stays") << QPoint(1, 1) << "" << true << QPoint(1, 1) << "";
+    QTest::newRow("typed frequency committed")
+        << QPoint(1, 5) << "146" << false << QPoint(2, 5) << "146.00000";
+    QTest::newRow("typed TX committed, backwards")
+        << QPoint(3, 3) << "150" << true << QPoint(2, 3) << "150.00000";
+    QTest::newRow("tone typed in the selector written")
+        << QPoint(2, 3) << "9" << false << QPoint(3, 3) << "91.5";
+    QTest::newRow("tone selector left backwards")
+        << QPoint(4, 3) << "" << true << QPoint(3, 3) << "Off";
+}
+
+void ChannelEditorTest::tab_movesAcrossRowsCommittingFirst() {
+    QFETCH(QPoint, start);
+    QFETCH(QString, typed);
+    QFETCH(bool, back);
+    QFETCH(QPoint, end);
+    QFETCH(QString, startCell);
     setRow(3, sampleChannel(3));
     setRow(4, sampleChannel(4));
-    click(5, 2); // an empty row: nothing toggles
+    grid_->moveCurrentTo(start.x(), start.y());
+    type(typed);
+    press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(current(), end);
+    QCOMPARE(table_->cell(start.x(), start.y()), startCell);
+    QVERIFY(prompter_->boxes.isEmpty());
+    // The focus stays in the grid, or in the selector opened over its tone cell.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == grid_ || toneSelector_->isAncestorOf(focus) || focus == toneSelector_);
+    if (start.y() == 5) // a new channel: the commit gave it its defaults
+        QCOMPARE(rowOf(5),
+                 (QStringList{"146.00000", "Off", "146.00000", "Off", "High", "On", "Off"}));
+}
+
+void ChannelEditorTest::escape_cancelsTheEdit_data() {
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("frequency") << QPoint(1, 4) << "146";
+    QTest::newRow("frequency edited after Enter") << QPoint(3, 4) << "\r\b\b9";
+    QTest::newRow("frequency of a new channel") << QPoint(1, 5) << "146";
+    QTest::newRow("tone") << QPoint(2, 4) << "100";
+}
+
+// Escape gives the cell back its text; leaving it afterwards commits nothing.
+void ChannelEditorTest::escape_cancelsTheEdit() {
+    QFETCH(QPoint, cell);
+    QFETCH(QString, typed);
+    setRow(4, sampleChannel(4));
+    const QList<QStringList> before = allRows();
+    grid_->moveCurrentTo(cell.x(), cell.y());
+    type(typed);
+    QVERIFY(table_->cell(cell.x(), cell.y()) != before[cell.y() - 1][cell.x() - 1] ||
+            !toneSelector_->isHidden());
+    press(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), grid_);
+    QCOMPARE(allRows(), before);
+    QVERIFY(toneSelector_->isHidden());
+    if (cell.x() != 2)
+        QCOMPARE(editor_->text(), table_->cell(cell.x(), cell.y()));
     press(Qt::Key_Down);
-    QCOMPARE(table_->cell(5, 3), QStringLiteral("Low"));
+    QCOMPARE(allRows(), before);
+    QVERIFY(prompter_->boxes.isEmpty());
+}
 
-    ChannelGrid* grid = grid_;
-    const auto wheel = [grid](int angle) {
-        const QPointF where = grid->viewport()->rect().center();
-        QWheelEvent event(where, grid->viewport()->mapToGlobal(where), {}, {0, angle}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &event);
-    };
-    wheel(-120); // towards the user: one row down
-    QCOMPARE(grid->row(), 4);
-    QCOMPARE(table_->cell(5, 4), QStringLiteral("Low"));
-    wheel(120 * 5); // up, but not past row 1
-    QCOMPARE(grid->row(), 1);
-    QCOMPARE(table_->cell(5, 3), QStringLiteral("High"));
-    QCOMPARE(table_->cell(5, 4), QStringLiteral("Low"));
+void ChannelEditorTest::toneTyping_picksFirstMatch_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("CTCSS by its digits") << "100"
+                                         << "100.0";
+    QTest::newRow("DCS, lower case") << "d023"
+                                     << "D023N";
+    QTest::newRow("DCS without its D, inverted") << "023i"
+                                                 << "D023I";
+    QTest::newRow("the off word") << "of"
+                                  << "Off";
+    QTest::newRow("a stray character keeps the choice") << "10x"
+                                                        << "100.0";
+    QTest::newRow("nothing matches") << "q"
+                                     << "88.5";
+}
 
-    press(Qt::Key_Up); // the headings never become current
-    QCOMPARE(grid->row(), 1);
-    press(Qt::Key_Left);
-    press(Qt::Key_Left);
-    press(Qt::Key_Left);
-    press(Qt::Key_Left);
-    press(Qt::Key_Left);
-    QCOMPARE(grid->col(), 1);
-    QVERIFY(editorOpenOver(1, 1));
+// In the open selector, and from the grid when the selector is closed: typed
+// characters pick the first entry they begin; Enter writes it.
+void ChannelEditorTest::toneTyping_picksFirstMatch() {
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    setRow(8, sampleChannel(8));
+    grid_->moveCurrentTo(2, 8);
+    QVERIFY(toneSelector_->hasFocus());
+    type(typed);
+    QCOMPARE(toneSelector_->currentText(), picked);
+    QCOMPARE(table_->cell(2, 8), QStringLiteral("88.5")); // not yet written
+    press(Qt::Key_Return);
+    QCOMPARE(table_->cell(2, 8), picked);
+    QVERIFY(toneSelector_->isHidden());
+    QCOMPARE(QApplication::focusWidget(), grid_);
+
+    table_->setCell(2, 8, QStringLiteral("88.5"));
+    type(typed); // the first character reaches the grid and opens the selector
+    press(Qt::Key_Return);
+    QCOMPARE(table_->cell(2, 8), picked);
+    QCOMPARE(rowOf(8).mid(2), sampleChannel(8).mid(2));
+}
+
+void ChannelEditorTest::toneSelector_leftAndRightLeave_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 3;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 1;
+}
+
+// Up and Down choose in the open selector; Left and Right write the choice and move.
+void ChannelEditorTest::toneSelector_leftAndRightLeave() {
+    QFETCH(int, key);
+    QFETCH(int, column);
+    setRow(8, sampleChannel(8));
+    grid_->moveCurrentTo(2, 8);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(current(), QPoint(2, 8));
+    press(Qt::Key(key));
+    QCOMPARE(current(), QPoint(column, 8));
+    QCOMPARE(table_->cell(2, 8), QStringLiteral("91.5"));
+    QVERIFY(toneSelector_->isHidden());
+    QCOMPARE(QApplication::focusWidget(), grid_);
+}
+
+void ChannelEditorTest::deleteKey_clearsChannelOnFrequencyCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("RX cell") << 1 << true;
+    QTest::newRow("TX cell") << 3 << true;
+    QTest::newRow("tone cell") << 2 << false;
+    QTest::newRow("power cell") << 5 << false;
+}
+
+void ChannelEditorTest::deleteKey_clearsChannelOnFrequencyCell() {
+    QFETCH(int, column);
+    QFETCH(bool, clears);
+    for (int row = 4; row <= 6; ++row)
+        setRow(row, sampleChannel(row));
+    QList<QStringList> expected = allRows();
+    if (clears)
+        expected[4] = kEmptyRow;
+    grid_->moveCurrentTo(column, 5);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Escape); // closes an open selector unchanged
+    QCOMPARE(allRows(), expected);
+    QVERIFY(prompter_->boxes.isEmpty());
+    if (column == 1) {
+        QVERIFY(editorOpenOver(1, 5));
+        QCOMPARE(editor_->text(), QString());
+    }
+    press(Qt::Key_Delete); // on the emptied row, nothing more
+    QCOMPARE(allRows(), expected);
 }
 
 void ChannelEditorTest::channelUp_threeTimesFromRow5() {
@@ -440,11 +696,11 @@ void ChannelEditorTest::channelDelete() {
 void ChannelEditorTest::toneSelector_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QList<int>>("keys");   // in the open selector
-    QTest::addColumn<bool>("leaveByClick"); // else by typing a letter
+    QTest::addColumn<bool>("leaveByClick"); // else by Enter
     QTest::addColumn<QString>("after");
-    QTest::newRow("letter keeps the chosen entry")
+    QTest::newRow("Enter keeps the chosen entry")
         << "88.5" << QList<int>{Qt::Key_Down} << false << "91.5";
-    QTest::newRow("letter alone keeps the cell") << "88.5" << QList<int>{} << false << "88.5";
+    QTest::newRow("Enter alone keeps the cell") << "88.5" << QList<int>{} << false << "88.5";
     QTest::newRow("clicking another cell writes the choice")
         << "Off" << QList<int>{Qt::Key_Down, Qt::Key_Down} << true << "69.3";
     QTest::newRow("tone outside the list survives") << "D017N" << QList<int>{} << true << "D017N";
@@ -472,7 +728,7 @@ void ChannelEditorTest::toneSelector() {
     if (leaveByClick)
         click(1, 9);
     else
-        type("x");
+        press(Qt::Key_Return);
     QVERIFY(selector->isHidden());
     QCOMPARE(table_->cell(4, 8), after);
     QCOMPARE(QApplication::focusWidget(), grid_);
@@ -552,6 +808,230 @@ void ChannelEditorTest::exitAfterCloseWhileTyping() {
     form_->close();
     area_.reset();
     QCOMPARE(rowOf(2).first(), QStringLiteral("100.00000")); // committed on close
+}
+
+void ChannelEditorTest::toneList_firstOpeningShowsList_data() {
+    QTest::addColumn<bool>("byKey"); // F4, else a click on the arrow
+    QTest::newRow("F4") << true;
+    QTest::newRow("click on the arrow") << false;
+}
+
+// The very first opening of this selector's list shows the list, and the selector
+// stays open for the choice.
+void ChannelEditorTest::toneList_firstOpeningShowsList() {
+    QFETCH(bool, byKey);
+    setRow(8, sampleChannel(8));
+    click(2, 8);
+    QVERIFY(toneSelector_->hasFocus());
+    if (byKey) {
+        press(Qt::Key_F4);
+    } else {
+        QStyleOptionComboBox option;
+        option.initFrom(toneSelector_);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = toneSelector_->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, toneSelector_);
+        QTest::mouseClick(toneSelector_, Qt::LeftButton, {}, arrow.center());
+    }
+    QTRY_VERIFY(toneSelector_->view()->isVisible());
+    QVERIFY(toneSelector_->isVisible());
+    QTest::qWait(50); // nothing that arrives after the opening closes it again
+    QVERIFY(toneSelector_->view()->isVisible());
+    QVERIFY(toneSelector_->isVisible());
+    toneSelector_->hidePopup();
+    QVERIFY(toneSelector_->isVisible());
+    QCOMPARE(table_->cell(2, 8), QStringLiteral("88.5"));
+}
+
+// After Exit, after a hide and from minimised alike, the window comes back with the
+// focus in the grid: a Space then changes no channel.
+void ChannelEditorTest::showing_givesGridTheFocus() {
+    setRow(1, sampleChannel(1));
+    setRow(2, sampleChannel(2));
+    const QList<QStringList> before = allRows();
+    click(1, 2);
+    button(2)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+    form_->bringBack();
+    QCOMPARE(QApplication::focusWidget(), grid_);
+
+    form_->hide();
+    button(3)->setFocus(Qt::TabFocusReason);
+    form_->show();
+    QCOMPARE(QApplication::focusWidget(), grid_);
+
+    form_->showMinimized();
+    QVERIFY(form_->isMinimized());
+    form_->bringBack();
+    QVERIFY(!form_->isMinimized());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), grid_);
+    press(Qt::Key_Space);
+    QCOMPARE(allRows(), before);
+}
+
+void ChannelEditorTest::typedFrequency_notesWhatItBecame_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("note"); // empty: none
+    QTest::newRow("below the radio's range")
+        << "50"
+        << "100.00000"
+        << "'50' became 100.00000: the radio tunes no lower than 100 MHz";
+    QTest::newRow("above the radio's range")
+        << "1234"
+        << "550.00000"
+        << "'1234' became 550.00000: the radio tunes no higher than 550 MHz";
+    QTest::newRow("off the raster")
+        << "145.0031"
+        << "145.00500"
+        << "'145.0031' became 145.00500: raised to the next 5 kHz or 6.25 kHz step";
+    QTest::newRow("only the form changes") << "145"
+                                           << "145.00000"
+                                           << "";
+    QTest::newRow("on the 6.25 kHz raster") << "145.00625"
+                                            << "145.00625"
+                                            << "";
+}
+
+void ChannelEditorTest::typedFrequency_notesWhatItBecame() {
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(QString, note);
+    QSignalSpy notes(form_, &TForm2::noted);
+    click(1, 3);
+    type(typed);
+    press(Qt::Key_Return);
+    QCOMPARE(table_->cell(1, 3), cell);
+    QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+    if (!note.isEmpty())
+        QCOMPARE(notes.first().first().toString(), note);
+    press(Qt::Key_Down); // moving on commits again, and notes nothing more
+    QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+}
+
+// A frequency outside the selected band is kept, tinted, its tool tip naming the band;
+// a cell Write refuses keeps its red flag.
+void ChannelEditorTest::outOfBandFrequency_tintedNamingBand() {
+    BandList bands;
+    bands.append(QStringLiteral("136-174MHz"));
+    bands.append(QStringLiteral("400-480MHz"));
+    bands.select(0);
+    form_->showBandOf(bands);
+    setRow(2, {"200.00000", "88.5", "145.00000", "Off", "High", "On", "Off"});
+    setRow(3, {"600.00000", "88.5", "145.00000", "Off", "High", "On", "Off"});
+    const QAbstractItemModel* model = grid_->model();
+    const auto background = [model](int column, int row) {
+        return model->index(row, column).data(Qt::BackgroundRole);
+    };
+    const auto tip = [model](int column, int row) {
+        return model->index(row, column).data(Qt::ToolTipRole).toString();
+    };
+    const QVariant outside = background(1, 2);
+    const QVariant refused = background(1, 3);
+    QVERIFY(outside.isValid());
+    QVERIFY(refused.isValid());
+    QVERIFY(outside.value<QBrush>().color() != refused.value<QBrush>().color());
+    QCOMPARE(
+        tip(1, 2),
+        QStringLiteral("Outside the band 136-174MHz: the radio may not transmit or receive here"));
+    QVERIFY(!tip(1, 3).contains(QStringLiteral("136-174MHz")));
+    QVERIFY(!background(3, 2).isValid());
+    QVERIFY(tip(3, 2).isEmpty());
+    QVERIFY(!background(2, 2).isValid()); // a tone cell is no frequency
+
+    QSignalSpy repaint(model, &QAbstractItemModel::dataChanged);
+    bands.select(1);
+    QVERIFY(!repaint.isEmpty());
+    QCOMPARE(background(3, 2), outside);
+    QVERIFY(tip(3, 2).contains(QStringLiteral("400-480MHz")));
+    QCOMPARE(table_->cell(1, 2), QStringLiteral("200.00000")); // kept as it is
+}
+
+void ChannelEditorTest::repeaterOffset_setsTxFromRx_data() {
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("plus") << "145.00000"
+                          << "+0.6"
+                          << "145.60000"
+                          << "";
+    QTest::newRow("minus whole MHz") << "145.00000"
+                                     << "-5"
+                                     << "140.00000"
+                                     << "";
+    QTest::newRow("clamped") << "145.00000"
+                             << "-600"
+                             << "100.00000"
+                             << "";
+    QTest::newRow("raised to the raster") << "145.00000"
+                                          << "+0.0031"
+                                          << "145.00500"
+                                          << "";
+    QTest::newRow("RX no frequency")
+        << "4x"
+        << "+0.6"
+        << "+0.6"
+        << "The TX offset +0.6 needs an RX frequency: type the RX frequency first";
+}
+
+void ChannelEditorTest::repeaterOffset_setsTxFromRx() {
+    QFETCH(QString, rx);
+    QFETCH(QString, typed);
+    QFETCH(QString, tx);
+    QFETCH(QString, message);
+    setRow(5, {rx, "Off", "150.00000", "Off", "High", "On", "Off"});
+    grid_->moveCurrentTo(3, 5);
+    type(typed); // the sign reaches the grid and starts the edit
+    QCOMPARE(editor_->text(), typed);
+    press(Qt::Key_Return);
+    QCOMPARE(table_->cell(3, 5), tx);
+    QCOMPARE(table_->cell(1, 5), rx);
+    if (message.isEmpty()) {
+        QVERIFY(prompter_->boxes.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), grid_);
+    } else {
+        QCOMPARE(prompter_->boxes.value(0).text, message);
+        QCOMPARE(QApplication::focusWidget(), editor_); // kept for correction
+    }
+}
+
+void ChannelEditorTest::undo_deleteKeyAndRepeaterOffset_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // empty: the Delete key
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<QString>("undoText");
+    QTest::newRow("Delete key") << 1 << "" << kEmptyRow << "&Undo deletion of channel 5";
+    QTest::newRow("repeater offset")
+        << 3 << "-0.6" << QStringList{"145.00000", "88.5", "144.40000", "Off", "High", "On", "Off"}
+        << "&Undo edit of channel 5";
+}
+
+// Each is one step: undo gives the channel back whole, redo repeats the change.
+void ChannelEditorTest::undo_deleteKeyAndRepeaterOffset() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, changed);
+    QFETCH(QString, undoText);
+    const QStringList before{"145.00000", "88.5", "150.00000", "Off", "High", "On", "Off"};
+    setRow(5, before);
+    grid_->moveCurrentTo(column, 5);
+    if (typed.isEmpty()) {
+        press(Qt::Key_Delete);
+    } else {
+        type(typed);
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(rowOf(5), changed);
+    QCOMPARE(history_->undoText(), undoText);
+    history_->undo();
+    QCOMPARE(rowOf(5), before);
+    QVERIFY(!history_->canUndo());
+    history_->redo();
+    QCOMPARE(rowOf(5), changed);
 }
 
 QTEST_MAIN(ChannelEditorTest)

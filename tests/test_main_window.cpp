@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,8 @@ private slots:
     void dialogRule_disablesAndClosingEnables_data();
     void dialogRule_disablesAndClosingEnables();
     void childWindow_hideAndBringBack_keepsData();
+    void editMenu_restoresMinimisedWindows();
+    void typedFrequency_noteInStatusBar();
     void help_doesNothing();
     void restoreBackup_listsNewestFirstAndOpensThePicked();
     void restoreBackup_emptyFolder_saysSoAndOpensNothing();
@@ -175,6 +178,39 @@ void MainWindowTest::childWindow_hideAndBringBack_keepsData() {
     QCOMPARE(control<ChannelGrid>(app.Form2, "StringGrid1")->model()->index(4, 1).data().toString(),
              QStringLiteral("145.00000"));
     QCOMPARE(optionList(app, FunctionOptions::TimeOut)->currentIndex(), 6);
+}
+
+void MainWindowTest::editMenu_restoresMinimisedWindows() {
+    VantrelApp& app = fixture_.start();
+    app.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.Form1));
+    app.Form2->showMinimized();
+    app.Form4->showMinimized();
+    command(app, "N11")->trigger();
+    QVERIFY(!app.Form4->isMinimized());
+    QVERIFY(app.Form2->isMinimized()); // only the window the command names
+    command(app, "N9")->trigger();
+    QVERIFY(!app.Form2->isMinimized());
+    QVERIFY(app.Form2->isVisible());
+    QCOMPARE(app.Form1->mdiArea()->activeSubWindow(), app.Form2);
+    QCOMPARE(QApplication::focusWidget(), control<ChannelGrid>(app.Form2, "StringGrid1"));
+}
+
+// The editor's note reaches the main window's status bar, in the language applied
+// (Chinese at the first start).
+void MainWindowTest::typedFrequency_noteInStatusBar() {
+    VantrelApp& app = fixture_.start();
+    app.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.Form1));
+    auto* grid = control<ChannelGrid>(app.Form2, "StringGrid1");
+    grid->moveCurrentTo(1, 2);
+    grid->setFocus();
+    for (const char key : {'5', '0'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(app.codeplug.channels.cell(1, 2), QStringLiteral("100.00000"));
+    QCOMPARE(app.Form1->statusBar()->currentMessage(),
+             QStringLiteral("“50”已改为 100.00000：对讲机可调的最低频率为 100 MHz"));
 }
 
 void MainWindowTest::help_doesNothing() {

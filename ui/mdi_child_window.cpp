@@ -25,7 +25,7 @@ void MdiChildWindow::showEvent(QShowEvent* event) {
 }
 
 void MdiChildWindow::bringBack() {
-    if (hiddenByClose_) {
+    if (hiddenByClose_ || isMinimized()) {
         hiddenByClose_ = false;
         showNormal();
     }
@@ -33,7 +33,7 @@ void MdiChildWindow::bringBack() {
     raise();
     if (QMdiArea* area = mdiArea())
         area->setActiveSubWindow(this);
-    setFocus();
+    takeFocus();
 }
 
 void MdiChildWindow::closeEvent(QCloseEvent* event) {

@@ -15,8 +15,8 @@ public:
     bool hiddenByClose() const { return hiddenByClose_; }
     void clearHiddenFlag() { hiddenByClose_ = false; }
 
-    // Shows the window again: an ordinary show in front, or, after a close, back in
-    // its normal state.
+    // Shows the window again in front, in its normal state after a close or when
+    // minimised, with the focus given by takeFocus().
     void bringBack();
 
     // The widget that holds the window's controls, sized to the client area.
@@ -26,6 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Gives the focus to the control that gets it whenever the window is shown.
+    virtual void takeFocus() { setFocus(); }
 
 private:
     QWidget* client_;

@@ -3,7 +3,9 @@
 #include "codeplug/channel_commit.h"
 #include "codeplug/channel_table.h"
 #include "codeplug/edit_history.h"
+#include "codeplug/frequency_note.h"
 #include "codeplug/frequency_text.h"
+#include "codeplug/repeater_offset.h"
 #include "codeplug/windows/channel_grid.h"
 #include "codeplug/windows/channel_grid_model.h"
 #include "codeplug/windows/editor_undo_keys.h"
@@ -14,6 +16,8 @@
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
@@ -55,6 +59,8 @@ TForm2::~TForm2() {
     // may still report focus changes then: nothing of theirs must reach it.
     StringGrid1->onSelectCell = nullptr;
     StringGrid1->onClick = nullptr;
+    StringGrid1->onActivate = nullptr;
+    StringGrid1->onDelete = nullptr;
     StringGrid1->onKeyPress = nullptr;
     StringGrid1->onEnter = nullptr;
     const QObject* senders[] = {ComboBox1, bsSkinEdit1, frequencyKeys_, &table_, this};
@@ -92,13 +98,19 @@ void TForm2::connectHandlers() {
         return StringGrid1SelectCell(column, row);
     };
     StringGrid1->onClick = [this] { StringGrid1Click(); };
+    StringGrid1->onActivate = [this] { StringGrid1Activate(); };
+    StringGrid1->onDelete = [this] { StringGrid1Delete(); };
     StringGrid1->onKeyPress = [this](QChar typed) { StringGrid1KeyPress(typed); };
     StringGrid1->onEnter = [this] { StringGrid1Enter(); };
     connect(frequencyKeys_, &FrequencyKeyFilter::enterPressed, this, &TForm2::bsSkinEdit1KeyPress);
     connect(frequencyKeys_, &FrequencyKeyFilter::keyReleased, this, &TForm2::bsSkinEdit1KeyUp);
+    connect(frequencyKeys_, &FrequencyKeyFilter::escapePressed, this, &TForm2::cancelFrequencyEdit);
+    connect(frequencyKeys_, &FrequencyKeyFilter::leftBy, this, &TForm2::leaveEditorBy);
     // Edits made with the mouse (pasting) reach the cell as typing does.
     connect(bsSkinEdit1, &QLineEdit::textEdited, this, &TForm2::bsSkinEdit1KeyUp);
-    connect(ComboBox1, &ToneSelector::characterTyped, this, &TForm2::ComboBox1KeyPress);
+    connect(ComboBox1, &ToneSelector::chosen, this, &TForm2::ComboBox1KeyPress);
+    connect(ComboBox1, &ToneSelector::cancelled, this, &TForm2::ComboBox1Cancel);
+    connect(ComboBox1, &ToneSelector::leftBy, this, &TForm2::leaveEditorBy);
     connect(ComboBox1, &ToneSelector::exited, this, &TForm2::ComboBox1Exit);
     connect(TeButton1, &QPushButton::clicked, this, &TForm2::TeButton1Click);
     connect(TeButton2, &QPushButton::clicked, this, &TForm2::TeButton2Click);
@@ -125,8 +137,7 @@ bool TForm2::commitEdit() {
     // An open tone selector's choice counts as typed: Save and Write must see it.
     if (!ComboBox1->isHidden())
         table_.setCell(EditCol, ToneRow, ComboBox1->currentText());
-    const Result<> committed =
-        sendallcell(table_, EditCol, EditRow, storedTexts(), userDecimalSeparator());
+    const Result<> committed = commitCell();
     if (committed) {
         // The typing and its commit are one step; a refused commit is none yet.
         StringGrid1->recordStep(ProgramText::StepCellEdit, {EditRow}, [] {});
@@ -138,8 +149,36 @@ bool TForm2::commitEdit() {
     return false;
 }
 
+// A TX typed as an offset becomes RX plus the offset first; a frequency the commit
+// changed is noted.
+Result<> TForm2::commitCell() {
+    const QChar separator = userDecimalSeparator();
+    const QString text = table_.cell(EditCol, EditRow);
+    if (EditCol == ChannelTable::Frequency2 && isRepeaterOffset(text)) {
+        const Result<QString> transmit =
+            offsetFrequency(table_.cell(ChannelTable::Frequency1, EditRow), text, separator);
+        if (!transmit)
+            return transmit.problem();
+        table_.setCell(EditCol, EditRow, *transmit);
+    }
+    const QString typed = table_.cell(EditCol, EditRow);
+    const Result<> committed = sendallcell(table_, EditCol, EditRow, storedTexts(), separator);
+    if (committed && frequencyCellOpen())
+        noteAdjustment(typed);
+    return committed;
+}
+
+void TForm2::noteAdjustment(const QString& typed) {
+    if (const std::optional<Problem> note = frequencyAdjustment(typed, userDecimalSeparator()))
+        emit noted(describe(*note));
+}
+
 void TForm2::clearFrequencyEditor() {
     bsSkinEdit1->clear();
+}
+
+void TForm2::showBandOf(const BandList& bands) {
+    gridModel_->showBandOf(bands);
 }
 
 void TForm2::applyTexts(const WindowTexts& texts) {
@@ -160,7 +199,6 @@ void TForm2::StringGrid1Click() {
     bsSkinEdit1->hide();
     EditCol = StringGrid1->col();
     EditRow = StringGrid1->row();
-    const StoredTexts& words = storedTexts();
     const bool channel = table_.channelExists(EditRow);
     switch (EditCol) {
     case ChannelTable::Frequency1:
@@ -175,18 +213,36 @@ void TForm2::StringGrid1Click() {
         if (channel)
             openToneSelector();
         break;
-    case ChannelTable::Power:
-        if (channel)
-            toggleCell(words.HighWord, words.LowWord);
-        break;
-    case ChannelTable::SwitchA:
-    case ChannelTable::SwitchB:
-        if (channel)
-            toggleCell(words.OffWord, words.OnWord);
-        break;
     default:
         break;
     }
+}
+
+// A click on the cell, Space or Enter: the only ways to toggle Power and the switches.
+void TForm2::StringGrid1Activate() {
+    if (!toggleCellOpen())
+        return;
+    const StoredTexts& words = storedTexts();
+    if (EditCol == ChannelTable::Power)
+        toggleCell(words.HighWord, words.LowWord);
+    else
+        toggleCell(words.OffWord, words.OnWord);
+}
+
+bool TForm2::toggleCellOpen() const {
+    return (EditCol == ChannelTable::Power || EditCol == ChannelTable::SwitchA ||
+            EditCol == ChannelTable::SwitchB) &&
+           table_.channelExists(EditRow);
+}
+
+// Delete on a frequency cell empties the channel, as one step; the editor opens again,
+// empty.
+void TForm2::StringGrid1Delete() {
+    if (!frequencyCellOpen() || !table_.channelExists(EditRow))
+        return;
+    const int row = EditRow;
+    StringGrid1->recordStep(ProgramText::StepDelete, {row}, [this, row] { table_.clearRow(row); });
+    StringGrid1Click();
 }
 
 // A cell holding `first` gets `second`; any other text becomes `first`.
@@ -203,7 +259,9 @@ QPoint TForm2::editorPlace() const {
 
 void TForm2::openFrequencyEditor() {
     bsSkinEdit1->move(editorPlace());
-    bsSkinEdit1->setText(table_.cell(EditCol, EditRow));
+    textBeforeEdit_ = table_.cell(EditCol, EditRow);
+    bsSkinEdit1->setText(textBeforeEdit_);
+    frequencyKeys_->setOffsetAllowed(EditCol == ChannelTable::Frequency2);
     bsSkinEdit1->show();
     bsSkinEdit1->raise();
 }
@@ -222,19 +280,71 @@ bool TForm2::frequencyCellOpen() const {
            (EditCol == ChannelTable::Frequency2 && table_.channelExists(EditRow));
 }
 
+// Space and Enter toggle or open the cell's editor; other characters start an edit.
 void TForm2::StringGrid1KeyPress(QChar typed) {
-    if (!frequencyCellOpen() || !!bsSkinEdit1->isHidden())
+    const bool enter = typed == QLatin1Char('\r') || typed == QLatin1Char(' ');
+    if (toggleCellOpen()) {
+        if (enter)
+            StringGrid1Activate();
         return;
+    }
+    if ((EditCol == ChannelTable::Tone1 || EditCol == ChannelTable::Tone2) &&
+        table_.channelExists(EditRow)) {
+        // Escape and other control characters leave the selector closed.
+        if (enter || typed.isPrint())
+            openToneSelector();
+        if (!enter && typed.isPrint())
+            ComboBox1->searchTyped(typed);
+        return;
+    }
+    if (!frequencyCellOpen() || bsSkinEdit1->isHidden())
+        return;
+    const bool sign = typed == QLatin1Char('+') || typed == QLatin1Char('-');
     if (typed == QLatin1Char('\r')) {
         // Edit the shown text: all of it selected, as focus into an edit does.
         bsSkinEdit1->setFocus(Qt::OtherFocusReason);
         bsSkinEdit1->selectAll();
-    } else if (typed.isDigit() && typed.unicode() < 0x80) {
-        bsSkinEdit1->setText(typed);
-        bsSkinEdit1->setFocus(Qt::OtherFocusReason);
-        bsSkinEdit1->deselect();
-        bsSkinEdit1->setCursorPosition(1);
+    } else if ((typed.isDigit() && typed.unicode() < 0x80) ||
+               (sign && EditCol == ChannelTable::Frequency2)) {
+        startTyping(typed);
     }
+}
+
+void TForm2::startTyping(const QString& text) {
+    bsSkinEdit1->setText(text);
+    bsSkinEdit1->setFocus(Qt::OtherFocusReason);
+    bsSkinEdit1->deselect();
+    bsSkinEdit1->setCursorPosition(text.size());
+    holdEditStart();
+    table_.setCell(EditCol, EditRow, text);
+}
+
+// Escape: the cell gets back the text it had when its editor opened.
+void TForm2::cancelFrequencyEdit() {
+    bsSkinEdit1->setText(textBeforeEdit_);
+    table_.setCell(EditCol, EditRow, textBeforeEdit_);
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab out of the frequency editor, or Tab or Left or Right out of the tone selector:
+// the edit is committed (the selector writes its choice as it loses the focus), then
+// the key moves on in the grid as it does there. A failed commit keeps the editor.
+void TForm2::leaveEditorBy(int key) {
+    const bool typing = bsSkinEdit1->hasFocus();
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+    if (typing)
+        bsSkinEdit1->hide();
+    if (!commitEdit()) {
+        if (typing) {
+            bsSkinEdit1->show();
+            bsSkinEdit1->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(StringGrid1, &press);
+    if (typing && bsSkinEdit1->isHidden() && frequencyCellOpen())
+        StringGrid1Click(); // Tab at the last cell stays: the editor shows there again
 }
 
 void TForm2::StringGrid1Enter() {
@@ -269,6 +379,12 @@ void TForm2::holdEditStart() {
 void TForm2::ComboBox1KeyPress() {
     StringGrid1->setFocus(Qt::OtherFocusReason);
     ComboBox1->hide();
+}
+
+// Escape: the selector shows the cell's text again, so leaving it writes nothing new.
+void TForm2::ComboBox1Cancel() {
+    ComboBox1->showText(table_.cell(EditCol, ToneRow));
+    ComboBox1KeyPress();
 }
 
 void TForm2::ComboBox1Exit() {
@@ -335,6 +451,16 @@ void TForm2::TeButton4Click() {
         return;
     if (StringGrid1->setCol(ChannelTable::Frequency1))
         StringGrid1->setRow(EditRow);
+}
+
+// Each showing, the first one and one after a close alike, starts in the grid.
+void TForm2::showEvent(QShowEvent* event) {
+    MdiChildWindow::showEvent(event);
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::takeFocus() {
+    StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::FormActivate() {

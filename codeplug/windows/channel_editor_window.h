@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/windows/channel_grid.h"
+#include "i18n/result.h"
 #include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
 
@@ -9,6 +10,7 @@ class QPushButton;
 
 namespace vantrel {
 
+class BandList;
 class ChannelGridModel;
 class ChannelTable;
 class EditHistory;
@@ -38,6 +40,8 @@ public:
     bool commitEdit();
     // Empties the frequency editor's text.
     void clearFrequencyEditor();
+    // Frequencies outside the band selected in the list are shown tinted.
+    void showBandOf(const BandList& bands);
 
     // Where every change made here is kept as a step to undo (none: not kept).
     void setEditHistory(EditHistory* history) { StringGrid1->setEditHistory(history); }
@@ -51,8 +55,15 @@ public:
     // The row for which the tone selector was last opened.
     int ToneRow = 0;
 
+signals:
+    // A note for the status bar, in the language applied: a typed frequency that was
+    // clamped or raised to the raster, and what it became.
+    void noted(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void takeFocus() override;
 
 private:
     ChannelGrid* StringGrid1;
@@ -68,11 +79,14 @@ private:
 
     bool StringGrid1SelectCell(int column, int row);
     void StringGrid1Click();
+    void StringGrid1Activate();
+    void StringGrid1Delete();
     void StringGrid1KeyPress(QChar typed);
     void StringGrid1Enter();
     void bsSkinEdit1KeyPress(); // Enter; the other keys are ruled by FrequencyKeyFilter
     void bsSkinEdit1KeyUp();
     void ComboBox1KeyPress();
+    void ComboBox1Cancel();
     void ComboBox1Exit();
     void TeButton1Click();
     void TeButton2Click();
@@ -81,6 +95,12 @@ private:
     void FormActivate();
     void FormDeactivate();
 
+    Result<> commitCell();
+    void noteAdjustment(const QString& typed);
+    void leaveEditorBy(int key);
+    void cancelFrequencyEdit();
+    void startTyping(const QString& text);
+    bool toggleCellOpen() const;
     void moveChannel(int step);
     void openFrequencyEditor();
     void openToneSelector();
@@ -96,6 +116,7 @@ private:
     ChannelGridModel* gridModel_;
     FrequencyKeyFilter* frequencyKeys_;
     bool reportingError_ = false;
+    QString textBeforeEdit_; // the frequency cell's text when its editor opened
 };
 
 } // namespace vantrel

@@ -47,7 +47,8 @@ ChannelGrid::ChannelGrid(ChannelGridModel* model, QWidget* parent) : QTableView(
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
+    // Tab reaches keyPressEvent as a move within the grid.
+    setTabKeyNavigation(true);
     verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     for (int column = 0; column < ChannelTable::ColumnCount; ++column)
@@ -100,8 +101,10 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
         return;
     if (index == currentIndex())
         raiseClick();
-    else
-        moveCurrentTo(index.column(), index.row());
+    else if (!moveCurrentTo(index.column(), index.row()))
+        return;
+    if (onActivate)
+        onActivate();
 }
 
 // Each press of a double click counts as a click of its own.
@@ -120,6 +123,11 @@ void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
 void ChannelGrid::keyPressEvent(QKeyEvent* event) {
     if (moveByKey(event))
         return;
+    if (event->key() == Qt::Key_Delete) {
+        if (onDelete)
+            onDelete();
+        return;
+    }
     const QString text = event->text();
     if (!text.isEmpty() && text != QLatin1String("\t")) {
         // Typed characters never search or edit the cells; the window decides.
@@ -157,9 +165,25 @@ bool ChannelGrid::moveByKey(const QKeyEvent* event) {
     case Qt::Key_End:
         moveCurrentTo(kLastColumn, control ? kLastRow : row());
         return true;
+    case Qt::Key_Tab:
+        moveAcross(+1);
+        return true;
+    case Qt::Key_Backtab:
+        moveAcross(-1);
+        return true;
     default:
         return false;
     }
+}
+
+// One cell on in reading order, from the end of a row to the start of the next; the
+// first and last channel cells are the ends.
+void ChannelGrid::moveAcross(int step) {
+    constexpr int kColumns = kLastColumn - kFirstColumn + 1;
+    const int place = (row() - kFirstRow) * kColumns + (col() - kFirstColumn) + step;
+    if (place < 0 || place >= kColumns * (kLastRow - kFirstRow + 1))
+        return;
+    moveCurrentTo(kFirstColumn + place % kColumns, kFirstRow + place / kColumns);
 }
 
 void ChannelGrid::wheelEvent(QWheelEvent* event) {

@@ -12,11 +12,14 @@ class ChannelGridModel;
 class EditHistory;
 
 // StringGrid1: the channel grid. Every change of its current cell, by mouse, arrow
-// keys, the wheel or the program, goes through one path that asks the select-cell
+// keys, Tab, the wheel or the program, goes through one path that asks the select-cell
 // handler first (which may refuse it) and raises the click handler afterwards; a
-// click on the current cell raises the click handler too. Typed characters and the
-// arrival of the focus are passed on as well. The fixed heading row and number
-// column never become current.
+// click on the current cell raises the click handler too. Moving only moves: a press
+// of the mouse on a cell raises the activate handler as well, which is what may
+// change the cell. Typed characters (Space and Enter among them), Delete and the
+// arrival of the focus are passed on as well. Tab and Shift+Tab move across the cells
+// and on to the next or previous row, never out of the grid. The fixed heading row
+// and number column never become current.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 public:
@@ -25,6 +28,8 @@ public:
     // The handlers the window installs.
     std::function<bool(int column, int row)> onSelectCell; // false keeps the current cell
     std::function<void()> onClick;
+    std::function<void()> onActivate; // a mouse press on a cell, after any move
+    std::function<void()> onDelete;
     std::function<void(QChar typed)> onKeyPress;
     std::function<void()> onEnter;
 
@@ -59,6 +64,7 @@ protected:
 
 private:
     bool moveByKey(const QKeyEvent* event);
+    void moveAcross(int step);
     void raiseClick();
 
     EditHistory* history_ = nullptr;

@@ -1,5 +1,7 @@
 #include "codeplug/windows/channel_grid_model.h"
 
+#include "codeplug/band_check.h"
+#include "codeplug/band_list.h"
 #include "codeplug/channel_table.h"
 #include "i18n/problem_text.h"
 #include "radio/cell_check.h"
@@ -14,6 +16,8 @@ namespace {
 // A cell Write would refuse: dark red text on light red, readable in either language.
 const QColor kFlaggedText(160, 0, 0);
 const QColor kFlaggedBackground(255, 222, 222);
+// A frequency outside the band: a soft amber, apart from the red of a refused cell.
+const QColor kOutsideBandBackground(255, 226, 160);
 } // namespace
 
 ChannelGridModel::ChannelGridModel(ChannelTable& table, QObject* parent)
@@ -46,12 +50,16 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         if (isFixed(index))
             return QApplication::palette().button();
-        return isFlagged(index) ? QVariant(QBrush(kFlaggedBackground)) : QVariant();
+        if (isFlagged(index))
+            return QBrush(kFlaggedBackground);
+        return bandOutside(index) ? QVariant(QBrush(kOutsideBandBackground)) : QVariant();
     case Qt::ForegroundRole:
         return isFlagged(index) ? QVariant(QBrush(kFlaggedText)) : QVariant();
     case Qt::ToolTipRole:
         if (const std::optional<Problem> problem = writeProblem(index))
             return describe(*problem);
+        if (const std::optional<QString> band = bandOutside(index))
+            return describe(Problem(ProgramText::CellOutsideBand, {*band}));
         return {};
     default:
         return {};
@@ -62,6 +70,28 @@ std::optional<Problem> ChannelGridModel::writeProblem(const QModelIndex& index) 
     if (!index.isValid() || isFixed(index))
         return std::nullopt;
     return cellWriteProblem(table_, index.column(), index.row());
+}
+
+void ChannelGridModel::showBandOf(const BandList& bands) {
+    bands_ = &bands;
+    connect(bands_, &BandList::selectionChanged, this, &ChannelGridModel::allCellsChanged);
+    connect(bands_, &BandList::entriesChanged, this, &ChannelGridModel::allCellsChanged);
+    allCellsChanged();
+}
+
+std::optional<QString> ChannelGridModel::bandOutside(const QModelIndex& index) const {
+    if (!bands_ || !index.isValid() ||
+        (index.column() != ChannelTable::Frequency1 && index.column() != ChannelTable::Frequency2))
+        return std::nullopt;
+    const QString band = bands_->selectedText();
+    if (isFixed(index) || !frequencyOutsideBand(table_.cell(index.column(), index.row()), band))
+        return std::nullopt;
+    return band;
+}
+
+void ChannelGridModel::allCellsChanged() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {

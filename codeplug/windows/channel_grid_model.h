@@ -7,12 +7,15 @@
 
 namespace vantrel {
 
+class BandList;
 class ChannelTable;
 
 // Shows the ChannelTable in a grid: all 17 rows and 8 columns, the heading row and the
 // channel-number column as fixed cells. The grid never owns the data. A cell that
 // Write would refuse (a read or a file may hold one, such as "D800N") is shown
-// flagged, red on light red, its tool tip saying why in the language applied.
+// flagged, red on light red, its tool tip saying why in the language applied. A
+// frequency outside the band selected in the band list is the user's to keep, but is
+// tinted a soft amber, its tool tip naming the band.
 class ChannelGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,8 +34,17 @@ public:
     std::optional<Problem> writeProblem(const QModelIndex& index) const;
     bool isFlagged(const QModelIndex& index) const { return writeProblem(index).has_value(); }
 
+    // The band list whose selected band the frequencies are checked against.
+    void showBandOf(const BandList& bands);
+    // The band a frequency cell lies outside of; nothing for a cell inside it, any other
+    // cell, or before a band list is shown.
+    std::optional<QString> bandOutside(const QModelIndex& index) const;
+
 private:
+    void allCellsChanged();
+
     ChannelTable& table_;
+    const BandList* bands_ = nullptr;
 };
 
 } // namespace vantrel

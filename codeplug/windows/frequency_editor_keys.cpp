@@ -15,24 +15,44 @@ bool isSeparatorCharacter(QChar typed) {
     return typed == QLatin1Char('.') || typed == QLatin1Char(',');
 }
 
+bool isSign(QChar typed) {
+    return typed == QLatin1Char('+') || typed == QLatin1Char('-');
+}
+
 bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// Tab moves the focus on and Delete edits: neither is a character of the text, though
-// some platforms give them one ("\t", "\x7f").
+// Tab moves on and Delete edits: neither is a character of the text, though some
+// platforms give them one ("\t", "\x7f").
 bool producesNoCharacter(const QKeyEvent* event) {
-    return event->text().isEmpty() || event->key() == Qt::Key_Tab ||
-           event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete;
+    return event->text().isEmpty() || event->key() == Qt::Key_Delete;
+}
+
+// The editor's text as it is before the typed character replaces the selection.
+QString textWithoutSelection(const QLineEdit& editor) {
+    QString text = editor.text();
+    if (editor.hasSelectedText())
+        text.remove(editor.selectionStart(), editor.selectedText().size());
+    return text;
+}
+
+int insertionPoint(const QLineEdit& editor) {
+    return editor.hasSelectedText() ? editor.selectionStart() : editor.cursorPosition();
 }
 
 } // namespace
 
-bool frequencyCharacterAccepted(const QString& text, QChar typed, QChar separator) {
+bool frequencyCharacterAccepted(const QString& text, int position, QChar typed, QChar separator,
+                                bool offsetAllowed) {
     if (typed == QLatin1Char('\b') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
         return true;
+    const bool signed_ = !text.isEmpty() && isSign(text.at(0));
+    if (isSign(typed))
+        return offsetAllowed && position == 0 && !signed_;
     if (isSeparatorCharacter(typed))
-        return typed == separator && text.size() >= kCharactersBeforeSeparator &&
+        return typed == separator &&
+               text.size() >= kCharactersBeforeSeparator - (signed_ ? 1 : 0) &&
                !text.contains(separator);
     return false;
 }
@@ -49,12 +69,24 @@ bool FrequencyKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         emit enterPressed();
         return true;
     }
+    if (key->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const bool back =
+            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        emit leftBy(back ? Qt::Key_Backtab : Qt::Key_Tab);
+        return true;
+    }
     if (producesNoCharacter(key))
         return false;
     const auto* editor = qobject_cast<QLineEdit*>(watched);
-    const QString text = editor ? editor->text() : QString();
-    // Control characters (Escape, the clipboard shortcuts) count as refused characters.
-    return !frequencyCharacterAccepted(text, key->text().at(0), userDecimalSeparator());
+    if (!editor)
+        return true;
+    // Control characters (the clipboard shortcuts) count as refused characters.
+    return !frequencyCharacterAccepted(textWithoutSelection(*editor), insertionPoint(*editor),
+                                       key->text().at(0), userDecimalSeparator(), offsetAllowed_);
 }
 
 } // namespace vantrel
