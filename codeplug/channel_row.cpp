@@ -2,8 +2,6 @@
 
 namespace vantrel {
 
-namespace {
-
 ChannelRow rowOf(const ChannelTable& table, int row) {
     ChannelRow cells;
     for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
@@ -11,7 +9,10 @@ ChannelRow rowOf(const ChannelTable& table, int row) {
     return cells;
 }
 
-} // namespace
+void setRow(ChannelTable& table, int row, const ChannelRow& cells) {
+    for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
+        table.setCell(column, row, cells.cell(column));
+}
 
 ChannelRows rowsOf(const ChannelTable& table) {
     ChannelRows rows;
@@ -22,8 +23,7 @@ ChannelRows rowsOf(const ChannelTable& table) {
 
 void setRows(ChannelTable& table, const ChannelRows& rows) {
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
-            table.setCell(column, row, rows[row - 1].cell(column));
+        setRow(table, row, rows[row - 1]);
 }
 
 } // namespace vantrel

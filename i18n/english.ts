@@ -833,5 +833,93 @@ The radio may not transmit or receive on them. Write anyway?</source>
 
 The radio may not transmit or receive on them. Write anyway?</translation>
     </message>
+    <message id="197">
+        <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
+        <translation>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</translation>
+    </message>
+    <message id="198">
+        <source>"%1" is not a frequency in MHz</source>
+        <translation>"%1" is not a frequency in MHz</translation>
+    </message>
+    <message id="199">
+        <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
+        <translation>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</translation>
+    </message>
+    <message id="200">
+        <source>"%1" is neither %2 nor %3</source>
+        <translation>"%1" is neither %2 nor %3</translation>
+    </message>
+    <message id="201">
+        <source>a channel needs its RX frequency</source>
+        <translation>a channel needs its RX frequency</translation>
+    </message>
+    <message id="202">
+        <source>the line has %1 cells, a channel only 7</source>
+        <translation>the line has %1 cells, a channel only 7</translation>
+    </message>
+    <message id="203">
+        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
+        <translation>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</translation>
+    </message>
+    <message id="204">
+        <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
+        <translation>Channel 16 is in use, so no row is free: delete or move channel 16 first.</translation>
+    </message>
+    <message id="205">
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message id="206">
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message id="207">
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message id="208">
+        <source>&amp;Insert empty row</source>
+        <translation>&amp;Insert empty row</translation>
+    </message>
+    <message id="209">
+        <source>Dup&amp;licate row</source>
+        <translation>Dup&amp;licate row</translation>
+    </message>
+    <message id="210">
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message id="211">
+        <source>Move &amp;up</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message id="212">
+        <source>Move d&amp;own</source>
+        <translation>Move d&amp;own</translation>
+    </message>
+    <message id="213">
+        <source>cut of %1 channels</source>
+        <translation>cut of %1 channels</translation>
+    </message>
+    <message id="214">
+        <source>paste of %1 channels</source>
+        <translation>paste of %1 channels</translation>
+    </message>
+    <message id="215">
+        <source>insertion of an empty row at channel %1</source>
+        <translation>insertion of an empty row at channel %1</translation>
+    </message>
+    <message id="216">
+        <source>duplication of channel %1</source>
+        <translation>duplication of channel %1</translation>
+    </message>
+    <message id="217">
+        <source>deletion of %1 channels</source>
+        <translation>deletion of %1 channels</translation>
+    </message>
+    <message id="218">
+        <source>move of channel %1 to %2</source>
+        <translation>move of channel %1 to %2</translation>
+    </message>
 </context>
 </TS>
