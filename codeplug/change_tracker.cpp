@@ -1,32 +1,23 @@
 #include "codeplug/change_tracker.h"
 
-#include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
-#include "i18n/vocabulary.h"
 
 namespace vantrel {
 
 ChangeTracker::ChangeTracker(const Codeplug& codeplug, QObject* parent)
-    : QObject(parent), codeplug_(codeplug), clean_(current()) {
+    : QObject(parent), codeplug_(codeplug), clean_(stateOf(codeplug)) {
     connect(&codeplug.channels, &ChannelTable::cellChanged, this, &ChangeTracker::recheck);
     connect(&codeplug.options, &FunctionOptions::indexChanged, this, &ChangeTracker::recheck);
     connect(&codeplug.bands, &BandList::selectionChanged, this, &ChangeTracker::recheck);
 }
 
-// The words of either language are held in English, so that only a change of meaning
-// counts.
-ChangeTracker::State ChangeTracker::current() const {
-    return State{codeplug_.bands.selectedText(), codeplug_.options.indexes(),
-                 carryWords(rowsOf(codeplug_.channels), vocabularyOf(Language::English))};
-}
-
 void ChangeTracker::markClean() {
-    clean_ = current();
+    clean_ = stateOf(codeplug_);
     recheck();
 }
 
 void ChangeTracker::recheck() {
-    const bool modified = !(current() == clean_);
+    const bool modified = stateOf(codeplug_) != clean_;
     if (modified == modified_)
         return;
     modified_ = modified;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "codeplug/channel_row.h"
-#include "codeplug/function_options.h"
+#include "codeplug/codeplug_state.h"
 
 #include <QObject>
 #include <QString>
@@ -28,19 +27,10 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    struct State {
-        QString band;
-        FunctionOptions::Indexes options{};
-        ChannelRows channels;
-        bool operator==(const State& other) const {
-            return band == other.band && options == other.options && channels == other.channels;
-        }
-    };
-    State current() const;
     void recheck();
 
     const Codeplug& codeplug_;
-    State clean_;
+    CodeplugState clean_;
     bool modified_ = false;
 };
 

@@ -831,92 +831,152 @@ The radio may not transmit or receive on them. Write anyway?</source>
 对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
     </message>
     <message id="197">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="198">
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message id="199">
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message id="200">
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message id="201">
+        <source>edit of channel %1</source>
+        <translation>编辑信道 %1</translation>
+    </message>
+    <message id="202">
+        <source>toggle on channel %1</source>
+        <translation>切换信道 %1 的设置</translation>
+    </message>
+    <message id="203">
+        <source>move of channel %1 up</source>
+        <translation>上移信道 %1</translation>
+    </message>
+    <message id="204">
+        <source>move of channel %1 down</source>
+        <translation>下移信道 %1</translation>
+    </message>
+    <message id="205">
+        <source>deletion of channel %1</source>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message id="206">
+        <source>option change</source>
+        <translation>更改功能选项</translation>
+    </message>
+    <message id="207">
+        <source>band change</source>
+        <translation>更换频段</translation>
+    </message>
+    <message id="208">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="209">
+        <source>opening of %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message id="210">
+        <source>read from the radio</source>
+        <translation>读频</translation>
+    </message>
+    <message id="211">
+        <source>CSV import</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message id="212">
+        <source>restore from backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message id="213">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
         <translation>未粘贴任何内容：信道 %1（粘贴文本第 %2 行），%3：%4</translation>
     </message>
-    <message id="198">
+    <message id="214">
         <source>"%1" is not a frequency in MHz</source>
         <translation>“%1”不是以 MHz 为单位的频率</translation>
     </message>
-    <message id="199">
+    <message id="215">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
         <translation>“%1”不是亚音：请给出亚音列表中的一项、如 88.5 的 CTCSS 亚音或如 D023N 的 DCS 码</translation>
     </message>
-    <message id="200">
+    <message id="216">
         <source>"%1" is neither %2 nor %3</source>
         <translation>“%1”既不是“%2”也不是“%3”</translation>
     </message>
-    <message id="201">
+    <message id="217">
         <source>a channel needs its RX frequency</source>
         <translation>信道必须有接收频率</translation>
     </message>
-    <message id="202">
+    <message id="218">
         <source>the line has %1 cells, a channel only 7</source>
         <translation>该行有 %1 个单元格，而一个信道只有 7 个</translation>
     </message>
-    <message id="203">
+    <message id="219">
         <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
         <translation>未粘贴任何内容：%1 行从信道 %2 起放不下，只剩 %3 行。</translation>
     </message>
-    <message id="204">
+    <message id="220">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
         <translation>信道 16 已被占用，没有空行可用：请先删除或移动信道 16。</translation>
     </message>
-    <message id="205">
+    <message id="221">
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
-    <message id="206">
+    <message id="222">
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
-    <message id="207">
+    <message id="223">
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
-    <message id="208">
+    <message id="224">
         <source>&amp;Insert empty row</source>
         <translation>插入空行(&amp;I)</translation>
     </message>
-    <message id="209">
+    <message id="225">
         <source>Dup&amp;licate row</source>
         <translation>重复此行(&amp;L)</translation>
     </message>
-    <message id="210">
+    <message id="226">
         <source>&amp;Delete</source>
         <translation>删除(&amp;D)</translation>
     </message>
-    <message id="211">
-        <source>Move &amp;up</source>
-        <translation>上移(&amp;U)</translation>
+    <message id="227">
+        <source>&amp;Move up</source>
+        <translation>上移(&amp;M)</translation>
     </message>
-    <message id="212">
+    <message id="228">
         <source>Move d&amp;own</source>
         <translation>下移(&amp;O)</translation>
     </message>
-    <message id="213">
+    <message id="229">
         <source>cut of %1 channels</source>
         <translation>剪切 %1 个信道</translation>
     </message>
-    <message id="214">
+    <message id="230">
         <source>paste of %1 channels</source>
         <translation>粘贴 %1 个信道</translation>
     </message>
-    <message id="215">
+    <message id="231">
         <source>insertion of an empty row at channel %1</source>
         <translation>在信道 %1 处插入空行</translation>
     </message>
-    <message id="216">
+    <message id="232">
         <source>duplication of channel %1</source>
         <translation>重复信道 %1</translation>
     </message>
-    <message id="217">
+    <message id="233">
         <source>deletion of %1 channels</source>
         <translation>删除 %1 个信道</translation>
-    </message>
-    <message id="218">
-        <source>move of channel %1 to %2</source>
-        <translation>将信道 %1 移到 %2</translation>
     </message>
 </context>
 </TS>

@@ -834,92 +834,152 @@ The radio may not transmit or receive on them. Write anyway?</source>
 The radio may not transmit or receive on them. Write anyway?</translation>
     </message>
     <message id="197">
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message id="198">
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message id="199">
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message id="200">
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message id="201">
+        <source>edit of channel %1</source>
+        <translation>edit of channel %1</translation>
+    </message>
+    <message id="202">
+        <source>toggle on channel %1</source>
+        <translation>toggle on channel %1</translation>
+    </message>
+    <message id="203">
+        <source>move of channel %1 up</source>
+        <translation>move of channel %1 up</translation>
+    </message>
+    <message id="204">
+        <source>move of channel %1 down</source>
+        <translation>move of channel %1 down</translation>
+    </message>
+    <message id="205">
+        <source>deletion of channel %1</source>
+        <translation>deletion of channel %1</translation>
+    </message>
+    <message id="206">
+        <source>option change</source>
+        <translation>option change</translation>
+    </message>
+    <message id="207">
+        <source>band change</source>
+        <translation>band change</translation>
+    </message>
+    <message id="208">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="209">
+        <source>opening of %1</source>
+        <translation>opening of %1</translation>
+    </message>
+    <message id="210">
+        <source>read from the radio</source>
+        <translation>read from the radio</translation>
+    </message>
+    <message id="211">
+        <source>CSV import</source>
+        <translation>CSV import</translation>
+    </message>
+    <message id="212">
+        <source>restore from backup</source>
+        <translation>restore from backup</translation>
+    </message>
+    <message id="213">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
         <translation>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</translation>
     </message>
-    <message id="198">
+    <message id="214">
         <source>"%1" is not a frequency in MHz</source>
         <translation>"%1" is not a frequency in MHz</translation>
     </message>
-    <message id="199">
+    <message id="215">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
         <translation>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</translation>
     </message>
-    <message id="200">
+    <message id="216">
         <source>"%1" is neither %2 nor %3</source>
         <translation>"%1" is neither %2 nor %3</translation>
     </message>
-    <message id="201">
+    <message id="217">
         <source>a channel needs its RX frequency</source>
         <translation>a channel needs its RX frequency</translation>
     </message>
-    <message id="202">
+    <message id="218">
         <source>the line has %1 cells, a channel only 7</source>
         <translation>the line has %1 cells, a channel only 7</translation>
     </message>
-    <message id="203">
+    <message id="219">
         <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
         <translation>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</translation>
     </message>
-    <message id="204">
+    <message id="220">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
         <translation>Channel 16 is in use, so no row is free: delete or move channel 16 first.</translation>
     </message>
-    <message id="205">
+    <message id="221">
         <source>Cu&amp;t</source>
         <translation>Cu&amp;t</translation>
     </message>
-    <message id="206">
+    <message id="222">
         <source>&amp;Copy</source>
         <translation>&amp;Copy</translation>
     </message>
-    <message id="207">
+    <message id="223">
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
     </message>
-    <message id="208">
+    <message id="224">
         <source>&amp;Insert empty row</source>
         <translation>&amp;Insert empty row</translation>
     </message>
-    <message id="209">
+    <message id="225">
         <source>Dup&amp;licate row</source>
         <translation>Dup&amp;licate row</translation>
     </message>
-    <message id="210">
+    <message id="226">
         <source>&amp;Delete</source>
         <translation>&amp;Delete</translation>
     </message>
-    <message id="211">
-        <source>Move &amp;up</source>
-        <translation>Move &amp;up</translation>
+    <message id="227">
+        <source>&amp;Move up</source>
+        <translation>&amp;Move up</translation>
     </message>
-    <message id="212">
+    <message id="228">
         <source>Move d&amp;own</source>
         <translation>Move d&amp;own</translation>
     </message>
-    <message id="213">
+    <message id="229">
         <source>cut of %1 channels</source>
         <translation>cut of %1 channels</translation>
     </message>
-    <message id="214">
+    <message id="230">
         <source>paste of %1 channels</source>
         <translation>paste of %1 channels</translation>
     </message>
-    <message id="215">
+    <message id="231">
         <source>insertion of an empty row at channel %1</source>
         <translation>insertion of an empty row at channel %1</translation>
     </message>
-    <message id="216">
+    <message id="232">
         <source>duplication of channel %1</source>
         <translation>duplication of channel %1</translation>
     </message>
-    <message id="217">
+    <message id="233">
         <source>deletion of %1 channels</source>
         <translation>deletion of %1 channels</translation>
-    </message>
-    <message id="218">
-        <source>move of channel %1 to %2</source>
-        <translation>move of channel %1 to %2</translation>
     </message>
 </context>
 </TS>

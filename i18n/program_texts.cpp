@@ -193,6 +193,23 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ChannelsOutsideBandQuestion,
      "These channels lie outside the band %1: %2\n\nThe radio may not transmit or receive on them. "
      "Write anyway?"},
+    // Undo.
+    {ProgramText::UndoItem, "&Undo"},
+    {ProgramText::RedoItem, "&Redo"},
+    {ProgramText::UndoStepItem, "&Undo %1"},
+    {ProgramText::RedoStepItem, "&Redo %1"},
+    {ProgramText::StepCellEdit, "edit of channel %1"},
+    {ProgramText::StepToggle, "toggle on channel %1"},
+    {ProgramText::StepMoveUp, "move of channel %1 up"},
+    {ProgramText::StepMoveDown, "move of channel %1 down"},
+    {ProgramText::StepDelete, "deletion of channel %1"},
+    {ProgramText::StepOptionChange, "option change"},
+    {ProgramText::StepBandChange, "band change"},
+    {ProgramText::StepNew, "New"},
+    {ProgramText::StepOpen, "opening of %1"},
+    {ProgramText::StepRead, "read from the radio"},
+    {ProgramText::StepCsvImport, "CSV import"},
+    {ProgramText::StepRestoreBackup, "restore from backup"},
     // Clipboard and context menu.
     {ProgramText::PasteCellRefused, "Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4"},
     {ProgramText::PasteBadFrequency, "\"%1\" is not a frequency in MHz"},
@@ -208,14 +225,13 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::MenuInsertRow, "&Insert empty row"},
     {ProgramText::MenuDuplicateRow, "Dup&licate row"},
     {ProgramText::MenuDeleteRows, "&Delete"},
-    {ProgramText::MenuMoveUp, "Move &up"},
+    {ProgramText::MenuMoveUp, "&Move up"},
     {ProgramText::MenuMoveDown, "Move d&own"},
     {ProgramText::StepCutRows, "cut of %1 channels"},
     {ProgramText::StepPasteRows, "paste of %1 channels"},
     {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
     {ProgramText::StepDuplicateRow, "duplication of channel %1"},
     {ProgramText::StepDeleteRows, "deletion of %1 channels"},
-    {ProgramText::StepMoveRow, "move of channel %1 to %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

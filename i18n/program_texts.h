@@ -139,6 +139,23 @@ enum class ProgramText : int {
     OptionNotInList,
     CliChannelsOutsideBand,
     ChannelsOutsideBandQuestion,
+    // Undo.
+    UndoItem,
+    RedoItem,
+    UndoStepItem,
+    RedoStepItem,
+    StepCellEdit,
+    StepToggle,
+    StepMoveUp,
+    StepMoveDown,
+    StepDelete,
+    StepOptionChange,
+    StepBandChange,
+    StepNew,
+    StepOpen,
+    StepRead,
+    StepCsvImport,
+    StepRestoreBackup,
     // Clipboard and context menu.
     PasteCellRefused,
     PasteBadFrequency,
@@ -161,8 +178,7 @@ enum class ProgramText : int {
     StepInsertRow,
     StepDuplicateRow,
     StepDeleteRows,
-    StepMoveRow,
-    Last = StepMoveRow,
+    Last = StepDeleteRows,
 };
 
 // The text in the language applied last; the English text given when no language has

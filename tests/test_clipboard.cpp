@@ -1,4 +1,6 @@
 #include "codeplug/channel_table.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/row_clipboard.h"
 #include "codeplug/row_edits.h"
 #include "codeplug/tone_list.h"
@@ -50,6 +52,9 @@ private slots:
     void menu_enabledWhereTheyApply();
     void menu_insertDuplicateMove();
     void menu_insertRefusedWhenRow16Used();
+    void menu_undoRedoEachRowCommand_data();
+    void menu_undoRedoEachRowCommand();
+    void menu_showsEditMenuUndoActions();
 
 private:
     void showEditor();
@@ -59,8 +64,8 @@ private:
     void pressOn(int column, int row, Qt::KeyboardModifiers modifiers = {});
     QMenu* openMenuByKey();
 
-    std::unique_ptr<ChannelTable> table_;
-    std::unique_ptr<ToneList> tones_;
+    std::unique_ptr<Codeplug> codeplug_;
+    ChannelTable* table_ = nullptr;
     std::unique_ptr<QMdiArea> area_;
     std::unique_ptr<ScriptedPrompter> prompter_;
     TForm2* form_ = nullptr;
@@ -99,24 +104,23 @@ void ClipboardTest::init() {
     words.OnWord = QStringLiteral("ON");
     words.HighWord = QStringLiteral("High");
     words.LowWord = QStringLiteral("Low");
-    table_ = std::make_unique<ChannelTable>();
-    tones_ = std::make_unique<ToneList>();
-    tones_->setOffWord(words.OffWord);
+    codeplug_ = std::make_unique<Codeplug>();
+    table_ = &codeplug_->channels;
+    codeplug_->tones.setOffWord(words.OffWord);
     prompter_ = std::make_unique<ScriptedPrompter>();
 }
 
 void ClipboardTest::cleanup() {
     area_.reset();
     prompter_.reset();
-    tones_.reset();
-    table_.reset();
+    codeplug_.reset();
     QGuiApplication::clipboard()->clear();
 }
 
 void ClipboardTest::showEditor() {
     area_ = std::make_unique<QMdiArea>();
     area_->resize(800, 600);
-    form_ = new TForm2(*table_, *tones_);
+    form_ = new TForm2(*table_, codeplug_->tones);
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
     area_->addSubWindow(form_);
     form_->show();
@@ -382,10 +386,12 @@ void ClipboardTest::menu_entriesInBothLanguages_data() {
     QTest::newRow("english") << "english" << QStringList{"Cu&t",           "&Copy",
                                                          "&Paste",         "&Insert empty row",
                                                          "Dup&licate row", "&Delete",
-                                                         "Move &up",       "Move d&own"};
+                                                         "&Move up",       "Move d&own",
+                                                         "&Undo",          "&Redo"};
     QTest::newRow("chinese") << "chinese"
                              << QStringList{"剪切(&T)",     "复制(&C)", "粘贴(&P)", "插入空行(&I)",
-                                            "重复此行(&L)", "删除(&D)", "上移(&U)", "下移(&O)"};
+                                            "重复此行(&L)", "删除(&D)", "上移(&M)", "下移(&O)",
+                                            "撤销(&U)",     "重做(&R)"};
 }
 
 void ClipboardTest::menu_entriesInBothLanguages() {
@@ -483,6 +489,66 @@ void ClipboardTest::menu_insertRefusedWhenRow16Used() {
     QCOMPARE(allRows(), before);
     QCOMPARE(prompter_->boxes.size(), 2);
     QCOMPARE(prompter_->boxes.at(0).text, englishText(ProgramText::RowsFull));
+}
+
+void ClipboardTest::menu_undoRedoEachRowCommand_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("undoText");
+    QTest::newRow("paste") << "PasteRowsItem"
+                           << "&Undo paste of 2 channels";
+    QTest::newRow("cut") << "CutRowsItem"
+                         << "&Undo cut of 2 channels";
+    QTest::newRow("delete") << "DeleteRowsItem"
+                            << "&Undo deletion of 2 channels";
+    QTest::newRow("insert") << "InsertRowItem"
+                            << "&Undo insertion of an empty row at channel 2";
+}
+
+// Each command is one step, named in the menu's own Undo entry; redo makes it again.
+void ClipboardTest::menu_undoRedoEachRowCommand() {
+    QFETCH(QString, item);
+    QFETCH(QString, undoText);
+    EditHistory history(*codeplug_);
+    for (int row = 1; row <= 4; ++row)
+        setRow(row, sampleChannel(row));
+    const QList<QStringList> before = allRows();
+    showEditor();
+    grid_->setEditHistory(&history);
+    QGuiApplication::clipboard()->setText("150\n151\n");
+    pressOn(0, 2);
+    pressOn(0, 3, Qt::ShiftModifier);
+    control<QAction>(form_, item)->trigger();
+    const QList<QStringList> after = allRows();
+    QVERIFY(after != before);
+
+    QMenu* menu = openMenuByKey();
+    QVERIFY(menu);
+    QAction* undo = control<QAction>(form_, "GridUndoItem");
+    QVERIFY(menu->actions().contains(undo));
+    QCOMPARE(undo->text(), undoText);
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!control<QAction>(form_, "GridRedoItem")->isEnabled());
+    menu->close();
+    undo->trigger();
+    QCOMPARE(allRows(), before);
+    control<QAction>(form_, "GridRedoItem")->trigger();
+    QCOMPARE(allRows(), after);
+    grid_->setEditHistory(nullptr);
+}
+
+// The Edit menu's own Undo and Redo, once given, stand in the menu instead.
+void ClipboardTest::menu_showsEditMenuUndoActions() {
+    showEditor();
+    QAction undo(QStringLiteral("&Undo paste of 3 channels"));
+    QAction redo(QStringLiteral("&Redo"));
+    form_->contextMenu()->setUndoActions(&undo, &redo);
+    QMenu* menu = openMenuByKey();
+    QVERIFY(menu);
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entries.mid(entries.size() - 2), (QList<QAction*>{&undo, &redo}));
+    QVERIFY(!entries.contains(control<QAction>(form_, "GridUndoItem")));
+    menu->close();
+    form_->contextMenu()->setUndoActions(nullptr, nullptr);
 }
 
 QTEST_MAIN(ClipboardTest)

@@ -1,5 +1,6 @@
 // The channel editor's row commands: the clipboard and the grid's context menu.
 #include "codeplug/channel_table.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/row_clipboard.h"
 #include "codeplug/row_edits.h"
@@ -43,6 +44,8 @@ void TForm2::buildContextMenu() {
     connect(contextMenu_->deleteRows, &QAction::triggered, this, &TForm2::deleteRows);
     connect(contextMenu_->moveUp, &QAction::triggered, this, [this] { moveRow(-1); });
     connect(contextMenu_->moveDown, &QAction::triggered, this, [this] { moveRow(+1); });
+    connect(contextMenu_->undo, &QAction::triggered, this, [this] { undoStep(true); });
+    connect(contextMenu_->redo, &QAction::triggered, this, [this] { undoStep(false); });
 }
 
 void TForm2::showContextMenu(QPoint globalPos) {
@@ -51,6 +54,8 @@ void TForm2::showContextMenu(QPoint globalPos) {
     const int row = rows.first();
     const bool channel = table_.channelExists(row);
     GridContextMenu::State state;
+    state.undoText = programText(ProgramText::UndoItem);
+    state.redoText = programText(ProgramText::RedoItem);
     state.copy = true;
     state.cut = state.deleteRows = anyChannel(table_, rows);
     state.paste = !clipboardText().trimmed().isEmpty();
@@ -58,6 +63,12 @@ void TForm2::showContextMenu(QPoint globalPos) {
     state.duplicateRow = one && channel;
     state.moveUp = one && channel && row > 1;
     state.moveDown = one && channel && row < ChannelTable::ChannelCount;
+    if (const EditHistory* history = StringGrid1->editHistory()) {
+        state.undo = history->canUndo();
+        state.redo = history->canRedo();
+        state.undoText = history->undoText();
+        state.redoText = history->redoText();
+    }
     contextMenu_->popup(globalPos, state);
 }
 
@@ -77,9 +88,7 @@ void TForm2::refuseRowCommand(const Problem& problem) {
 
 void TForm2::recordRowStep(ProgramText name, const QList<ProblemArgument>& arguments,
                            const std::function<void()>& change) {
-    Q_UNUSED(name);
-    Q_UNUSED(arguments);
-    change(); // until the edit history is merged in
+    StringGrid1->recordStep(name, arguments, change);
 }
 
 void TForm2::copyRows() {
@@ -143,7 +152,10 @@ void TForm2::deleteRows() {
     const QList<int> rows = StringGrid1->selectedRows();
     if (!prepareRowCommand() || !anyChannel(table_, rows))
         return;
-    recordRowStep(ProgramText::StepDeleteRows, {int(rows.size())},
+    // One row is named as the delete button names it.
+    const bool one = rows.size() == 1;
+    recordRowStep(one ? ProgramText::StepDelete : ProgramText::StepDeleteRows,
+                  {one ? rows.first() : int(rows.size())},
                   [this, rows] { clearRows(table_, rows); });
 }
 
@@ -155,11 +167,21 @@ void TForm2::moveRow(int step) {
     if (rows.size() != 1 || !ChannelTable::isChannelRow(neighbour) || !table_.channelExists(row) ||
         !prepareRowCommand())
         return;
-    recordRowStep(ProgramText::StepMoveRow, {row, neighbour},
+    recordRowStep(step < 0 ? ProgramText::StepMoveUp : ProgramText::StepMoveDown, {row},
                   [this, row, neighbour] { swapRows(table_, row, neighbour); });
     if (EditRow == row)
         EditRow = neighbour;
     StringGrid1->selectRows(neighbour, neighbour);
+}
+
+void TForm2::undoStep(bool back) {
+    EditHistory* history = StringGrid1->editHistory();
+    if (!history || !prepareRowCommand())
+        return;
+    if (back)
+        history->undo();
+    else
+        history->redo();
 }
 
 } // namespace vantrel

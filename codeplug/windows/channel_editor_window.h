@@ -57,6 +57,8 @@ public:
     void duplicateRow();
     void deleteRows();
     void moveRow(int step);
+    // The context menu's Undo and Redo, when the main window gave it no actions of its own.
+    void undoStep(bool back);
     GridContextMenu* contextMenu() const { return contextMenu_; }
 
     // The cell last opened; EditRow also follows a channel moved up or down.

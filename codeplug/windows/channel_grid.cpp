@@ -1,6 +1,7 @@
 #include "codeplug/windows/channel_grid.h"
 
 #include "codeplug/channel_table.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/windows/channel_grid_model.h"
 
 #include <QHeaderView>
@@ -75,6 +76,14 @@ bool ChannelGrid::moveCurrentTo(int column, int row) {
 QRect ChannelGrid::cellRect(int column, int row) const {
     const QRect rect = visualRect(model()->index(row, column));
     return rect.translated(viewport()->pos());
+}
+
+void ChannelGrid::recordStep(ProgramText name, const QList<ProblemArgument>& arguments,
+                             const std::function<void()>& change) {
+    if (history_)
+        history_->record(name, arguments, change);
+    else
+        change();
 }
 
 void ChannelGrid::raiseClick() {

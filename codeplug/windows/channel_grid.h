@@ -1,11 +1,15 @@
 #pragma once
 
+#include "i18n/problem.h"
+
+#include <QList>
 #include <QTableView>
 #include <functional>
 
 namespace vantrel {
 
 class ChannelGridModel;
+class EditHistory;
 
 // StringGrid1: the channel grid. Every change of its current cell, by mouse, arrow
 // keys, the wheel or the program, goes through one path that asks the select-cell
@@ -35,6 +39,14 @@ public:
 
     // The cell's rectangle in the grid's own coordinates.
     QRect cellRect(int column, int row) const;
+
+    // The history that keeps the changes made through the grid (none: not kept).
+    void setEditHistory(EditHistory* history) { history_ = history; }
+    EditHistory* editHistory() const { return history_; }
+    // Runs a change of the channels as one step of the history, named by a program
+    // text and its arguments; runs it directly when no history is set.
+    void recordStep(ProgramText name, const QList<ProblemArgument>& arguments,
+                    const std::function<void()>& change);
 
     // Rows picked as a whole (channel_grid_rows.cpp): a press on a channel number picks
     // its row, with Shift the rows from the row picked last, with Ctrl one row more or
@@ -68,6 +80,7 @@ private:
     bool moveByKey(const QKeyEvent* event);
     void raiseClick();
 
+    EditHistory* history_ = nullptr;
     int wheelAngle_ = 0; // wheel turn not yet used up, in eighths of a degree
 };
 

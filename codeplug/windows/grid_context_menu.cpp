@@ -32,7 +32,8 @@ GridContextMenu::GridContextMenu(QWidget* grid)
       paste(makeAction(this, "PasteRowsItem")), insertRow(makeAction(this, "InsertRowItem")),
       duplicateRow(makeAction(this, "DuplicateRowItem")),
       deleteRows(makeAction(this, "DeleteRowsItem")), moveUp(makeAction(this, "MoveRowUpItem")),
-      moveDown(makeAction(this, "MoveRowDownItem")), menu_(new QMenu(grid)) {
+      moveDown(makeAction(this, "MoveRowDownItem")), undo(makeAction(this, "GridUndoItem")),
+      redo(makeAction(this, "GridRedoItem")), menu_(new QMenu(grid)) {
     menu_->setObjectName(QStringLiteral("GridContextMenu"));
     giveShortcut(grid, cut, QKeySequence::Cut);
     giveShortcut(grid, copy, QKeySequence::Copy);
@@ -42,25 +43,21 @@ GridContextMenu::GridContextMenu(QWidget* grid)
     menu_->addActions({insertRow, duplicateRow, deleteRows});
     menu_->addSeparator();
     menu_->addActions({moveUp, moveDown});
-    undoSeparator_ = menu_->addSeparator();
-    undoSeparator_->setVisible(false);
+    menu_->addSeparator();
+    setUndoActions(undo, redo);
     // Disabled entries are for the open menu only: the shortcuts keep working, and each
     // command checks for itself whether it applies.
     connect(menu_, &QMenu::aboutToHide, this, &GridContextMenu::enableAll);
 }
 
-void GridContextMenu::setUndoActions(QAction* undo, QAction* redo) {
-    if (undo_)
-        menu_->removeAction(undo_);
-    if (redo_)
-        menu_->removeAction(redo_);
-    undo_ = undo;
-    redo_ = redo;
-    if (undo_)
-        menu_->addAction(undo_);
-    if (redo_)
-        menu_->addAction(redo_);
-    undoSeparator_->setVisible(undo_ || redo_);
+void GridContextMenu::setUndoActions(QAction* undoAction, QAction* redoAction) {
+    if (shownUndo_)
+        menu_->removeAction(shownUndo_);
+    if (shownRedo_)
+        menu_->removeAction(shownRedo_);
+    shownUndo_ = undoAction ? undoAction : undo;
+    shownRedo_ = redoAction ? redoAction : redo;
+    menu_->addActions({shownUndo_, shownRedo_});
 }
 
 void GridContextMenu::popup(QPoint globalPos, const State& state) {
@@ -77,6 +74,10 @@ void GridContextMenu::popup(QPoint globalPos, const State& state) {
     };
     for (const auto& [action, enabled] : entries)
         action->setEnabled(enabled);
+    undo->setEnabled(state.undo);
+    undo->setText(state.undoText);
+    redo->setEnabled(state.redo);
+    redo->setText(state.redoText);
     menu_->popup(globalPos);
 }
 
@@ -97,7 +98,7 @@ void GridContextMenu::applyTexts() {
 
 void GridContextMenu::enableAll() {
     for (QAction* action :
-         {cut, copy, paste, insertRow, duplicateRow, deleteRows, moveUp, moveDown})
+         {cut, copy, paste, insertRow, duplicateRow, deleteRows, moveUp, moveDown, undo, redo})
         action->setEnabled(true);
 }
 
