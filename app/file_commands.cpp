@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include "codeplug/codeplug.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/frequency_text.h"
 #include "file/channel_csv.h"
 #include "file/codeplug_file.h"
@@ -76,7 +77,8 @@ void FileCommands::newCodeplug() {
             return;
     }
     hooks_.clearFrequencyEditor();
-    ClearCodeplug(codeplug_.options, codeplug_.channels);
+    record(ProgramText::StepNew, {},
+           [this] { ClearCodeplug(codeplug_.options, codeplug_.channels); });
     setCurrentFile(QString());
 }
 
@@ -84,7 +86,7 @@ void FileCommands::open() {
     if (!settleUnsavedChanges())
         return;
     const QString path = prompter().openFileName(window_, codeplugFilter());
-    if (!path.isEmpty() && openPath(path))
+    if (!path.isEmpty() && openPath(path, ProgramText::StepOpen))
         setCurrentFile(path);
 }
 
@@ -92,18 +94,21 @@ void FileCommands::openCopy(const std::function<QString()>& choosePath) {
     if (!settleUnsavedChanges())
         return;
     const QString path = choosePath();
-    if (!path.isEmpty() && openPath(path)) {
+    if (!path.isEmpty() && openPath(path, ProgramText::StepRestoreBackup)) {
         file_.clear();
         changes_.markClean();
         hooks_.showFileState();
     }
 }
 
-bool FileCommands::openPath(const QString& path) {
+// Only a file read whole is applied, as one step named by `step` (with the file's
+// name).
+bool FileCommands::openPath(const QString& path, ProgramText step) {
     QcfFile file;
     if (!reported(window_, file.load(path)))
         return false;
-    applyQcf(file, codeplug_, currentVocabulary(storedTexts()));
+    record(step, {QFileInfo(path).fileName()},
+           [&] { applyQcf(file, codeplug_, currentVocabulary(storedTexts())); });
     hooks_.applyTitleRule();
     return true;
 }
@@ -156,7 +161,16 @@ void FileCommands::importCsv() {
         return;
     ChannelRows rows;
     if (reported(window_, importChannelsCsv(path, userDecimalSeparator(), rows)))
-        applyChannels(rows, codeplug_.channels, currentVocabulary(storedTexts()));
+        record(ProgramText::StepCsvImport, {},
+               [&] { applyChannels(rows, codeplug_.channels, currentVocabulary(storedTexts())); });
+}
+
+void FileCommands::record(ProgramText step, const QList<ProblemArgument>& arguments,
+                          const std::function<void()>& change) {
+    if (history_)
+        history_->record(step, arguments, change);
+    else
+        change();
 }
 
 } // namespace vantrel

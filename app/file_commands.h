@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/change_tracker.h"
+#include "i18n/problem.h"
 
 #include <QString>
 #include <functional>
@@ -10,6 +11,7 @@ class QWidget;
 namespace vantrel {
 
 struct Codeplug;
+class EditHistory;
 
 // New, Open and Save of codeplug files, and the channel table as CSV, for the main
 // window's File menu. Nothing changes in the program unless a whole file was read.
@@ -25,6 +27,10 @@ public:
     };
 
     FileCommands(QWidget* window, Codeplug& codeplug, Hooks hooks);
+
+    // Where New, Open, a restore from backup and a CSV import are kept as steps to undo
+    // (none: not kept).
+    void setEditHistory(EditHistory* history) { history_ = history; }
 
     void newCodeplug();
     void open();
@@ -59,7 +65,9 @@ public:
     static QString withCodeplugSuffix(const QString& path);
 
 private:
-    bool openPath(const QString& path);
+    bool openPath(const QString& path, ProgramText step);
+    void record(ProgramText step, const QList<ProblemArgument>& arguments,
+                const std::function<void()>& change);
     bool saveTo(const QString& path);
     // The file whose content the windows hold now, and a clean state.
     void setCurrentFile(const QString& path);
@@ -68,6 +76,7 @@ private:
     Codeplug& codeplug_;
     Hooks hooks_;
     ChangeTracker changes_;
+    EditHistory* history_ = nullptr;
     QString file_;
     QString folder_; // where the save dialog starts when there is no current file
 };

@@ -8,7 +8,9 @@
 #include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/grid_context_menu.h"
 #include "codeplug/windows/options_window.h"
 #include "file/backup_store.h"
 #include "i18n/language_library.h"
@@ -103,6 +105,7 @@ const TForm1::ToolItem TForm1::kToolItems[] = {
 
 TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOptions& options)
     : codeplug_(codeplug), serialControl_(serialControl), options_(options),
+      history_(new EditHistory(codeplug, this)),
       mdiArea_(new LogoMdiArea(QPixmap(QStringLiteral(":/images/logo.svg")),
                                kLogoPlace - QPoint(0, kButtonSize.height() + 2), this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -134,6 +137,10 @@ void TForm1::attach(const AppWindows& windows) {
         FileCommands::Hooks{[editor] { return editor->commitEdit(); },
                             [editor] { editor->clearFrequencyEditor(); },
                             [this] { applyTitleRule(); }, [this] { showTitle(); }});
+    files_->setEditHistory(history_);
+    windows_.Form2->setEditHistory(history_);
+    windows_.Form4->setEditHistory(history_);
+    windows_.Form6->setEditHistory(history_);
     const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
@@ -176,6 +183,9 @@ void TForm1::createMenus() {
     N4 = action(N1, "N4", QStringLiteral("关闭(&C)"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     N5 = menu(nullptr, "N5", QStringLiteral("编辑(&P)"));
+    Undo1 = action(N5, "Undo1", QString(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    Redo1 = action(N5, "Redo1", QString());
+    N5->addSeparator();
     N6 = action(N5, "N6", QStringLiteral("读频"));
     N7 = action(N5, "N7", QStringLiteral("写频"));
     N5->addSeparator();
@@ -209,6 +219,7 @@ void TForm1::createMenus() {
     N13->addSeparator();
     N16 = action(N13, "N16", QStringLiteral("关于(&A)..."));
 
+    createUndoItems();
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(O1, &QAction::triggered, this, &TForm1::O1Click);
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
@@ -296,10 +307,13 @@ void TForm1::bindBandSelector() {
         ComboBox1->setCurrentIndex(index);
     });
     // Only a pick by the user is a band change.
+    // The pick and the clearing it asks for are one step; a cancelled one is none.
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this, &bands](int index) {
-        const int previous = bands.selectedIndex();
-        bands.select(index);
-        ComboBox1Change(previous);
+        history_->record(ProgramText::StepBandChange, {}, [this, &bands, index] {
+            const int previous = bands.selectedIndex();
+            bands.select(index);
+            ComboBox1Change(previous);
+        });
     });
 }
 
@@ -397,6 +411,32 @@ void TForm1::applyProgramTexts() {
     ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
     ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
     RestoreBackup1->setText(programText(ProgramText::RestoreBackupItem));
+    showUndoItems();
+}
+
+void TForm1::createUndoItems() {
+    Redo1->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    connect(Undo1, &QAction::triggered, this, [this] { travel(&EditHistory::undo); });
+    connect(Redo1, &QAction::triggered, this, [this] { travel(&EditHistory::redo); });
+    connect(history_, &EditHistory::changed, this, &TForm1::showUndoItems);
+    showUndoItems();
+    // The channel grid's context menu offers the same two items.
+    windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
+}
+
+void TForm1::showUndoItems() {
+    Undo1->setText(history_->undoText());
+    Undo1->setEnabled(history_->canUndo());
+    Redo1->setText(history_->redoText());
+    Redo1->setEnabled(history_->canRedo());
+}
+
+void TForm1::travel(void (EditHistory::*move)()) {
+    const QString band = codeplug_.bands.selectedText();
+    (history_->*move)();
+    if (codeplug_.bands.selectedText() != band)
+        applyTitleRule();
 }
 
 // Without any language file the windows keep their design texts, but the channel

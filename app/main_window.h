@@ -18,6 +18,7 @@ class QToolButton;
 namespace vantrel {
 
 struct Codeplug;
+class EditHistory;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
@@ -40,6 +41,8 @@ public:
     // The chosen port 1..4, as the serial control holds it.
     int PortNumber() const;
     QToolButton* toolButton(const QString& name) const;
+    // The user's changes to the band, the options and the channels, to undo and redo.
+    EditHistory& editHistory() const { return *history_; }
 
     // Main window title from the selected band: "Vantrel [136-174MHz]", followed by
     // the current file's name and a mark for unsaved changes (showTitle).
@@ -99,6 +102,7 @@ private:
     QAction *N2, *O1, *S1, *N4;        // File
     QAction* RestoreBackup1;           // File: a backup taken before a write
     QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
+    QAction *Undo1, *Redo1;            // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18; // Edit
     std::array<QAction*, PortMap::PortCount> COM;
     QAction *N20, *N21; // Language
@@ -124,6 +128,11 @@ private:
     // The windows showing numbered texts, in the order of their first text.
     QList<WindowTextsView*> textWindows();
     void applyProgramTexts();
+    // The Undo and Redo items name their steps in the language applied now.
+    void showUndoItems();
+    void createUndoItems();
+    // Undo or redo, then the title follows a band put back.
+    void travel(void (EditHistory::*move)());
     // Opens a radio dialog when its port exists and is free.
     void openByDialogRule(StayOnTopDialog* dialog);
 
@@ -132,6 +141,7 @@ private:
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
     AppWindows windows_;
+    EditHistory* history_;
     std::unique_ptr<FileCommands> files_;
     LogoMdiArea* mdiArea_;
     bool shown_ = false;

@@ -36,14 +36,19 @@ void EditHistory::record(ProgramText name, const QList<ProblemArgument>& argumen
         change();
         return;
     }
-    CodeplugState before = stateOf(codeplug_);
+    const bool wasHeld = held_.has_value();
+    CodeplugState before = wasHeld ? std::move(held_->before) : stateOf(codeplug_);
+    held_.reset();
     {
         const Running running(running_);
         change();
     }
     CodeplugState after = stateOf(codeplug_);
-    if (after == before)
+    if (after == before) {
+        if (wasHeld)
+            emit changed();
         return;
+    }
     undo_.push_back(Step{Problem(name, arguments), std::move(before), std::move(after)});
     if (int(undo_.size()) > StepLimit)
         undo_.pop_front();
@@ -51,8 +56,37 @@ void EditHistory::record(ProgramText name, const QList<ProblemArgument>& argumen
     emit changed();
 }
 
+void EditHistory::holdBefore(ProgramText name, const QList<ProblemArgument>& arguments) {
+    if (held_ || running_ > 0)
+        return;
+    CodeplugState now = stateOf(codeplug_);
+    held_ = Step{Problem(name, arguments), now, now};
+    emit changed();
+}
+
 void EditHistory::undo() {
+    if (dropHeld())
+        return;
     travel(undo_, redo_, true);
+}
+
+// Puts back the state a change under way started from; false when it changed nothing
+// yet (then the undo goes on to the last step).
+bool EditHistory::dropHeld() {
+    if (!held_ || running_ > 0)
+        return false;
+    const CodeplugState before = std::move(held_->before);
+    held_.reset();
+    if (stateOf(codeplug_) == before) {
+        emit changed();
+        return false;
+    }
+    {
+        const Running running(running_);
+        restoreState(codeplug_, before, currentVocabulary(storedTexts()));
+    }
+    emit changed();
+    return true;
 }
 
 void EditHistory::redo() {
@@ -62,6 +96,7 @@ void EditHistory::redo() {
 void EditHistory::travel(std::deque<Step>& from, std::deque<Step>& to, bool back) {
     if (from.empty() || running_ > 0)
         return;
+    held_.reset();
     Step step = std::move(from.back());
     from.pop_back();
     {
@@ -73,8 +108,8 @@ void EditHistory::travel(std::deque<Step>& from, std::deque<Step>& to, bool back
 }
 
 QString EditHistory::undoText() const {
-    return itemText(ProgramText::UndoItem, ProgramText::UndoStepItem,
-                    undo_.empty() ? nullptr : &undo_.back().name);
+    const Problem* name = held_ ? &held_->name : undo_.empty() ? nullptr : &undo_.back().name;
+    return itemText(ProgramText::UndoItem, ProgramText::UndoStepItem, name);
 }
 
 QString EditHistory::redoText() const {
@@ -83,6 +118,7 @@ QString EditHistory::redoText() const {
 }
 
 void EditHistory::clear() {
+    held_.reset();
     if (undo_.empty() && redo_.empty())
         return;
     undo_.clear();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace vantrel {
 
@@ -30,7 +31,12 @@ public:
     // that one and is not a step of its own.
     void record(ProgramText name, const QList<ProblemArgument>& arguments,
                 const std::function<void()>& change);
-    bool canUndo() const { return !undo_.empty(); }
+    // A change made in several moves begins (a cell follows the typing character by
+    // character until its commit): the state now is where the next recorded step
+    // starts. Holding again keeps the first state. Undo first puts that state back,
+    // dropping the moves made since (named as given here); redo and clear drop it.
+    void holdBefore(ProgramText name, const QList<ProblemArgument>& arguments);
+    bool canUndo() const { return held_ || !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     void undo();
     void redo();
@@ -51,11 +57,13 @@ private:
     };
     // Moves the newest step of `from` onto `to`, putting back the state it names.
     void travel(std::deque<Step>& from, std::deque<Step>& to, bool back);
+    bool dropHeld();
 
     Codeplug& codeplug_;
     std::deque<Step> undo_; // newest at the back
     std::deque<Step> redo_;
-    int running_ = 0; // changes and restores under way
+    int running_ = 0;          // changes and restores under way
+    std::optional<Step> held_; // the change under way: its name and where it started
 };
 
 } // namespace vantrel

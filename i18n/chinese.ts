@@ -776,7 +776,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="184">
         <source>Restore from backup</source>
-        <translation>从备份恢复</translation>
+        <translation>从备份 %1 恢复</translation>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
@@ -891,8 +891,8 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <translation>导入 CSV</translation>
     </message>
     <message id="212">
-        <source>restore from backup</source>
-        <translation>从备份恢复</translation>
+        <source>restore from backup %1</source>
+        <translation>从备份 %1 恢复</translation>
     </message>
     <message id="213">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>

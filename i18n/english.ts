@@ -894,8 +894,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>CSV import</translation>
     </message>
     <message id="212">
-        <source>restore from backup</source>
-        <translation>restore from backup</translation>
+        <source>restore from backup %1</source>
+        <translation>restore from backup %1</translation>
     </message>
     <message id="213">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>

@@ -2,9 +2,11 @@
 
 #include "codeplug/channel_commit.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/edit_history.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/windows/channel_grid.h"
 #include "codeplug/windows/channel_grid_model.h"
+#include "codeplug/windows/editor_undo_keys.h"
 #include "codeplug/windows/frequency_editor_keys.h"
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/problem_text.h"
@@ -79,6 +81,11 @@ void TForm2::buildEditors() {
     palette.setColor(QPalette::Text, Qt::black);
     bsSkinEdit1->setPalette(palette);
     bsSkinEdit1->installEventFilter(frequencyKeys_);
+    // Installed last, so it sees the undo keys first.
+    auto* undoKeys = new EditorUndoKeys(this);
+    bsSkinEdit1->installEventFilter(undoKeys);
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->installEventFilter(undoKeys);
     bsSkinEdit1->hide();
 }
 
@@ -116,13 +123,17 @@ bool TForm2::commitEdit() {
     // around the box) waits for the user instead of stacking boxes.
     if (reportingError_)
         return false;
+    holdEditStart();
     // An open tone selector's choice counts as typed: Save and Write must see it.
     if (!ComboBox1->isHidden())
         table_.setCell(EditCol, ToneRow, ComboBox1->currentText());
     const Result<> committed =
         sendallcell(table_, EditCol, EditRow, storedTexts(), userDecimalSeparator());
-    if (committed)
+    if (committed) {
+        // The typing and its commit are one step; a refused commit is none yet.
+        StringGrid1->recordStep(ProgramText::StepCellEdit, {EditRow}, [] {});
         return true;
+    }
     reportingError_ = true;
     prompter().error(this, describe(committed.problem()));
     reportingError_ = false;
@@ -182,8 +193,10 @@ void TForm2::StringGrid1Click() {
 
 // A cell holding `first` gets `second`; any other text becomes `first`.
 void TForm2::toggleCell(const QString& first, const QString& second) {
-    const QString text = table_.cell(EditCol, EditRow);
-    table_.setCell(EditCol, EditRow, text == first ? second : first);
+    StringGrid1->recordStep(ProgramText::StepToggle, {EditRow}, [&] {
+        const QString text = table_.cell(EditCol, EditRow);
+        table_.setCell(EditCol, EditRow, text == first ? second : first);
+    });
 }
 
 QPoint TForm2::editorPlace() const {
@@ -244,8 +257,15 @@ void TForm2::bsSkinEdit1KeyPress() {
 }
 
 // The cell follows the typing character by character, unformatted until the commit.
+// The typing becomes one step with its commit.
 void TForm2::bsSkinEdit1KeyUp() {
+    holdEditStart();
     table_.setCell(EditCol, EditRow, bsSkinEdit1->text());
+}
+
+void TForm2::holdEditStart() {
+    if (EditHistory* history = StringGrid1->editHistory())
+        history->holdBefore(ProgramText::StepCellEdit, {EditRow});
 }
 
 void TForm2::ComboBox1KeyPress() {
@@ -254,7 +274,8 @@ void TForm2::ComboBox1KeyPress() {
 }
 
 void TForm2::ComboBox1Exit() {
-    table_.setCell(EditCol, ToneRow, ComboBox1->currentText());
+    StringGrid1->recordStep(ProgramText::StepCellEdit, {ToneRow},
+                            [this] { table_.setCell(EditCol, ToneRow, ComboBox1->currentText()); });
     ComboBox1->hide();
 }
 
@@ -290,11 +311,14 @@ void TForm2::moveChannel(int step) {
     if (!ChannelTable::isValueColumn(column) || !ChannelTable::isChannelRow(row) ||
         !ChannelTable::isChannelRow(neighbour) || table_.cell(column, row).isEmpty())
         return;
-    for (int c = ChannelTable::Frequency1; c < ChannelTable::ColumnCount; ++c) {
-        const QString moving = table_.cell(c, row);
-        table_.setCell(c, row, table_.cell(c, neighbour));
-        table_.setCell(c, neighbour, moving);
-    }
+    const ProgramText name = step < 0 ? ProgramText::StepMoveUp : ProgramText::StepMoveDown;
+    StringGrid1->recordStep(name, {row}, [this, row, neighbour] {
+        for (int c = ChannelTable::Frequency1; c < ChannelTable::ColumnCount; ++c) {
+            const QString moving = table_.cell(c, row);
+            table_.setCell(c, row, table_.cell(c, neighbour));
+            table_.setCell(c, neighbour, moving);
+        }
+    });
     EditRow = neighbour;
 }
 
@@ -304,7 +328,8 @@ void TForm2::TeButton4Click() {
     // never become current.
     if (!ChannelTable::isChannelRow(EditRow))
         return;
-    table_.clearRow(EditRow);
+    StringGrid1->recordStep(ProgramText::StepDelete, {EditRow},
+                            [this] { table_.clearRow(EditRow); });
     // Back to column 1 through real moves, so the commit and the opening of the
     // editor run; EditRow is read again after each move.
     if (EditCol == ChannelTable::Frequency1 &&

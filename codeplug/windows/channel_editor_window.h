@@ -14,6 +14,7 @@ namespace vantrel {
 
 class ChannelGridModel;
 class ChannelTable;
+class EditHistory;
 class FrequencyKeyFilter;
 class GridContextMenu;
 class ToneList;
@@ -41,6 +42,9 @@ public:
     bool commitEdit();
     // Empties the frequency editor's text.
     void clearFrequencyEditor();
+
+    // Where every change made here is kept as a step to undo (none: not kept).
+    void setEditHistory(EditHistory* history) { StringGrid1->setEditHistory(history); }
 
     // Texts 30..34: the title and the buttons.
     void applyTexts(const WindowTexts& texts) override;
@@ -104,6 +108,8 @@ private:
     bool frequencyCellOpen() const;
     QPoint editorPlace() const;
     void followTable(int column, int row);
+    // A cell edit begins: the state now is where its step starts.
+    void holdEditStart();
 
     void buildContextMenu();
     void showContextMenu(QPoint globalPos);

@@ -1,5 +1,6 @@
 #include "codeplug/windows/options_window.h"
 
+#include "codeplug/edit_history.h"
 #include "codeplug/function_options.h"
 #include "i18n/program_texts.h"
 
@@ -124,7 +125,15 @@ void TForm4::bindList(int field) {
     refillList(field);
     QComboBox* combo = combos[field];
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, field](int index) { options_.setIndex(field, index); });
+            [this, field](int index) { pick(field, index); });
+}
+
+void TForm4::pick(int field, int index) {
+    const auto change = [this, field, index] { options_.setIndex(field, index); };
+    if (history_)
+        history_->record(ProgramText::StepOptionChange, {}, change);
+    else
+        change();
 }
 
 void TForm4::refillList(int field) {

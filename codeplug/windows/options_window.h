@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace vantrel {
 
+class EditHistory;
 class FunctionOptions;
 
 // Form4, the function options: seven drop-down lists inside the main frame, each a
@@ -27,6 +28,9 @@ public:
     // Texts 48..55 and 67: the title, the lists' labels and the exit button.
     void applyTexts(const WindowTexts& texts) override;
 
+    // Where each pick of an entry is kept as a step to undo (none: not kept).
+    void setEditHistory(EditHistory* history) { history_ = history; }
+
 private:
     std::array<QLabel*, 7> labels;    // Label1..Label7
     std::array<QComboBox*, 7> combos; // ComboBox1..ComboBox7
@@ -36,8 +40,10 @@ private:
     void bindList(int field);
     void refillList(int field);
     void showIndex(int field);
+    void pick(int field, int index);
 
     FunctionOptions& options_;
+    EditHistory* history_ = nullptr;
 };
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #include "radio/dialogs/read_dialog.h"
 
+#include "codeplug/edit_history.h"
 #include "radio/radio_content.h"
 #include "radio/radio_session.h"
 
@@ -29,7 +30,11 @@ void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) 
     if (!running())
         return;
     if (outcome && codeplug_) {
-        applyRadioContent(content, *codeplug_);
+        const auto apply = [this, &content] { applyRadioContent(content, *codeplug_); };
+        if (history_)
+            history_->record(ProgramText::StepRead, {}, apply);
+        else
+            apply();
         if (titleRule_)
             titleRule_();
     }

@@ -7,6 +7,7 @@
 namespace vantrel {
 
 struct Codeplug;
+class EditHistory;
 class SerialControl;
 
 // Form6, the read-from-radio dialog. It carries the serial control of all three radio
@@ -19,6 +20,9 @@ public:
     // Where a complete read goes, and the main window's title rule to run after it.
     void setReadTarget(Codeplug* codeplug, std::function<void()> titleRule);
 
+    // Where a complete read is kept as one step to undo (none: not kept).
+    void setEditHistory(EditHistory* history) { history_ = history; }
+
     void Button1Click() override;
 
     // Texts 17, 68, 75 and 77: the title, the product line, the button and the
@@ -30,6 +34,7 @@ private:
 
     Codeplug* codeplug_ = nullptr;
     std::function<void()> titleRule_;
+    EditHistory* history_ = nullptr;
 };
 
 } // namespace vantrel
