@@ -2,14 +2,14 @@
 
 namespace vantrel {
 
-ChannelRow rowOf(const ChannelTable& table, int row) {
+ChannelRow channelRowOf(const ChannelTable& table, int row) {
     ChannelRow cells;
     for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
         cells.setCell(column, table.cell(column, row));
     return cells;
 }
 
-void setRow(ChannelTable& table, int row, const ChannelRow& cells) {
+void setChannelRow(ChannelTable& table, int row, const ChannelRow& cells) {
     for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
         table.setCell(column, row, cells.cell(column));
 }
@@ -17,13 +17,13 @@ void setRow(ChannelTable& table, int row, const ChannelRow& cells) {
 ChannelRows rowsOf(const ChannelTable& table) {
     ChannelRows rows;
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        rows[row - 1] = rowOf(table, row);
+        rows[row - 1] = channelRowOf(table, row);
     return rows;
 }
 
 void setRows(ChannelTable& table, const ChannelRows& rows) {
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        setRow(table, row, rows[row - 1]);
+        setChannelRow(table, row, rows[row - 1]);
 }
 
 } // namespace vantrel

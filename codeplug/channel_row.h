@@ -30,8 +30,8 @@ struct ChannelRow {
 using ChannelRows = std::array<ChannelRow, ChannelTable::ChannelCount>;
 
 // Columns 1..7 of one channel row (1..16) of the table, and their replacement.
-ChannelRow rowOf(const ChannelTable& table, int row);
-void setRow(ChannelTable& table, int row, const ChannelRow& cells);
+ChannelRow channelRowOf(const ChannelTable& table, int row);
+void setChannelRow(ChannelTable& table, int row, const ChannelRow& cells);
 
 // Columns 1..7 of rows 1..16 of the table.
 ChannelRows rowsOf(const ChannelTable& table);

@@ -11,7 +11,7 @@ Result<> openRowAt(ChannelTable& table, int row) {
     if (table.channelExists(ChannelTable::ChannelCount) || !ChannelTable::isChannelRow(row))
         return Problem(ProgramText::RowsFull);
     for (int moved = ChannelTable::ChannelCount; moved > row; --moved)
-        setRow(table, moved, rowOf(table, moved - 1));
+        setChannelRow(table, moved, channelRowOf(table, moved - 1));
     return Result<>();
 }
 
@@ -20,14 +20,14 @@ Result<> openRowAt(ChannelTable& table, int row) {
 QList<ChannelRow> channelRows(const ChannelTable& table, const QList<int>& rows) {
     QList<ChannelRow> cells;
     for (int row : rows)
-        cells << rowOf(table, row);
+        cells << channelRowOf(table, row);
     return cells;
 }
 
 void placeRows(ChannelTable& table, int firstRow, const QList<ChannelRow>& rows) {
     for (int index = 0; index < rows.size(); ++index)
         if (ChannelTable::isChannelRow(firstRow + index))
-            setRow(table, firstRow + index, rows.at(index));
+            setChannelRow(table, firstRow + index, rows.at(index));
 }
 
 void clearRows(ChannelTable& table, const QList<int>& rows) {
@@ -47,14 +47,14 @@ Result<> duplicateRow(ChannelTable& table, int row) {
         return Problem(ProgramText::RowsFull);
     const Result<> opened = openRowAt(table, row + 1);
     if (opened)
-        setRow(table, row + 1, rowOf(table, row));
+        setChannelRow(table, row + 1, channelRowOf(table, row));
     return opened;
 }
 
 void swapRows(ChannelTable& table, int row, int other) {
-    const ChannelRow moving = rowOf(table, row);
-    setRow(table, row, rowOf(table, other));
-    setRow(table, other, moving);
+    const ChannelRow moving = channelRowOf(table, row);
+    setChannelRow(table, row, channelRowOf(table, other));
+    setChannelRow(table, other, moving);
 }
 
 } // namespace vantrel

@@ -10,6 +10,8 @@
 #include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
+#include "support/app_controls.h"
+#include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/problem_text.h"
 #include "support/scripted_prompter.h"
@@ -55,6 +57,7 @@ private slots:
     void menu_undoRedoEachRowCommand_data();
     void menu_undoRedoEachRowCommand();
     void menu_showsEditMenuUndoActions();
+    void app_menuUndoIsEditMenuUndo();
 
 private:
     void showEditor();
@@ -549,6 +552,31 @@ void ClipboardTest::menu_showsEditMenuUndoActions() {
     QVERIFY(!entries.contains(control<QAction>(form_, "GridUndoItem")));
     menu->close();
     form_->contextMenu()->setUndoActions(nullptr, nullptr);
+}
+
+// In the program, the menu's Undo is the Edit menu's, naming the paste.
+void ClipboardTest::app_menuUndoIsEditMenuUndo() {
+    AppFixture fixture;
+    StartOptions options;
+    options.language = QStringLiteral("english");
+    VantrelApp& app = fixture.start(options);
+    ChannelTable& table = app.codeplug.channels;
+    const QList<ChannelRow> before = channelRows(table, {1, 2});
+    ChannelGrid* grid = control<ChannelGrid>(app.Form2, "StringGrid1");
+    QGuiApplication::clipboard()->setText("145\n146\tD023\n");
+    control<QAction>(app.Form2, "PasteRowsItem")->trigger();
+    QCOMPARE(table.cell(ChannelTable::Tone1, 2), QStringLiteral("D023N"));
+
+    QTest::keyClick(grid, Qt::Key_Menu);
+    QMenu* menu = control<QMenu>(app.Form2, "GridContextMenu");
+    QVERIFY(menu->isVisible());
+    QAction* undo = command(app, "Undo1");
+    QCOMPARE(menu->actions().mid(menu->actions().size() - 2),
+             (QList<QAction*>{undo, command(app, "Redo1")}));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo paste of 2 channels"));
+    menu->close();
+    undo->trigger();
+    QCOMPARE(channelRows(table, {1, 2}), before);
 }
 
 QTEST_MAIN(ClipboardTest)
