@@ -139,6 +139,8 @@ void TForm1::attach(const AppWindows& windows) {
                             [this] { applyTitleRule(); }, [this] { showTitle(); }});
     files_->setEditHistory(history_);
     windows_.Form2->setEditHistory(history_);
+    // The channel grid's context menu offers the Edit menu's Undo and Redo.
+    windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
     windows_.Form4->setEditHistory(history_);
     windows_.Form6->setEditHistory(history_);
     const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
@@ -421,8 +423,6 @@ void TForm1::createUndoItems() {
     connect(Redo1, &QAction::triggered, this, [this] { travel(&EditHistory::redo); });
     connect(history_, &EditHistory::changed, this, &TForm1::showUndoItems);
     showUndoItems();
-    // The channel grid's context menu offers the same two items.
-    windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
 }
 
 void TForm1::showUndoItems() {
