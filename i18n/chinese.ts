@@ -776,7 +776,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="184">
         <source>Restore from backup</source>
-        <translation>从备份 %1 恢复</translation>
+        <translation>从备份恢复</translation>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>

@@ -27,6 +27,7 @@ namespace {
 // The kinds of change the user makes, each one step to undo.
 enum class Change {
     CellCommit,
+    ToneChoice,
     TogglePower,
     ToggleSwitch,
     MoveUp,
@@ -154,6 +155,15 @@ void UndoTest::perform(Change change) {
         QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 2), "435.50000");
         break;
     }
+    case Change::ToneChoice: {
+        clickCell(ChannelTable::Tone1, 1);
+        auto* selector = control<QComboBox>(app_->Form2, "ComboBox1");
+        QTRY_VERIFY(selector->hasFocus());
+        QTest::keyClick(selector, Qt::Key_Down);
+        clickCell(ChannelTable::Frequency1, 1); // leaving the selector writes its choice
+        QVERIFY(app_->codeplug.channels.cell(ChannelTable::Tone1, 1) != "88.5");
+        break;
+    }
     case Change::TogglePower:
         clickCell(ChannelTable::Power, 2);
         break;
@@ -208,6 +218,7 @@ void UndoTest::undoRedo_eachKindOfChange_data() {
     // New, Open and Read leave what a file or the radio holds: clean until undone.
     QTest::addColumn<bool>("leavesClean");
     QTest::newRow("cell commit") << Change::CellCommit << "&Undo edit of channel 2" << false;
+    QTest::newRow("tone choice") << Change::ToneChoice << "&Undo edit of channel 1" << false;
     QTest::newRow("power toggle") << Change::TogglePower << "&Undo toggle on channel 2" << false;
     QTest::newRow("switch toggle") << Change::ToggleSwitch << "&Undo toggle on channel 3" << false;
     QTest::newRow("move up") << Change::MoveUp << "&Undo move of channel 2 up" << false;
