@@ -159,7 +159,7 @@ QStringList linesOf(const QString& text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList lines = plain.split(QLatin1Char('\n'));
-    if (lines.last().trimmed().isEmpty())
+    if (lines.last().isEmpty())
         lines.removeLast(); // the line end after the last row
     return lines;
 }
@@ -179,7 +179,8 @@ QString rowsToClipboardText(const QList<ChannelRow>& rows) {
 
 Result<QList<ChannelRow>> rowsFromClipboardText(const QString& text, int firstRow,
                                                 const VocabularyWords& words, QChar separator) {
-    if (text.trimmed().isEmpty())
+    // A copied empty row is its six tabs; only a text without cells is nothing.
+    if (text.trimmed().isEmpty() && !text.contains(kCellSeparator))
         return QList<ChannelRow>();
     const QStringList lines = linesOf(text);
     const int rowsLeft = ChannelTable::ChannelCount - firstRow + 1;

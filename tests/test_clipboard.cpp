@@ -178,6 +178,12 @@ void ClipboardTest::clipboard_rowsToTextAndBack() {
     QString windows = text;
     windows.replace("\n", "\r\n");
     QCOMPARE(*rowsFromClipboardText(windows, 15, english(), '.'), rows);
+
+    // A copied empty row, alone or last, empties the row it is pasted on.
+    const QList<ChannelRow> withEmpty = {rows.first(), ChannelRow{}};
+    QCOMPARE(*rowsFromClipboardText(rowsToClipboardText(withEmpty), 15, english(), '.'), withEmpty);
+    QCOMPARE(*rowsFromClipboardText(rowsToClipboardText({ChannelRow{}}), 16, english(), '.'),
+             QList<ChannelRow>{ChannelRow{}});
 }
 
 void ClipboardTest::clipboard_pastedCellCheckedAsTyped_data() {
