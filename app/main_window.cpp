@@ -10,6 +10,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/edit_history.h"
 #include "codeplug/windows/channel_editor_window.h"
+#include "codeplug/windows/grid_context_menu.h"
 #include "codeplug/windows/options_window.h"
 #include "file/backup_store.h"
 #include "i18n/language_library.h"
@@ -139,6 +140,8 @@ void TForm1::attach(const AppWindows& windows) {
                             [this] { applyTitleRule(); }, [this] { showTitle(); }});
     files_->setEditHistory(history_);
     windows_.Form2->setEditHistory(history_);
+    // The channel grid's context menu offers the Edit menu's Undo and Redo.
+    windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
     windows_.Form4->setEditHistory(history_);
     windows_.Form6->setEditHistory(history_);
     // What became of a typed frequency shows in the status bar for a while.

@@ -2,28 +2,28 @@
 
 namespace vantrel {
 
-namespace {
-
-ChannelRow rowOf(const ChannelTable& table, int row) {
+ChannelRow channelRowOf(const ChannelTable& table, int row) {
     ChannelRow cells;
     for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
         cells.setCell(column, table.cell(column, row));
     return cells;
 }
 
-} // namespace
+void setChannelRow(ChannelTable& table, int row, const ChannelRow& cells) {
+    for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
+        table.setCell(column, row, cells.cell(column));
+}
 
 ChannelRows rowsOf(const ChannelTable& table) {
     ChannelRows rows;
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        rows[row - 1] = rowOf(table, row);
+        rows[row - 1] = channelRowOf(table, row);
     return rows;
 }
 
 void setRows(ChannelTable& table, const ChannelRows& rows) {
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column)
-            table.setCell(column, row, rows[row - 1].cell(column));
+        setChannelRow(table, row, rows[row - 1]);
 }
 
 } // namespace vantrel

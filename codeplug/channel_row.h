@@ -29,6 +29,10 @@ struct ChannelRow {
 // The sixteen channels: rows[0] is channel 1.
 using ChannelRows = std::array<ChannelRow, ChannelTable::ChannelCount>;
 
+// Columns 1..7 of one channel row (1..16) of the table, and their replacement.
+ChannelRow channelRowOf(const ChannelTable& table, int row);
+void setChannelRow(ChannelTable& table, int row, const ChannelRow& cells);
+
 // Columns 1..7 of rows 1..16 of the table.
 ChannelRows rowsOf(const ChannelTable& table);
 // Replaces columns 1..7 of rows 1..16 of the table; headings and numbers stay.

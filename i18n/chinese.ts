@@ -914,5 +914,89 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
         <translation>发射频偏 %1 需要接收频率：请先输入接收频率</translation>
     </message>
+    <message id="218">
+        <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
+        <translation>未粘贴任何内容：信道 %1（粘贴文本第 %2 行），%3：%4</translation>
+    </message>
+    <message id="219">
+        <source>"%1" is not a frequency in MHz</source>
+        <translation>“%1”不是以 MHz 为单位的频率</translation>
+    </message>
+    <message id="220">
+        <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
+        <translation>“%1”不是亚音：请给出亚音列表中的一项、如 88.5 的 CTCSS 亚音或如 D023N 的 DCS 码</translation>
+    </message>
+    <message id="221">
+        <source>"%1" is neither %2 nor %3</source>
+        <translation>“%1”既不是“%2”也不是“%3”</translation>
+    </message>
+    <message id="222">
+        <source>a channel needs its RX frequency</source>
+        <translation>信道必须有接收频率</translation>
+    </message>
+    <message id="223">
+        <source>the line has %1 cells, a channel only 7</source>
+        <translation>该行有 %1 个单元格，而一个信道只有 7 个</translation>
+    </message>
+    <message id="224">
+        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
+        <translation>未粘贴任何内容：%1 行从信道 %2 起放不下，只剩 %3 行。</translation>
+    </message>
+    <message id="225">
+        <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
+        <translation>信道 16 已被占用，没有空行可用：请先删除或移动信道 16。</translation>
+    </message>
+    <message id="226">
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message id="227">
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message id="228">
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message id="229">
+        <source>&amp;Insert empty row</source>
+        <translation>插入空行(&amp;I)</translation>
+    </message>
+    <message id="230">
+        <source>Dup&amp;licate row</source>
+        <translation>重复此行(&amp;L)</translation>
+    </message>
+    <message id="231">
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message id="232">
+        <source>&amp;Move up</source>
+        <translation>上移(&amp;M)</translation>
+    </message>
+    <message id="233">
+        <source>Move d&amp;own</source>
+        <translation>下移(&amp;O)</translation>
+    </message>
+    <message id="234">
+        <source>cut of %1 channels</source>
+        <translation>剪切 %1 个信道</translation>
+    </message>
+    <message id="235">
+        <source>paste of %1 channels</source>
+        <translation>粘贴 %1 个信道</translation>
+    </message>
+    <message id="236">
+        <source>insertion of an empty row at channel %1</source>
+        <translation>在信道 %1 处插入空行</translation>
+    </message>
+    <message id="237">
+        <source>duplication of channel %1</source>
+        <translation>重复信道 %1</translation>
+    </message>
+    <message id="238">
+        <source>deletion of %1 channels</source>
+        <translation>删除 %1 个信道</translation>
+    </message>
 </context>
 </TS>

@@ -917,5 +917,89 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
         <translation>The TX offset %1 needs an RX frequency: type the RX frequency first</translation>
     </message>
+    <message id="218">
+        <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
+        <translation>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</translation>
+    </message>
+    <message id="219">
+        <source>"%1" is not a frequency in MHz</source>
+        <translation>"%1" is not a frequency in MHz</translation>
+    </message>
+    <message id="220">
+        <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
+        <translation>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</translation>
+    </message>
+    <message id="221">
+        <source>"%1" is neither %2 nor %3</source>
+        <translation>"%1" is neither %2 nor %3</translation>
+    </message>
+    <message id="222">
+        <source>a channel needs its RX frequency</source>
+        <translation>a channel needs its RX frequency</translation>
+    </message>
+    <message id="223">
+        <source>the line has %1 cells, a channel only 7</source>
+        <translation>the line has %1 cells, a channel only 7</translation>
+    </message>
+    <message id="224">
+        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
+        <translation>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</translation>
+    </message>
+    <message id="225">
+        <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
+        <translation>Channel 16 is in use, so no row is free: delete or move channel 16 first.</translation>
+    </message>
+    <message id="226">
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message id="227">
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message id="228">
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message id="229">
+        <source>&amp;Insert empty row</source>
+        <translation>&amp;Insert empty row</translation>
+    </message>
+    <message id="230">
+        <source>Dup&amp;licate row</source>
+        <translation>Dup&amp;licate row</translation>
+    </message>
+    <message id="231">
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message id="232">
+        <source>&amp;Move up</source>
+        <translation>&amp;Move up</translation>
+    </message>
+    <message id="233">
+        <source>Move d&amp;own</source>
+        <translation>Move d&amp;own</translation>
+    </message>
+    <message id="234">
+        <source>cut of %1 channels</source>
+        <translation>cut of %1 channels</translation>
+    </message>
+    <message id="235">
+        <source>paste of %1 channels</source>
+        <translation>paste of %1 channels</translation>
+    </message>
+    <message id="236">
+        <source>insertion of an empty row at channel %1</source>
+        <translation>insertion of an empty row at channel %1</translation>
+    </message>
+    <message id="237">
+        <source>duplication of channel %1</source>
+        <translation>duplication of channel %1</translation>
+    </message>
+    <message id="238">
+        <source>deletion of %1 channels</source>
+        <translation>deletion of %1 channels</translation>
+    </message>
 </context>
 </TS>

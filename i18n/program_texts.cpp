@@ -220,6 +220,32 @@ constexpr EnglishText kEnglishTexts[] = {
      "Outside the band %1: the radio may not transmit or receive here"},
     {ProgramText::OffsetWithoutReceive,
      "The TX offset %1 needs an RX frequency: type the RX frequency first"},
+    // Clipboard and context menu.
+    {ProgramText::PasteCellRefused,
+     "Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4"},
+    {ProgramText::PasteBadFrequency, "\"%1\" is not a frequency in MHz"},
+    {ProgramText::PasteBadTone, "\"%1\" is not a tone: give an entry of the tone list, a CTCSS "
+                                "tone such as 88.5 or a DCS code such as D023N"},
+    {ProgramText::PasteBadWord, "\"%1\" is neither %2 nor %3"},
+    {ProgramText::PasteNoRxFrequency, "a channel needs its RX frequency"},
+    {ProgramText::PasteTooManyCells, "the line has %1 cells, a channel only 7"},
+    {ProgramText::PasteTooLong,
+     "Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left."},
+    {ProgramText::RowsFull,
+     "Channel 16 is in use, so no row is free: delete or move channel 16 first."},
+    {ProgramText::MenuCut, "Cu&t"},
+    {ProgramText::MenuCopy, "&Copy"},
+    {ProgramText::MenuPaste, "&Paste"},
+    {ProgramText::MenuInsertRow, "&Insert empty row"},
+    {ProgramText::MenuDuplicateRow, "Dup&licate row"},
+    {ProgramText::MenuDeleteRows, "&Delete"},
+    {ProgramText::MenuMoveUp, "&Move up"},
+    {ProgramText::MenuMoveDown, "Move d&own"},
+    {ProgramText::StepCutRows, "cut of %1 channels"},
+    {ProgramText::StepPasteRows, "paste of %1 channels"},
+    {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
+    {ProgramText::StepDuplicateRow, "duplication of channel %1"},
+    {ProgramText::StepDeleteRows, "deletion of %1 channels"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -52,6 +52,7 @@ TForm2::TForm2(ChannelTable& table, ToneList& tones, QWidget* parent)
     TeButton3 = makeButton(client(), "TeButton3", QStringLiteral("信道下移"), {448, 312, 83, 25});
     TeButton4 = makeButton(client(), "TeButton4", QStringLiteral("信道删除"), {552, 312, 83, 25});
     connectHandlers();
+    buildContextMenu();
 }
 
 TForm2::~TForm2() {
@@ -63,6 +64,7 @@ TForm2::~TForm2() {
     StringGrid1->onDelete = nullptr;
     StringGrid1->onKeyPress = nullptr;
     StringGrid1->onEnter = nullptr;
+    StringGrid1->onContextMenu = nullptr;
     const QObject* senders[] = {ComboBox1, bsSkinEdit1, frequencyKeys_, &table_, this};
     for (const QObject* sender : senders)
         QObject::disconnect(sender, nullptr, this, nullptr);

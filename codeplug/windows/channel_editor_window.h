@@ -2,8 +2,11 @@
 
 #include "codeplug/windows/channel_grid.h"
 #include "i18n/result.h"
+#include "i18n/problem.h"
 #include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
+
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -15,6 +18,7 @@ class ChannelGridModel;
 class ChannelTable;
 class EditHistory;
 class FrequencyKeyFilter;
+class GridContextMenu;
 class ToneList;
 class ToneSelector;
 
@@ -48,6 +52,22 @@ public:
 
     // Texts 30..34: the title and the buttons.
     void applyTexts(const WindowTexts& texts) override;
+
+    // Clipboard and context menu (channel_editor_rows.cpp). Each acts on the grid's
+    // selected rows (the picked rows, else the current row), after committing the cell
+    // being edited, as one step; a refusal is shown and changes nothing.
+    void copyRows();
+    void cutRows();
+    // Pastes the clipboard's rows from the first selected row down, or refuses the
+    // whole paste naming the bad cell or the missing rows.
+    void pasteRows();
+    void insertEmptyRow();
+    void duplicateRow();
+    void deleteRows();
+    void moveRow(int step);
+    // The context menu's Undo and Redo, when the main window gave it no actions of its own.
+    void undoStep(bool back);
+    GridContextMenu* contextMenu() const { return contextMenu_; }
 
     // The cell last opened; EditRow also follows a channel moved up or down.
     int EditCol = 0;
@@ -111,8 +131,16 @@ private:
     // A cell edit begins: the state now is where its step starts.
     void holdEditStart();
 
+    void buildContextMenu();
+    void showContextMenu(QPoint globalPos);
+    bool prepareRowCommand();
+    void refuseRowCommand(const Problem& problem);
+    void recordRowStep(ProgramText name, const QList<ProblemArgument>& arguments,
+                       const std::function<void()>& change);
+
     ChannelTable& table_;
     ToneList& tones_;
+    GridContextMenu* contextMenu_ = nullptr;
     ChannelGridModel* gridModel_;
     FrequencyKeyFilter* frequencyKeys_;
     bool reportingError_ = false;

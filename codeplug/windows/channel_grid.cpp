@@ -26,7 +26,7 @@ constexpr int kFirstRow = 1;
 constexpr int kLastRow = ChannelTable::ChannelCount;
 
 // The current cell drawn like any other cell but for the focus frame: on white, or
-// red on light red when Write would refuse it.
+// red on light red when Write would refuse it. Only picked rows show as selected.
 class PlainCurrentCell : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,7 +34,9 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_Selected;
+        const auto* grid = qobject_cast<const ChannelGrid*>(option->widget);
+        if (!grid || !grid->isRowPicked(index.row()))
+            option->state &= ~QStyle::State_Selected;
     }
 };
 
@@ -97,6 +99,8 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
     // before the current cell changes.
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
+    if (pickRows(index, event->modifiers()))
+        return;
     if (!index.isValid() || ChannelGridModel::isFixed(index))
         return;
     if (index == currentIndex())
@@ -121,6 +125,8 @@ void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event) {
+    if (openContextMenuByKey(event))
+        return;
     if (moveByKey(event))
         return;
     if (event->key() == Qt::Key_Delete) {

@@ -53,6 +53,20 @@ public:
     void recordStep(ProgramText name, const QList<ProblemArgument>& arguments,
                     const std::function<void()>& change);
 
+    // Rows picked as a whole (channel_grid_rows.cpp): a press on a channel number picks
+    // its row, with Shift the rows from the row picked last, with Ctrl one row more or
+    // less; Shift or Ctrl with a press on any channel cell does the same. A plain press
+    // on a cell, or any move of the current cell, drops the picked rows.
+    // The rows the row commands act on, ascending: the picked rows, else the current row.
+    QList<int> selectedRows() const;
+    bool hasPickedRows() const;
+    bool isRowPicked(int row) const;
+    // Picks rows first..last (clamped to the channel rows) in place of any others.
+    void selectRows(int first, int last);
+    // Raised by a right click and by the Menu key (or Shift+F10), with the place to
+    // open the context menu at, in global coordinates.
+    std::function<void(QPoint globalPos)> onContextMenu;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -61,8 +75,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    bool pickRows(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
+    bool openContextMenuByKey(const QKeyEvent* event);
+    int rowAnchor_ = 0; // the row picked last, where a Shift pick starts
+
     bool moveByKey(const QKeyEvent* event);
     void moveAcross(int step);
     void raiseClick();
