@@ -8,6 +8,7 @@
 #include "i18n/stored_texts.h"
 #include "support/controls.h"
 #include "support/scripted_prompter.h"
+#include "support/table_rows.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ using namespace vantrel;
 
 // The channel editor window driven as a user drives it: clicks on the grid, keys to
 // the focused control, the row buttons.
-class ChannelEditorTest : public QObject {
+class ChannelEditorTest : public QObject, protected TableRows {
     Q_OBJECT
 private slots:
     void init();
@@ -78,16 +79,12 @@ private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void wheelOverGrid(int angle);
     QPoint current() const { return {grid_->col(), grid_->row()}; }
-    void setRow(int row, const QStringList& cells);
-    QStringList rowOf(int row) const;
-    QList<QStringList> allRows() const;
     bool editorOpenOver(int column, int row) const;
     // The buttons: 1 exit, 2 channel up, 3 channel down, 4 channel delete.
     QPushButton* button(int number) const;
 
     std::unique_ptr<Codeplug> codeplug_;
     std::unique_ptr<EditHistory> history_;
-    ChannelTable* table_ = nullptr;
     ToneList* tones_ = nullptr;
     std::unique_ptr<QMdiArea> area_;
     TForm2* form_ = nullptr;
@@ -174,25 +171,6 @@ void ChannelEditorTest::wheelOverGrid(int angle) {
     QWheelEvent event(where, viewport->mapToGlobal(where), {}, {0, angle}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
-}
-
-void ChannelEditorTest::setRow(int row, const QStringList& cells) {
-    for (int column = 1; column <= 7; ++column)
-        table_->setCell(column, row, cells.value(column - 1));
-}
-
-QStringList ChannelEditorTest::rowOf(int row) const {
-    QStringList cells;
-    for (int column = 1; column <= 7; ++column)
-        cells << table_->cell(column, row);
-    return cells;
-}
-
-QList<QStringList> ChannelEditorTest::allRows() const {
-    QList<QStringList> rows;
-    for (int row = 1; row <= 16; ++row)
-        rows << rowOf(row);
-    return rows;
 }
 
 bool ChannelEditorTest::editorOpenOver(int column, int row) const {

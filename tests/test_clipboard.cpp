@@ -15,6 +15,7 @@
 #include "support/controls.h"
 #include "support/problem_text.h"
 #include "support/scripted_prompter.h"
+#include "support/table_rows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,7 +31,7 @@ using namespace vantrel;
 // Rows copied, cut and pasted as tab-separated text, and the grid's context menu: the
 // text checked cell by cell without widgets, then the real channel editor driven by
 // mouse, keys and menu.
-class ClipboardTest : public QObject {
+class ClipboardTest : public QObject, protected TableRows {
     Q_OBJECT
 private slots:
     void init();
@@ -61,14 +62,10 @@ private slots:
 
 private:
     void showEditor();
-    void setRow(int row, const QStringList& cells);
-    QStringList rowOf(int row) const;
-    QList<QStringList> allRows() const;
     void pressOn(int column, int row, Qt::KeyboardModifiers modifiers = {});
     QMenu* openMenuByKey();
 
     std::unique_ptr<Codeplug> codeplug_;
-    ChannelTable* table_ = nullptr;
     std::unique_ptr<QMdiArea> area_;
     std::unique_ptr<ScriptedPrompter> prompter_;
     TForm2* form_ = nullptr;
@@ -130,25 +127,6 @@ void ClipboardTest::showEditor() {
     area_->show();
     QVERIFY(QTest::qWaitForWindowActive(area_.get()));
     QCOMPARE(QApplication::focusWidget(), grid_);
-}
-
-void ClipboardTest::setRow(int row, const QStringList& cells) {
-    for (int column = 1; column <= 7; ++column)
-        table_->setCell(column, row, cells.value(column - 1));
-}
-
-QStringList ClipboardTest::rowOf(int row) const {
-    QStringList cells;
-    for (int column = 1; column <= 7; ++column)
-        cells << table_->cell(column, row);
-    return cells;
-}
-
-QList<QStringList> ClipboardTest::allRows() const {
-    QList<QStringList> rows;
-    for (int row = 1; row <= 16; ++row)
-        rows << rowOf(row);
-    return rows;
 }
 
 void ClipboardTest::pressOn(int column, int row, Qt::KeyboardModifiers modifiers) {

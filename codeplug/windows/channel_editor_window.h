@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codeplug/windows/channel_grid.h"
-#include "i18n/result.h"
 #include "i18n/problem.h"
+#include "i18n/result.h"
 #include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
 
