@@ -127,6 +127,10 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
 }
 
 TForm1::~TForm1() {
+    // The child windows still commit and record while they are torn down after this
+    // body: nothing they do may reach this window's half-destroyed parts.
+    QObject::disconnect(history_, nullptr, this, nullptr);
+    QObject::disconnect(&codeplug_.bands, nullptr, this, nullptr);
     FormDestroy();
 }
 
