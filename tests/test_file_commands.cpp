@@ -173,8 +173,8 @@ void FileCommandsTest::open_badFile_changesNothing_data() {
     QTest::newRow("minus one") << QByteArray("BatSave -1 x") << "'-1' is not a valid integer value";
     QTest::newRow("a letter") << QByteArray("BatSave x y") << "'x' is not a valid integer value";
     QTest::newRow("missing file") << QByteArray("-") << "";
-    // A FIFO would freeze the window waiting for a writer.
-    QTest::newRow("a fifo") << QByteArray("fifo") << "PATH is not a regular file";
+    // A FIFO would freeze the window waiting for a writer (the window speaks Chinese).
+    QTest::newRow("a fifo") << QByteArray("fifo") << "PATH 不是普通文件";
 }
 
 void FileCommandsTest::open_badFile_changesNothing() {
@@ -184,6 +184,7 @@ void FileCommandsTest::open_badFile_changesNothing() {
     const Snapshot before = snapshot();
     const QString file = path("bad.qcf");
     if (option == "fifo") {
+        QFile::remove(file); // an earlier row's file
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     } else if (option != "-") {
         QByteArray text = "PX-4410 MEMORY CHANNEL\r\n\r\n\r\nBAND 350-390MHz\r\nSquelch 2 2\r\n" +
