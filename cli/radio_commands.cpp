@@ -248,7 +248,7 @@ int calibrationCommand(const QStringList& words) {
 QList<CliCommand> radioCommands() {
     return {
         {QStringLiteral("read"),
-         QStringLiteral("--port DEVICE -o FILE.qcf [--lang chinese|english]"),
+         QStringLiteral("--port DEVICE -o FILE.qcf|- [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
         {QStringLiteral("write"),
          QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify]"),
