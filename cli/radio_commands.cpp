@@ -9,13 +9,16 @@
 #include "file/codeplug_file.h"
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
+#include "i18n/regular_file.h"
 #include "radio/guarded_write.h"
 #include "radio/radio_content.h"
 #include "radio/serial_link.h"
 #include "radio/transfer_sequences.h"
 
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace vantrel {
@@ -80,6 +83,22 @@ int linkFailure(const Result<>& outcome) {
     return CliLinkFailure;
 }
 
+// `-o -` asks for the file on standard output.
+const QString kStandardOutput = QStringLiteral("-");
+
+Result<> saveReadFile(const QcfFile& file, const QString& path) {
+    if (path != kStandardOutput)
+        return file.save(path);
+    const Result<QByteArray> bytes = file.encode();
+    if (!bytes)
+        return bytes.problem();
+    if (std::fwrite(bytes->constData(), 1, size_t(bytes->size()), stdout) !=
+            size_t(bytes->size()) ||
+        std::fflush(stdout) != 0)
+        return Problem::verbatim(QString::fromLocal8Bit(std::strerror(errno)));
+    return Result<>();
+}
+
 int readCommand(const QStringList& words) {
     Session session;
     if (const int status = openSession(words, QStringLiteral("read"), 0, session))
@@ -87,6 +106,13 @@ int readCommand(const QStringList& words) {
     if (session.arguments.output.isEmpty()) {
         reportError(CliMessages::radioUsage(QStringLiteral("read")));
         return CliUsageError;
+    }
+    // Refused before the radio is read: a device or a FIFO is never written to.
+    const QString& path = session.arguments.output;
+    if (const Result<> target = path == kStandardOutput ? Result<>() : checkSaveTarget(path);
+        !target) {
+        reportError(CliMessages::cannotWrite(path, target.problem()));
+        return CliFileError;
     }
     if (!openPort(session))
         return CliLinkFailure;
@@ -100,8 +126,7 @@ int readCommand(const QStringList& words) {
     Codeplug codeplug;
     setOptionEntries(codeplug.options, language);
     applyRadioContent(content, codeplug);
-    const QString& path = session.arguments.output;
-    const Result<> saved = qcfFromCodeplug(codeplug).save(path);
+    const Result<> saved = saveReadFile(qcfFromCodeplug(codeplug), path);
     if (!saved) {
         reportError(CliMessages::cannotWrite(path, saved.problem()));
         return CliFileError;
@@ -223,7 +248,7 @@ int calibrationCommand(const QStringList& words) {
 QList<CliCommand> radioCommands() {
     return {
         {QStringLiteral("read"),
-         QStringLiteral("--port DEVICE -o FILE.qcf [--lang chinese|english]"),
+         QStringLiteral("--port DEVICE -o FILE.qcf|- [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
         {QStringLiteral("write"),
          QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify]"),

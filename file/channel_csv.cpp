@@ -6,9 +6,9 @@
 #include "codeplug/tone_list.h"
 #include "file/file_io.h"
 #include "file/file_messages.h"
+#include "i18n/regular_file.h"
 #include "i18n/vocabulary.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -254,13 +254,10 @@ Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows) {
 }
 
 Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Problem::verbatim(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Problem::verbatim(file.errorString());
-    return channelsFromCsv(bytes, separator, rows);
+    const Result<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        return bytes.problem();
+    return channelsFromCsv(*bytes, separator, rows);
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #include "file/file_io.h"
 
+#include "i18n/regular_file.h"
+
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -17,6 +19,9 @@ QString lastError(const QFileDevice& file) {
 } // namespace
 
 Result<> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    // QSaveFile would rename its temporary file over a device or a FIFO.
+    if (const Result<> target = checkSaveTarget(path); !target)
+        return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Problem::verbatim(file.errorString());

@@ -2,10 +2,21 @@
 
 namespace vantrel {
 
+namespace {
+
+// A value as a message quotes it: at most 40 characters, then "…", so that a huge
+// cell neither floods the message nor takes long to show.
+QString piece(const QString& text) {
+    constexpr int kLongest = 40;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QChar(0x2026);
+}
+
+} // namespace
+
 namespace FileMessages {
 
 Problem invalidInteger(const QString& text) {
-    return Problem(ProgramText::InvalidInteger, {text});
+    return Problem(ProgramText::InvalidInteger, {piece(text)});
 }
 
 Problem optionOutOfRange(int line, int index, int last) {
@@ -17,7 +28,7 @@ Problem notGbkText(int line) {
 }
 
 Problem notEncodable(const QString& text) {
-    return Problem(ProgramText::NotEncodable, {text});
+    return Problem(ProgramText::NotEncodable, {piece(text)});
 }
 
 Problem csvError(int line, int column, const Problem& problem) {
@@ -37,7 +48,7 @@ Problem csvUnclosedQuote() {
 }
 
 Problem csvBadChannelNumber(const QString& text) {
-    return Problem(ProgramText::CsvBadChannelNumber, {text});
+    return Problem(ProgramText::CsvBadChannelNumber, {piece(text)});
 }
 
 Problem csvRepeatedChannel(int channel) {
@@ -45,19 +56,19 @@ Problem csvRepeatedChannel(int channel) {
 }
 
 Problem csvBadFrequency(const QString& text) {
-    return Problem(ProgramText::CsvBadFrequency, {text});
+    return Problem(ProgramText::CsvBadFrequency, {piece(text)});
 }
 
 Problem csvBadTone(const QString& text) {
-    return Problem(ProgramText::CsvBadTone, {text});
+    return Problem(ProgramText::CsvBadTone, {piece(text)});
 }
 
 Problem csvBadPower(const QString& text) {
-    return Problem(ProgramText::CsvBadPower, {text});
+    return Problem(ProgramText::CsvBadPower, {piece(text)});
 }
 
 Problem csvBadSwitch(const QString& text) {
-    return Problem(ProgramText::CsvBadSwitch, {text});
+    return Problem(ProgramText::CsvBadSwitch, {piece(text)});
 }
 
 Problem csvMissingFrequency1() {

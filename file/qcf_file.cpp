@@ -4,8 +4,8 @@
 #include "file/file_io.h"
 #include "file/file_messages.h"
 #include "file/gbk_text.h"
+#include "i18n/regular_file.h"
 
-#include <QFile>
 #include <QList>
 #include <cstring>
 #include <optional>
@@ -195,16 +195,10 @@ Result<QByteArray> QcfFile::encode() const {
 }
 
 Result<> QcfFile::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Problem::verbatim(file.errorString());
-    // Lines after the last channel line are never looked at.
-    QByteArray bytes;
-    for (int line = 0; line < kLineCount && !file.atEnd(); ++line)
-        bytes += file.readLine();
-    if (file.error() != QFileDevice::NoError)
-        return Problem::verbatim(file.errorString());
-    return parse(bytes);
+    const Result<QByteArray> bytes = readRegularFile(path);
+    if (!bytes)
+        return bytes.problem();
+    return parse(*bytes);
 }
 
 Result<> QcfFile::save(const QString& path) const {

@@ -998,5 +998,17 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>deletion of %1 channels</source>
         <translation>删除 %1 个信道</translation>
     </message>
+    <message id="239">
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message id="240">
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 大于 %2 MiB</translation>
+    </message>
+    <message id="241">
+        <source>%1, line %2: the line is longer than %3 bytes</source>
+        <translation>%1，第 %2 行：该行超过 %3 字节</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,17 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>deletion of %1 channels</source>
         <translation>deletion of %1 channels</translation>
     </message>
+    <message id="239">
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message id="240">
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 is larger than %2 MiB</translation>
+    </message>
+    <message id="241">
+        <source>%1, line %2: the line is longer than %3 bytes</source>
+        <translation>%1, line %2: the line is longer than %3 bytes</translation>
+    </message>
 </context>
 </TS>

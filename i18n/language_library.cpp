@@ -1,13 +1,23 @@
 #include "i18n/language_library.h"
 
+#include "i18n/regular_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace vantrel {
 
-LanguageLibrary::LanguageLibrary(std::unique_ptr<QTranslator> translator)
-    : translator_(std::move(translator)) {}
+namespace {
+
+// Far above our language files; only a regular file is read (a FIFO would hang the start).
+constexpr FileBounds kLanguageFileBounds = {4 * 1024 * 1024, 4 * 1024 * 1024};
+
+} // namespace
+
+LanguageLibrary::LanguageLibrary(std::unique_ptr<QTranslator> translator,
+                                 std::shared_ptr<const QByteArray> data)
+    : data_(std::move(data)), translator_(std::move(translator)) {}
 
 std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
                                                      const QStringList& folders) {
@@ -15,10 +25,15 @@ std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
         const QString path = QDir(folder).filePath(name + QStringLiteral(".qm"));
         if (!QFileInfo::exists(path))
             continue;
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(path))
+        const Result<QByteArray> bytes = readRegularFile(path, kLanguageFileBounds);
+        if (!bytes)
             return std::nullopt;
-        return LanguageLibrary(std::move(translator));
+        // The translator reads from these bytes for as long as it lives.
+        auto data = std::make_shared<const QByteArray>(*bytes);
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(reinterpret_cast<const uchar*>(data->constData()), int(data->size())))
+            return std::nullopt;
+        return LanguageLibrary(std::move(translator), std::move(data));
     }
     return std::nullopt;
 }

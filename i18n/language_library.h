@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -28,7 +29,10 @@ public:
     QString fullText(int id) const;
 
 private:
-    explicit LanguageLibrary(std::unique_ptr<QTranslator> translator);
+    LanguageLibrary(std::unique_ptr<QTranslator> translator,
+                    std::shared_ptr<const QByteArray> data);
+    // The file's bytes, which the translator reads: declared first, so they outlive it.
+    std::shared_ptr<const QByteArray> data_;
     std::shared_ptr<QTranslator> translator_;
 };
 

@@ -246,6 +246,9 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
     {ProgramText::StepDuplicateRow, "duplication of channel %1"},
     {ProgramText::StepDeleteRows, "deletion of %1 channels"},
+    {ProgramText::NotRegularFile, "%1 is not a regular file"},
+    {ProgramText::FileTooLarge, "%1 is larger than %2 MiB"},
+    {ProgramText::LineTooLong, "%1, line %2: the line is longer than %3 bytes"},
 };
 
 // Entry i is number 82 + i, and every number has one.

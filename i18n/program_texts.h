@@ -184,7 +184,10 @@ enum class ProgramText : int {
     StepInsertRow,
     StepDuplicateRow,
     StepDeleteRows,
-    Last = StepDeleteRows,
+    NotRegularFile,
+    FileTooLarge,
+    LineTooLong,
+    Last = LineTooLong,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -1,6 +1,7 @@
 #include "i18n/startup_language.h"
 
-#include <QFile>
+#include "i18n/regular_file.h"
+
 #include <QRegularExpression>
 
 namespace vantrel {
@@ -21,11 +22,11 @@ QString chooseStartupLanguage(const QString& asked, const QString& installLogPat
                               const QString& localeName) {
     if (!asked.isEmpty())
         return asked;
-    QFile log(installLogPath);
-    if (log.open(QIODevice::ReadOnly)) {
+    // Bounded and only a regular file: a FIFO or a link to a device must not stall the start.
+    if (const Result<QByteArray> log = readRegularFile(installLogPath)) {
         // A line ends at CR, at LF, or at CR LF.
-        const QStringList lines = QString::fromUtf8(log.readAll())
-                                      .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        const QStringList lines =
+            QString::fromUtf8(*log).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         const bool hasSecondLine = lines.size() > 2 || (lines.size() == 2 && !lines[1].isEmpty());
         if (hasSecondLine)
             return lines[1] == kEnglishTitle ? kEnglish : kChinese;

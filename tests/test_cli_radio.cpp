@@ -38,6 +38,7 @@ class TestCliRadio : public QObject {
     Q_OBJECT
 private slots:
     void readWritesTheFileAndWriteVerifiesIt();
+    void readToStandardOutputWhenAsked();
     void failuresAndTheirExitStatus_data();
     void failuresAndTheirExitStatus();
     void calibrationPrintsAndSets();
@@ -71,6 +72,23 @@ void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
     QCOMPARE(blank.memory(), source.memory());
 }
 
+// `-o -` puts the file on standard output, byte for byte what `-o FILE` saves.
+void TestCliRadio::readToStandardOutputWhenAsked() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    const QString path = transcript.dir.filePath(QStringLiteral("radio.qcf"));
+    const CliRun toFile =
+        runCli({"read", "--port", radio.device(), "-o", path, "--lang", "english"});
+    QVERIFY2(toFile.status == 0, qPrintable(toFile.err));
+    const CliRun toOutput =
+        runCli({"read", "--port", radio.device(), "-o", "-", "--lang", "english"});
+    QVERIFY2(toOutput.status == 0, qPrintable(toOutput.err));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(toOutput.out.toUtf8(), saved.readAll());
+    QVERIFY(!QFile::exists(QStringLiteral("-"))); // no file named "-" where it ran
+}
+
 void TestCliRadio::failuresAndTheirExitStatus_data() {
     QTest::addColumn<QStringList>("arguments"); // DEVICE, FILE and OUT stand in
     QTest::addColumn<SimFaults>("faults");
@@ -92,6 +110,9 @@ void TestCliRadio::failuresAndTheirExitStatus_data() {
         << QStringList{"write", "--port", "DEVICE", "FILE"} << stops << 1 << "did not answer";
     QTest::newRow("write, malformed file")
         << QStringList{"write", "--port", "DEVICE", "BAD"} << SimFaults{} << 3 << "BAD";
+    QTest::newRow("read onto a device")
+        << QStringList{"read", "--port", "DEVICE", "-o", "/dev/null"} << SimFaults{} << 3
+        << "/dev/null is not a regular file";
     QTest::newRow("read without -o")
         << QStringList{"read", "--port", "DEVICE"} << SimFaults{} << 2 << "read";
     QTest::newRow("unknown option")

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -168,10 +169,12 @@ void FileCommandsTest::saveThenOpen_restoresEverything() {
 
 void FileCommandsTest::open_badFile_changesNothing_data() {
     QTest::addColumn<QByteArray>("option"); // line 6, the battery-save line; "-": no file
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");   // PATH stands for the file's path
     QTest::newRow("minus one") << QByteArray("BatSave -1 x") << "'-1' is not a valid integer value";
     QTest::newRow("a letter") << QByteArray("BatSave x y") << "'x' is not a valid integer value";
     QTest::newRow("missing file") << QByteArray("-") << "";
+    // A FIFO would freeze the window waiting for a writer (the window speaks Chinese).
+    QTest::newRow("a fifo") << QByteArray("fifo") << "PATH 不是普通文件";
 }
 
 void FileCommandsTest::open_badFile_changesNothing() {
@@ -180,7 +183,10 @@ void FileCommandsTest::open_badFile_changesNothing() {
     fillSample();
     const Snapshot before = snapshot();
     const QString file = path("bad.qcf");
-    if (option != "-") {
+    if (option == "fifo") {
+        QFile::remove(file); // an earlier row's file
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (option != "-") {
         QByteArray text = "PX-4410 MEMORY CHANNEL\r\n\r\n\r\nBAND 350-390MHz\r\nSquelch 2 2\r\n" +
                           option +
                           "\r\nTxT.O.T 3 x\r\nSCAN 1 x\r\nTONE 1 x\r\nBAO 1 x\r\nVOICE 0 x\r\n";
@@ -195,7 +201,7 @@ void FileCommandsTest::open_badFile_changesNothing() {
 
     QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("error"));
     if (!message.isEmpty())
-        QCOMPARE(prompter_->boxes.last().text, message);
+        QCOMPARE(prompter_->boxes.last().text, message.replace(QLatin1String("PATH"), file));
     QVERIFY(snapshot() == before);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -67,6 +68,11 @@ void LanguageChoiceTest::library_missingFile() {
     broken.write("not a language file");
     broken.close();
     QVERIFY(!LanguageLibrary::open("chinese", {empty.path()}));
+    // Not regular files: refused at once, not waited on (a FIFO) or read without end.
+    QCOMPARE(::mkfifo(QFile::encodeName(empty.filePath("english.qm")).constData(), 0600), 0);
+    QVERIFY(!LanguageLibrary::open("english", {empty.path()}));
+    QVERIFY(QFile::link("/dev/zero", empty.filePath("zero.qm")));
+    QVERIFY(!LanguageLibrary::open("zero", {empty.path()}));
 }
 
 void LanguageChoiceTest::cutToBytes_data() {

@@ -317,11 +317,11 @@ void QcfFileTest::openBadContent_changesNothing() {
 
 void QcfFileTest::openUnreadable_changesNothing_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // PATH stands for the file's path
     QTest::newRow("missing file") << "missing.qcf"
                                   << "No such file or directory";
     QTest::newRow("a folder") << "."
-                              << "file to open is a directory";
+                              << "PATH is not a regular file";
 }
 
 void QcfFileTest::openUnreadable_changesNothing() {
@@ -329,7 +329,8 @@ void QcfFileTest::openUnreadable_changesNothing() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     QcfFile file = sentinel();
-    QCOMPARE(problemText(file.load(dir.filePath(name))), message);
+    const QString path = dir.filePath(name);
+    QCOMPARE(problemText(file.load(path)), message.replace(QLatin1String("PATH"), path));
     QVERIFY(sameContent(file, sentinel()));
 }
 

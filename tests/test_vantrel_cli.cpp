@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "support/cli_run.h"
 
@@ -85,6 +86,19 @@ void VantrelCliTest::failures_data() {
     QTest::newRow("unwritable output")
         << QStringList{"export-csv", kExample, "@/missing/out.csv"} << 3
         << "vantrel-cli: cannot write @/missing/out.csv: No such file or directory\n";
+    // Only regular files: a FIFO would hang the tool, a save onto a device replace it.
+    QTest::newRow("export from a fifo")
+        << QStringList{"export-csv", "@/fifo", "@/out.csv"} << 3
+        << "vantrel-cli: cannot read @/fifo: @/fifo is not a regular file\n";
+    QTest::newRow("import from a fifo")
+        << QStringList{"import-csv", "@/fifo", kExample, "@/out.qcf"} << 3
+        << "vantrel-cli: cannot read @/fifo: @/fifo is not a regular file\n";
+    QTest::newRow("export onto a device")
+        << QStringList{"export-csv", kExample, "/dev/null"} << 3
+        << "vantrel-cli: cannot write /dev/null: /dev/null is not a regular file\n";
+    QTest::newRow("import onto a fifo")
+        << QStringList{"import-csv", "@/good.csv", kExample, "@/fifo"} << 3
+        << "vantrel-cli: cannot write @/fifo: @/fifo is not a regular file\n";
 }
 
 void VantrelCliTest::failures() {
@@ -96,6 +110,10 @@ void VantrelCliTest::failures() {
              "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\n"
              "1,145.00000,OFF,145.00000,OFF,High,ON,OFF\n"
              "2,146.00000,OFF,,OFF,Medium,ON,OFF\n");
+    writeAll(dir.filePath("good.csv"),
+             "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\n"
+             "1,145.00000,OFF,145.00000,OFF,High,ON,OFF\n");
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
     arguments.replaceInStrings("@", dir.path());
     const CliRun run = runCli(arguments);
     QCOMPARE(run.status, status);

@@ -1,5 +1,7 @@
 #include "app/settings/ini_file.h"
 
+#include "i18n/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +41,12 @@ IniFile::IniFile(const QString& path) : path_(path) {
 
 bool IniFile::load() {
     lines_.clear();
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return !file.exists(); // a missing file is an empty one
-    const QString text = QString::fromUtf8(file.readAll());
+    // Bounded and only a regular file: a FIFO or a link to a device must not stall or
+    // swamp the start.
+    const Result<QByteArray> bytes = readRegularFile(path_);
+    if (!bytes)
+        return !QFileInfo::exists(path_); // a missing file is an empty one
+    const QString text = QString::fromUtf8(*bytes);
     if (text.contains(QLatin1String("\r\n")))
         lineEnd_ = QStringLiteral("\r\n");
     lines_ = text.split(QLatin1Char('\n'));
@@ -120,9 +124,10 @@ Result<> IniFile::writeInteger(const QString& section, const QString& key, int v
 
 Result<> IniFile::save() {
     QSaveFile file(path_);
-    const bool saved =
-        QDir().mkpath(QFileInfo(path_).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-        file.write((lines_.join(lineEnd_) + lineEnd_).toUtf8()) >= 0 && file.commit();
+    const bool saved = checkSaveTarget(path_) && QDir().mkpath(QFileInfo(path_).absolutePath()) &&
+                       file.open(QIODevice::WriteOnly) &&
+                       file.write((lines_.join(lineEnd_) + lineEnd_).toUtf8()) >= 0 &&
+                       file.commit();
     if (!saved)
         return writeError();
     return Result<>();
