@@ -246,6 +246,12 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
     {ProgramText::StepDuplicateRow, "duplication of channel %1"},
     {ProgramText::StepDeleteRows, "deletion of %1 channels"},
+    {ProgramText::QcfFileLine, "%1, line %2: %3"},
+    {ProgramText::QcfBadBand, "'%1' is not a band such as 136-174MHz within 100 to 550 MHz"},
+    {ProgramText::QcfBadOption, "the %1 value '%2' is not one of 0 to %3"},
+    {ProgramText::QcfNotGbk, "the line holds bytes that are not GBK text"},
+    {ProgramText::CsvCellBreaksRow, "Channel %1, %2: the cell holds a line break or a NUL "
+                                    "character, which would break the CSV row"},
 };
 
 // Entry i is number 82 + i, and every number has one.

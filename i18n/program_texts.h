@@ -184,7 +184,12 @@ enum class ProgramText : int {
     StepInsertRow,
     StepDuplicateRow,
     StepDeleteRows,
-    Last = StepDeleteRows,
+    QcfFileLine,
+    QcfBadBand,
+    QcfBadOption,
+    QcfNotGbk,
+    CsvCellBreaksRow,
+    Last = CsvCellBreaksRow,
 };
 
 // The text in the language applied last; the English text given when no language has
