@@ -75,6 +75,11 @@ int main(int argc, char* argv[]) {
     }
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        // Help takes nothing more: "-h extra" is a mistyped command line, not a request.
+        if (arguments.size() > 1) {
+            reportError(describe(CliMessages::usage(name, QString())).trimmed());
+            return CliUsageError;
+        }
         printHelp(commands);
         return CliSuccess;
     }

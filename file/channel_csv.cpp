@@ -145,6 +145,33 @@ QString quoted(const QString& field) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+// Whether a spreadsheet would take the cell for a formula: its first character, after
+// blanks, is one that starts one.
+bool looksLikeFormula(const QString& cell) {
+    static const QString starters = QStringLiteral("=+-@\t\r");
+    for (const QChar c : cell)
+        if (c != QLatin1Char(' '))
+            return starters.contains(c);
+    return false;
+}
+
+// A cell as a CSV field: a formula-like text that is no value of its column gets a
+// leading apostrophe, so that a spreadsheet shows it as text instead of running it.
+QString exportedField(const QString& cell, int column) {
+    if (looksLikeFormula(cell) && !kValueChecks[column - 1](cell.trimmed(), QLatin1Char('.')))
+        return quoted(QLatin1Char('\'') + cell);
+    return quoted(cell);
+}
+
+// Whether a cell would break its row: a line end ends the row, a NUL ends it for
+// many readers.
+bool breaksRow(const QString& cell) {
+    for (const QChar c : cell)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0)
+            return true;
+    return false;
+}
+
 // A frequency cell with "." in place of the user's decimal separator.
 QString csvFrequency(QString cell) {
     if (cell.size() > kSeparatorPosition && !cell.at(kSeparatorPosition).isDigit())
@@ -186,7 +213,7 @@ Result<CsvRow> readRow(const QStringList& fields, int line, QChar separator,
 
 } // namespace
 
-QByteArray channelsToCsv(const ChannelRows& rows) {
+Result<QByteArray> channelsToCsv(const ChannelRows& rows) {
     const VocabularyWords& english = vocabularyOf(Language::English);
     const ChannelRows neutral = carryWords(rows, english);
     QString text = kHeader.join(QLatin1Char(',')) + QLatin1String(kLineEnd);
@@ -197,9 +224,12 @@ QByteArray channelsToCsv(const ChannelRows& rows) {
         QStringList fields{QString::number(row + 1)};
         for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column) {
             const QString& cell = values.cell(column);
+            // No such cell is a value the import would take, so none is written.
+            if (breaksRow(cell))
+                return FileMessages::csvCellBreaksRow(row + 1, kHeader.at(column));
             const bool frequency =
                 column == ChannelTable::Frequency1 || column == ChannelTable::Frequency2;
-            fields << quoted(frequency ? csvFrequency(cell) : cell);
+            fields << exportedField(frequency ? csvFrequency(cell) : cell, column);
         }
         text += fields.join(QLatin1Char(',')) + QLatin1String(kLineEnd);
     }
@@ -216,7 +246,9 @@ Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& 
             line.chop(1);
         QStringDecoder decoder(QStringDecoder::Utf8);
         lines << decoder.decode(line);
-        if (decoder.hasError())
+        // A sequence cut off by the line's end is no error to the decoder, which keeps
+        // it for more bytes and drops it: only text that encodes back to the line is.
+        if (decoder.hasError() || lines.last().toUtf8() != line)
             return FileMessages::csvError(int(lines.size()), 1, FileMessages::csvNotUtf8());
     }
 
@@ -250,7 +282,10 @@ Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& 
 }
 
 Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows) {
-    return writeFileAtomically(path, channelsToCsv(rows));
+    const Result<QByteArray> csv = channelsToCsv(rows);
+    if (!csv)
+        return csv.problem();
+    return writeFileAtomically(path, *csv);
 }
 
 Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {

@@ -11,13 +11,15 @@ namespace vantrel {
 
 // The channel table as CSV for spreadsheets: UTF-8, a header row, then one row per
 // existing channel with its number (1..16) and its seven values. Frequencies use "."
-// and words are always English, so a file reads the same in either language.
-
-QByteArray channelsToCsv(const ChannelRows& rows);
+// and words are always English, so a file reads the same in either language. A cell a
+// spreadsheet would run as a formula (it starts with =, +, -, @, TAB or CR and is no
+// value of its column) is written after an apostrophe; a cell holding CR, LF or NUL
+// refuses the export, naming its channel and column, as it would break its row.
+Result<QByteArray> channelsToCsv(const ChannelRows& rows);
 
 // Reads CSV into rows, checking every row first: the problem of the first error
-// names its line and column and `rows` is left unchanged. Frequencies get the
-// decimal separator the table uses; words come back English.
+// names its line and column (bytes that are not UTF-8 too) and `rows` is left unchanged.
+// Frequencies get the decimal separator the table uses; words come back English.
 Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows);
 
 // The same through a file; writing replaces the file in one step.

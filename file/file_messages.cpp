@@ -15,20 +15,25 @@ QString piece(const QString& text) {
 
 namespace FileMessages {
 
-Problem invalidInteger(const QString& text) {
-    return Problem(ProgramText::InvalidInteger, {piece(text)});
-}
-
-Problem optionOutOfRange(int line, int index, int last) {
-    return Problem(ProgramText::OptionOutOfRange, {line, index, last}, {0, 0, line});
-}
-
-Problem notGbkText(int line) {
-    return Problem(ProgramText::NotGbkText, {line}, {0, 0, line});
-}
-
 Problem notEncodable(const QString& text) {
     return Problem(ProgramText::NotEncodable, {piece(text)});
+}
+
+Problem qcfBadBand(int line, const QString& text) {
+    return Problem(ProgramText::QcfBadBand, {text}, {0, 0, line});
+}
+
+Problem qcfBadOption(int line, const QString& keyword, const QString& text, int last) {
+    return Problem(ProgramText::QcfBadOption, {keyword, text, last}, {0, 0, line});
+}
+
+Problem qcfNotGbk(int line) {
+    return Problem(ProgramText::QcfNotGbk, {}, {0, 0, line});
+}
+
+Problem inFileLine(const QString& fileName, const Problem& problem) {
+    const int line = problem.place().line;
+    return Problem(ProgramText::QcfFileLine, {fileName, line, problem}, {0, 0, line});
 }
 
 Problem csvError(int line, int column, const Problem& problem) {
@@ -77,6 +82,10 @@ Problem csvMissingFrequency1() {
 
 Problem csvNotUtf8() {
     return Problem(ProgramText::CsvNotUtf8);
+}
+
+Problem csvCellBreaksRow(int channel, const QString& column) {
+    return Problem(ProgramText::CsvCellBreaksRow, {channel, column}, {channel, 0, 0});
 }
 
 } // namespace FileMessages

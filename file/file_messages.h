@@ -9,12 +9,12 @@ namespace vantrel {
 // Every problem the file code reports, in one place.
 namespace FileMessages {
 
-// An option index of a codeplug file that is not a digit of its list.
-Problem invalidInteger(const QString& text);
-// An option index of a codeplug file that its list has no entry for.
-Problem optionOutOfRange(int line, int index, int last);
-// Bytes of a codeplug file that are not GBK text.
-Problem notGbkText(int line);
+// A problem of a codeplug file's content, placed on its line (counted from 1).
+Problem qcfBadBand(int line, const QString& text);
+Problem qcfBadOption(int line, const QString& keyword, const QString& text, int last);
+Problem qcfNotGbk(int line);
+// A problem placed on a line, led by the file's name and that line.
+Problem inFileLine(const QString& fileName, const Problem& problem);
 // A text that has no GBK form and so cannot be written into a codeplug file.
 Problem notEncodable(const QString& text);
 
@@ -31,6 +31,8 @@ Problem csvBadPower(const QString& text);
 Problem csvBadSwitch(const QString& text);
 Problem csvMissingFrequency1();
 Problem csvNotUtf8();
+// A cell that cannot go into a CSV row: channel 1..16, the CSV column's header name.
+Problem csvCellBreaksRow(int channel, const QString& column);
 
 } // namespace FileMessages
 

@@ -1,11 +1,14 @@
 #include "file/qcf_file.h"
 
+#include "codeplug/band_check.h"
 #include "codeplug/channel_table.h"
+#include "codeplug/frequency_limits.h"
 #include "file/file_io.h"
 #include "file/file_messages.h"
 #include "file/gbk_text.h"
 #include "i18n/regular_file.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <cstring>
 #include <optional>
@@ -61,19 +64,43 @@ QString shownText(const QByteArray& bytes) {
     return fromGbk(bytes).value_or(QString::fromLatin1(bytes));
 }
 
-// The option index at `position` of its line: one decimal digit.
-std::optional<int> optionDigit(const QByteArray& line, int position) {
+// The option index at `position` of its line: one decimal digit up to `last`, then a
+// blank or the end of the line ("Squelch 10" is no index 1).
+std::optional<int> optionIndex(const QByteArray& line, int position, int last) {
     const char digit = position < line.size() ? line.at(position) : '\0';
-    if (digit < '0' || digit > '9')
+    if (digit < '0' || digit - '0' > last)
+        return std::nullopt;
+    if (position + 1 < line.size() && line.at(position + 1) != ' ')
         return std::nullopt;
     return digit - '0';
+}
+
+// A short piece of a bad value for a message: a damaged file may hold a huge one.
+QString shortPiece(const QByteArray& bytes) {
+    constexpr int kShownBytes = 20;
+    return shownText(bytes.left(kShownBytes)) +
+           (bytes.size() > kShownBytes ? QStringLiteral("...") : QString());
 }
 
 // The offending index text: from the index position to the next blank.
 QString indexToken(const QByteArray& line, int position) {
     const QByteArray rest = line.mid(position);
     const int blank = rest.indexOf(' ');
-    return shownText(blank < 0 ? rest : rest.left(blank));
+    return shortPiece(blank < 0 ? rest : rest.left(blank));
+}
+
+// The band of its line "BAND 136-174MHz": a range inside what the radio can tune, low
+// before high. Anything else would stay in the band list for good. Like every keyword,
+// "BAND " itself is not compared.
+Result<QString> readBand(const QByteArray& line) {
+    const std::optional<QString> band = fromGbk(line.mid(kBandStart, kBandLength), true);
+    if (!band)
+        return FileMessages::qcfNotGbk(kBandLine);
+    const std::optional<BandRange> range = bandRange(*band);
+    if (!range || range->low < LowestFrequency10Hz || range->high > HighestFrequency10Hz ||
+        range->low >= range->high)
+        return FileMessages::qcfBadBand(kBandLine, *band);
+    return *band;
 }
 
 // Splits a channel line into its seven cells. A line whose eighth character is a
@@ -130,22 +157,22 @@ Result<> QcfFile::parse(const QByteArray& bytes) {
     auto line = [&lines](int number) { return lines.value(number - 1); };
     QcfFile read;
 
-    const std::optional<QString> band = fromGbk(line(kBandLine).mid(kBandStart, kBandLength), true);
+    const Result<QString> band = readBand(line(kBandLine));
     if (!band)
-        return FileMessages::notGbkText(kBandLine);
+        return band.problem();
     read.band = *band;
 
     for (int i = 0; i < FunctionOptions::FieldCount; ++i) {
         const OptionLine& option = kOptionLines[i];
         const QByteArray text = line(kFirstOptionLine + i);
         const int position = static_cast<int>(std::strlen(option.keyword));
-        const std::optional<int> index = optionDigit(text, position);
-        if (!index)
-            return FileMessages::invalidInteger(indexToken(text, position));
         // A digit the list has no entry for would leave the option without a setting.
         const int last = int(FunctionOptions::designEntries(option.field).size()) - 1;
-        if (*index > last)
-            return FileMessages::optionOutOfRange(kFirstOptionLine + i, *index, last);
+        const std::optional<int> index = optionIndex(text, position, last);
+        if (!index)
+            return FileMessages::qcfBadOption(kFirstOptionLine + i,
+                                              QString::fromLatin1(option.keyword).trimmed(),
+                                              indexToken(text, position), last);
         read.optionIndexes[option.field] = *index;
         // Shown for the reader only: text that is not GBK is no reason to refuse the file.
         read.optionTexts[option.field] = fromGbk(text.mid(position + 2)).value_or(QString());
@@ -156,7 +183,7 @@ Result<> QcfFile::parse(const QByteArray& bytes) {
         if (number > lines.size())
             break;
         if (!parseChannelLine(line(number), read.channels[row]))
-            return FileMessages::notGbkText(number);
+            return FileMessages::qcfNotGbk(number);
     }
 
     *this = read;
@@ -198,7 +225,10 @@ Result<> QcfFile::load(const QString& path) {
     const Result<QByteArray> bytes = readRegularFile(path);
     if (!bytes)
         return bytes.problem();
-    return parse(*bytes);
+    const Result<> parsed = parse(*bytes);
+    if (!parsed)
+        return FileMessages::inFileLine(QFileInfo(path).fileName(), parsed.problem());
+    return parsed;
 }
 
 Result<> QcfFile::save(const QString& path) const {

@@ -20,12 +20,13 @@ struct QcfFile {
     std::array<QString, FunctionOptions::FieldCount> optionTexts;
     ChannelRows channels;
 
-    // Reads and checks the whole file; on failure this content is left unchanged.
+    // Reads and checks the whole file; on failure this content is left unchanged. A
+    // problem of the content starts with the file's name and line ("a.qcf, line 4: ...").
     Result<> load(const QString& path);
     // Replaces the file in one step: on failure the previous file stays as it was.
     Result<> save(const QString& path) const;
 
-    // The same on bytes in memory.
+    // The same on bytes in memory; a problem carries its line in its place.
     Result<> parse(const QByteArray& bytes);
     Result<QByteArray> encode() const;
 };

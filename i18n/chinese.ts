@@ -1010,5 +1010,25 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>%1, line %2: the line is longer than %3 bytes</source>
         <translation>%1，第 %2 行：该行超过 %3 字节</translation>
     </message>
+    <message id="242">
+        <source>%1, line %2: %3</source>
+        <translation>%1，第 %2 行：%3</translation>
+    </message>
+    <message id="243">
+        <source>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</source>
+        <translation>“%1”不是 100 至 550 MHz 之内的频段（例如 136-174MHz）</translation>
+    </message>
+    <message id="244">
+        <source>the %1 value '%2' is not one of 0 to %3</source>
+        <translation>%1 的值“%2”不在 0 至 %3 之内</translation>
+    </message>
+    <message id="245">
+        <source>the line holds bytes that are not GBK text</source>
+        <translation>该行含有不是 GBK 文字的字节</translation>
+    </message>
+    <message id="246">
+        <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
+        <translation>信道 %1，%2：该单元格含有换行符或 NUL 字符，会破坏 CSV 行</translation>
+    </message>
 </context>
 </TS>

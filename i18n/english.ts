@@ -1013,5 +1013,25 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>%1, line %2: the line is longer than %3 bytes</source>
         <translation>%1, line %2: the line is longer than %3 bytes</translation>
     </message>
+    <message id="242">
+        <source>%1, line %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message id="243">
+        <source>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</source>
+        <translation>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</translation>
+    </message>
+    <message id="244">
+        <source>the %1 value '%2' is not one of 0 to %3</source>
+        <translation>the %1 value '%2' is not one of 0 to %3</translation>
+    </message>
+    <message id="245">
+        <source>the line holds bytes that are not GBK text</source>
+        <translation>the line holds bytes that are not GBK text</translation>
+    </message>
+    <message id="246">
+        <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
+        <translation>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</translation>
+    </message>
 </context>
 </TS>

@@ -249,6 +249,12 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::NotRegularFile, "%1 is not a regular file"},
     {ProgramText::FileTooLarge, "%1 is larger than %2 MiB"},
     {ProgramText::LineTooLong, "%1, line %2: the line is longer than %3 bytes"},
+    {ProgramText::QcfFileLine, "%1, line %2: %3"},
+    {ProgramText::QcfBadBand, "'%1' is not a band such as 136-174MHz within 100 to 550 MHz"},
+    {ProgramText::QcfBadOption, "the %1 value '%2' is not one of 0 to %3"},
+    {ProgramText::QcfNotGbk, "the line holds bytes that are not GBK text"},
+    {ProgramText::CsvCellBreaksRow, "Channel %1, %2: the cell holds a line break or a NUL "
+                                    "character, which would break the CSV row"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -187,7 +187,12 @@ enum class ProgramText : int {
     NotRegularFile,
     FileTooLarge,
     LineTooLong,
-    Last = LineTooLong,
+    QcfFileLine,
+    QcfBadBand,
+    QcfBadOption,
+    QcfNotGbk,
+    CsvCellBreaksRow,
+    Last = CsvCellBreaksRow,
 };
 
 // The text in the language applied last; the English text given when no language has

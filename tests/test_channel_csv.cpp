@@ -10,6 +10,8 @@ class ChannelCsvTest : public QObject {
     Q_OBJECT
 private slots:
     void exportThenImport_roundTrip();
+    void exportHostileCell_readsBackOrRefuses_data();
+    void exportHostileCell_readsBackOrRefuses();
     void import_acceptsSpreadsheetForms_data();
     void import_acceptsSpreadsheetForms();
     void importError_namesPlaceAndChangesNothing_data();
@@ -36,7 +38,9 @@ void ChannelCsvTest::exportThenImport_roundTrip() {
     cells[15] = {"550,00000", "OFF", "100,00000", "254.1", "High", "ON", "ON"};
     cells[9] = {"", "88.5", "", "", "", "", ""}; // not a channel: not exported
 
-    const QByteArray csv = channelsToCsv(cells);
+    const Result<QByteArray> exported = channelsToCsv(cells);
+    QVERIFY2(exported.ok(), qPrintable(problemText(exported)));
+    const QByteArray csv = *exported;
     QCOMPARE(csv, kHeader + "1,145.00000,OFF,145.00000,88.5,High,ON,OFF\r\n"
                             "5,136.00625,D023I,,OFF,Low,OFF,ON\r\n"
                             "16,550.00000,OFF,100.00000,254.1,High,ON,ON\r\n");
@@ -49,6 +53,81 @@ void ChannelCsvTest::exportThenImport_roundTrip() {
     expected[4] = {"136,00625", "D023I", "", "OFF", "Low", "OFF", "ON"};
     expected[15] = cells[15];
     QVERIFY(read == expected);
+}
+
+void ChannelCsvTest::exportHostileCell_readsBackOrRefuses_data() {
+    QTest::addColumn<int>("column"); // of the table, 1..7
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QByteArray>("field"); // as exported; empty: the export refuses
+    QTest::addColumn<QString>("message");  // of the refusal; empty: the cell reads back
+    QTest::addColumn<QString>("readBack");
+
+    const QString notTone = "Line 2, column %1: '%2' is not OFF or a tone of the tone list";
+    QTest::newRow("a formula in a tone cell")
+        << 2 << "=HYPERLINK(\"http://x\",\"y\")"
+        << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"")
+        << notTone.arg(3).arg("'=HYPERLINK(\"http://x\",\"y\")") << "";
+    QTest::newRow("plus in a power cell") << 5 << "+SUM(A1:A9)" << QByteArray("'+SUM(A1:A9)")
+                                          << "Line 2, column 6: ''+SUM(A1:A9)' is not High or Low"
+                                          << "";
+    QTest::newRow("minus in a frequency cell")
+        << 3 << "-5" << QByteArray("'-5")
+        << "Line 2, column 4: ''-5' is not a frequency from 100.00000 to 550.00000 MHz"
+        << "";
+    QTest::newRow("at sign in a switch cell")
+        << 6 << "@cmd" << QByteArray("'@cmd") << "Line 2, column 7: ''@cmd' is not ON or OFF"
+        << "";
+    QTest::newRow("a formula after blanks")
+        << 7 << "  =1" << QByteArray("'  =1") << "Line 2, column 8: ''  =1' is not ON or OFF"
+        << "";
+    QTest::newRow("a TAB before a formula")
+        << 4 << "\t=1" << QByteArray("'\t=1") << notTone.arg(5).arg("'\t=1") << "";
+    QTest::newRow("a TAB before a valid tone is left alone")
+        << 4 << "\tD023N" << QByteArray("\tD023N") << ""
+        << "D023N";
+    QTest::newRow("a comma is quoted")
+        << 2 << "1,2" << QByteArray("\"1,2\"") << notTone.arg(3).arg("1,2") << "";
+    const QString breaks =
+        "Channel 1, %1: the cell holds a line break or a NUL character, which would break "
+        "the CSV row";
+    QTest::newRow("CR inside") << 2 << "88.5\r=1" << QByteArray() << breaks.arg("Tone1") << "";
+    QTest::newRow("CR first") << 7 << "\r=1" << QByteArray() << breaks.arg("SwitchB") << "";
+    QTest::newRow("LF") << 1 << "145.00000\n2,146" << QByteArray() << breaks.arg("Frequency1")
+                        << "";
+    QTest::newRow("NUL") << 5 << QString::fromUtf16(u"High\0x", 6) << QByteArray()
+                         << breaks.arg("Power") << "";
+}
+
+// Whatever export writes, import reads back or refuses with a message naming the place.
+void ChannelCsvTest::exportHostileCell_readsBackOrRefuses() {
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, message);
+    QFETCH(QString, readBack);
+    ChannelRows cells;
+    cells[0] = {"145.00000", "OFF", "", "OFF", "High", "ON", "OFF"};
+    cells[0].values[column - 1] = cell;
+
+    const Result<QByteArray> csv = channelsToCsv(cells);
+    if (field.isEmpty()) {
+        QCOMPARE(problemText(csv), message);
+        return;
+    }
+    QVERIFY2(csv.ok(), qPrintable(problemText(csv)));
+    QList<QByteArray> row = {"1", "145.00000", "OFF", "", "OFF", "High", "ON", "OFF"};
+    row[column] = field;
+    QCOMPARE(*csv, kHeader + row.join(',') + "\r\n");
+
+    ChannelRows read = sentinel();
+    const Result<> result = channelsFromCsv(*csv, QLatin1Char('.'), read);
+    if (!message.isEmpty()) {
+        QCOMPARE(problemText(result), message);
+        QVERIFY(read == sentinel());
+        return;
+    }
+    QVERIFY2(result.ok(), qPrintable(problemText(result)));
+    QCOMPARE(read[0].values[column - 1], readBack);
 }
 
 void ChannelCsvTest::import_acceptsSpreadsheetForms_data() {
@@ -130,6 +209,13 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
            "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB";
     QTest::newRow("not UTF-8") << kHeader + "1,145.00000,\xff,,OFF,High,ON,OFF\r\n"
                                << "Line 2, column 1: the line is not UTF-8 text";
+    // A sequence cut off by the line's end was once dropped without a word.
+    QTest::newRow("a cut sequence at a line's end")
+        << kHeader + "1,145.00000,OFF,,OFF,High,ON,OFF\xe4\r\n2,146.00000,OFF,,OFF,High,ON,OFF\r\n"
+        << "Line 2, column 1: the line is not UTF-8 text";
+    QTest::newRow("a lone lead byte at the file's end")
+        << kHeader + "1,145.00000,OFF,,OFF,High,ON,OFF\r\n2,146.00000,OFF,,OFF,High,ON,OFF\xc3"
+        << "Line 3, column 1: the line is not UTF-8 text";
 }
 
 void ChannelCsvTest::importError_namesPlaceAndChangesNothing() {

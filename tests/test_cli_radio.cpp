@@ -284,7 +284,7 @@ void TestCliRadio::readKeepsOddValuesAndWriteRefusesThem() {
     SimulatedRadio blank;
     const CliRun asRead = runCli({"write", "--port", blank.device(), path});
     QCOMPARE(asRead.status, 3);
-    QVERIFY2(asRead.err.contains("the option value 5 is not one of 0 to 4"),
+    QVERIFY2(asRead.err.contains(", line 11: the VOICE value '5' is not one of 0 to 4"),
              qPrintable(asRead.err));
 
     // With a voice of the list, the tone cell is what the write names.

@@ -169,9 +169,12 @@ void FileCommandsTest::saveThenOpen_restoresEverything() {
 
 void FileCommandsTest::open_badFile_changesNothing_data() {
     QTest::addColumn<QByteArray>("option"); // line 6, the battery-save line; "-": no file
-    QTest::addColumn<QString>("message");   // PATH stands for the file's path
-    QTest::newRow("minus one") << QByteArray("BatSave -1 x") << "'-1' is not a valid integer value";
-    QTest::newRow("a letter") << QByteArray("BatSave x y") << "'x' is not a valid integer value";
+    QTest::addColumn<QString>("message");
+    // The window speaks Chinese here.
+    QTest::newRow("minus one") << QByteArray("BatSave -1 x")
+                               << "bad.qcf，第 6 行：BatSave 的值“-1”不在 0 至 1 之内";
+    QTest::newRow("a letter") << QByteArray("BatSave x y")
+                              << "bad.qcf，第 6 行：BatSave 的值“x”不在 0 至 1 之内";
     QTest::newRow("missing file") << QByteArray("-") << "";
     // A FIFO would freeze the window waiting for a writer (the window speaks Chinese).
     QTest::newRow("a fifo") << QByteArray("fifo") << "PATH 不是普通文件";

@@ -208,12 +208,8 @@ void QcfFileTest::open_readsByPosition_data() {
 
     QTest::newRow("a longer band line is cut to ten characters")
         << fileOf(exampleLines("BAND 136-174MHz and more")) << "136-174MHz" << QStringList();
-    QTest::newRow("a shorter band line gives a shorter name")
-        << fileOf(exampleLines("BAND 430")) << "430" << QStringList();
-    QTest::newRow("no band after the keyword")
-        << fileOf(exampleLines("BAND ")) << "" << QStringList();
-    QTest::newRow("a character cut by the tenth position is dropped")
-        << fileOf(exampleLines("BAND 136-174MH频段")) << "136-174MH" << QStringList();
+    QTest::newRow("the widest band")
+        << fileOf(exampleLines("BAND 100-550MHz")) << "100-550MHz" << QStringList();
 
     QStringList lines = exampleLines();
     lines[0] = "SOMETHING ELSE";
@@ -290,18 +286,45 @@ void QcfFileTest::openBadContent_changesNothing_data() {
         lines[index] = text;
         return fileOf(lines);
     };
-    QTest::newRow("index -1") << withLine(4, "Squelch -1 ") << "'-1' is not a valid integer value";
-    QTest::newRow("a letter") << withLine(8, "TONE x 启用") << "'x' is not a valid integer value";
-    QTest::newRow("index missing") << withLine(10, "VOICE") << "'' is not a valid integer value";
+    const QString notBand = "bad.qcf, line 4: '%1' is not a band such as 136-174MHz within 100 "
+                            "to 550 MHz";
+    QTest::newRow("no band line") << fileOf(exampleLines().mid(0, 3)) << notBand.arg("");
+    QTest::newRow("a blank band line") << withLine(3, "") << notBand.arg("");
+    QTest::newRow("no band after the keyword") << withLine(3, "BAND ") << notBand.arg("");
+    QTest::newRow("letters for numbers")
+        << withLine(3, "BAND abc-defMHz") << notBand.arg("abc-defMHz");
+    QTest::newRow("a short band") << withLine(3, "BAND 430") << notBand.arg("430");
+    QTest::newRow("a character cut by the tenth position")
+        << withLine(3, "BAND 136-174MH频段") << notBand.arg("136-174MH");
+    QTest::newRow("above 550 MHz") << withLine(3, "BAND 400-600MHz") << notBand.arg("400-600MHz");
+    QTest::newRow("below 100 MHz") << withLine(3, "BAND 066-088MHz") << notBand.arg("066-088MHz");
+    QTest::newRow("upside down") << withLine(3, "BAND 470-400MHz") << notBand.arg("470-400MHz");
+    QTest::newRow("band bytes that are not GBK")
+        << fileOf(exampleLines().mid(0, 3)) + "BAND \xff\xff\xff-174MHz\r\n"
+        << "bad.qcf, line 4: the line holds bytes that are not GBK text";
+
+    QTest::newRow("index -1") << withLine(4, "Squelch -1 ")
+                              << "bad.qcf, line 5: the Squelch value '-1' is not one of 0 to 9";
+    QTest::newRow("two digits read as one before")
+        << withLine(4, "Squelch 10")
+        << "bad.qcf, line 5: the Squelch value '10' is not one of 0 to 9";
+    QTest::newRow("a letter") << withLine(8, "TONE x 启用")
+                              << "bad.qcf, line 9: the TONE value 'x' is not one of 0 to 1";
+    QTest::newRow("index missing")
+        << withLine(10, "VOICE") << "bad.qcf, line 11: the VOICE value '' is not one of 0 to 4";
     QTest::newRow("a digit beyond the list")
         << withLine(5, "BatSave 5 启用")
-        << "Line 6 of the file: the option value 5 is not one of 0 to 1";
+        << "bad.qcf, line 6: the BatSave value '5' is not one of 0 to 1";
+    QTest::newRow("a huge value is quoted short")
+        << withLine(6, "TxT.O.T " + QString(100000, 'x'))
+        << "bad.qcf, line 7: the TxT.O.T value 'xxxxxxxxxxxxxxxxxxxx...' is not one of 0 to 7";
     QTest::newRow("a file that ends before the options")
-        << fileOf(exampleLines().mid(0, 8)) << "'' is not a valid integer value";
-    QTest::newRow("an empty file") << QByteArray() << "'' is not a valid integer value";
+        << fileOf(exampleLines().mid(0, 8))
+        << "bad.qcf, line 9: the TONE value '' is not one of 0 to 1";
+    QTest::newRow("an empty file") << QByteArray() << notBand.arg("");
     QTest::newRow("a cell that is not GBK")
         << fileOf(exampleLines().mid(0, 13)) + "CH01 | 145.00000 | \xff\xff | \r\n"
-        << "Line 14 of the file holds bytes that are not GBK text";
+        << "bad.qcf, line 14: the line holds bytes that are not GBK text";
 }
 
 void QcfFileTest::openBadContent_changesNothing() {

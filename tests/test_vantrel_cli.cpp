@@ -74,12 +74,20 @@ void VantrelCliTest::failures_data() {
     QTest::newRow("unknown command")
         << QStringList{"frobnicate"} << 2
         << "vantrel-cli: unknown command 'frobnicate' (see vantrel-cli --help)\n";
+    QTest::newRow("help with more after it")
+        << QStringList{"-h", "extra"} << 2 << "vantrel-cli: usage: vantrel-cli -h\n";
+    QTest::newRow("long help with more after it")
+        << QStringList{"--help", "extra"} << 2 << "vantrel-cli: usage: vantrel-cli --help\n";
     QTest::newRow("missing argument")
         << QStringList{"import-csv", "in.csv", "base.qcf"} << 2
         << "vantrel-cli: usage: vantrel-cli import-csv IN.csv BASE.qcf OUT.qcf\n";
     QTest::newRow("missing qcf")
         << QStringList{"export-csv", "@/missing.qcf", "@/out.csv"} << 3
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
+    QTest::newRow("qcf with a bad band")
+        << QStringList{"export-csv", "@/bad.qcf", "@/out.csv"} << 3
+        << "vantrel-cli: cannot read @/bad.qcf: bad.qcf, line 4: 'abc-defMHz' is not a band "
+           "such as 136-174MHz within 100 to 550 MHz\n";
     QTest::newRow("bad csv row")
         << QStringList{"import-csv", "@/bad.csv", kExample, "@/out.qcf"} << 3
         << "vantrel-cli: cannot read @/bad.csv: Line 3, column 6: 'Medium' is not High or Low\n";
@@ -114,6 +122,9 @@ void VantrelCliTest::failures() {
              "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\n"
              "1,145.00000,OFF,145.00000,OFF,High,ON,OFF\n");
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    QByteArray badBand = readAll(kExample);
+    badBand.replace("BAND 136-174MHz", "BAND abc-defMHz");
+    writeAll(dir.filePath("bad.qcf"), badBand);
     arguments.replaceInStrings("@", dir.path());
     const CliRun run = runCli(arguments);
     QCOMPARE(run.status, status);
