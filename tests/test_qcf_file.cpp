@@ -316,7 +316,7 @@ void QcfFileTest::openBadContent_changesNothing_data() {
         << withLine(5, "BatSave 5 启用")
         << "bad.qcf, line 6: the BatSave value '5' is not one of 0 to 1";
     QTest::newRow("a huge value is quoted short")
-        << withLine(6, "TxT.O.T " + QString(100000, 'x'))
+        << withLine(6, "TxT.O.T " + QString(4000, 'x'))
         << "bad.qcf, line 7: the TxT.O.T value 'xxxxxxxxxxxxxxxxxxxx...' is not one of 0 to 7";
     QTest::newRow("a file that ends before the options")
         << fileOf(exampleLines().mid(0, 8))
