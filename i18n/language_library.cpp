@@ -1,6 +1,7 @@
 #include "i18n/language_library.h"
 
 #include "i18n/regular_file.h"
+#include "i18n/startup_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,9 @@ LanguageLibrary::LanguageLibrary(std::unique_ptr<QTranslator> translator,
 
 std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
                                                      const QStringList& folders) {
+    // Only the two languages: a name is never a path of its own.
+    if (!isLanguageName(name))
+        return std::nullopt;
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(name + QStringLiteral(".qm"));
         if (!QFileInfo::exists(path))

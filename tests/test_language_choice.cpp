@@ -15,6 +15,7 @@ class LanguageChoiceTest : public QObject {
 private slots:
     void library_fetchesNumberedTexts();
     void library_missingFile();
+    void library_opensOnlyTheTwoLanguages();
     void programTexts_inBothLanguages();
     void cutToBytes_data();
     void cutToBytes();
@@ -71,8 +72,19 @@ void LanguageChoiceTest::library_missingFile() {
     // Not regular files: refused at once, not waited on (a FIFO) or read without end.
     QCOMPARE(::mkfifo(QFile::encodeName(empty.filePath("english.qm")).constData(), 0600), 0);
     QVERIFY(!LanguageLibrary::open("english", {empty.path()}));
-    QVERIFY(QFile::link("/dev/zero", empty.filePath("zero.qm")));
-    QVERIFY(!LanguageLibrary::open("zero", {empty.path()}));
+    QTemporaryDir endless;
+    QVERIFY(QFile::link("/dev/zero", endless.filePath("english.qm")));
+    QVERIFY(!LanguageLibrary::open("english", {endless.path()}));
+}
+
+// A name other than the two languages is never turned into a file to load.
+void LanguageChoiceTest::library_opensOnlyTheTwoLanguages() {
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(VANTREL_BIN_DIR "/english.qm", dir.filePath("other.qm")));
+    QVERIFY(!LanguageLibrary::open("other", {dir.path()}));
+    QVERIFY(!LanguageLibrary::open(dir.filePath("other"), {QStringLiteral(VANTREL_BIN_DIR)}));
+    QVERIFY(QFile::copy(VANTREL_BIN_DIR "/english.qm", dir.filePath("english.qm")));
+    QVERIFY(LanguageLibrary::open("english", {dir.path()}));
 }
 
 void LanguageChoiceTest::cutToBytes_data() {
