@@ -75,8 +75,11 @@ int main(int argc, char* argv[]) {
     }
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        // Help takes nothing more: "-h extra" is a mistyped command line, not a request.
-        if (arguments.size() > 1) {
+        // Help takes nothing more than the language it speaks: "-h extra" is a mistyped
+        // command line, not a request.
+        const bool onlyLanguage =
+            arguments.size() == 3 && arguments.at(1) == QLatin1String("--lang");
+        if (arguments.size() > 1 && !onlyLanguage) {
             reportError(describe(CliMessages::usage(name, QString())).trimmed());
             return CliUsageError;
         }

@@ -139,6 +139,11 @@ void VantrelCliTest::help_namesEveryCommand() {
     QVERIFY(run.out.contains("export-csv FILE.qcf OUT.csv"));
     QVERIFY(run.out.contains("import-csv IN.csv BASE.qcf OUT.qcf"));
     QVERIFY(run.out.contains("Exit status"));
+    // Help may name the language it speaks, and nothing else.
+    const CliRun english = runCli({"--help", "--lang", "english"});
+    QCOMPARE(english.status, 0);
+    QCOMPARE(runCli({"-h", "--lang", "english"}).out, english.out);
+    QVERIFY(english.out.contains("Exit status"));
 }
 
 QTEST_GUILESS_MAIN(VantrelCliTest)
