@@ -3,6 +3,7 @@
 #include "file/gbk_text.h"
 #include "file/qcf_file.h"
 #include "i18n/vocabulary.h"
+#include "support/file_bytes.h"
 #include "support/problem_text.h"
 
 #include <QDir>
@@ -96,19 +97,6 @@ QStringList exampleLines(const QString& bandLine = "BAND 136-174MHz",
         for (int number = 1; number <= 16; ++number)
             channels << channelLine(number, {});
     return lines + channels;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A file content that differs from every default, to see that nothing changed.

@@ -3,6 +3,7 @@
 #include "file/qcf_file.h"
 #include "i18n/regular_file.h"
 #include "i18n/startup_language.h"
+#include "support/file_bytes.h"
 #include "support/problem_text.h"
 
 #include <QElapsedTimer>
@@ -32,17 +33,6 @@ namespace {
 
 const QString kExample = QStringLiteral(VANTREL_TEST_DATA "/example.qcf");
 constexpr int kSeconds = 5000; // a refusal is immediate; a hang or an unbounded read is not
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Makes the hostile thing a row names inside `dir` and gives its path.
 QString make(const QTemporaryDir& dir, const QString& kind) {

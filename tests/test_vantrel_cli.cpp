@@ -1,4 +1,5 @@
 #include "file/qcf_file.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -23,17 +24,6 @@ private slots:
 namespace {
 
 const QString kExample = QStringLiteral(VANTREL_TEST_DATA "/example.qcf");
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
