@@ -1,5 +1,7 @@
 #include "ui/stay_on_top_dialog.h"
 
+#include "ui/screen_fit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,8 +34,9 @@ void StayOnTopDialog::unlockWindows() {
 
 void StayOnTopDialog::showCentred() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        // Centred, but never with its title bar above or left of the screen.
+        const QRect place = fittedGeometry(size(), screen->availableGeometry(), QMargins());
+        move(place.topLeft());
     }
     show();
     raise();
