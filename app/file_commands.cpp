@@ -38,7 +38,7 @@ FileCommands::FileCommands(QWidget* window, Codeplug& codeplug, Hooks hooks)
 }
 
 QString FileCommands::codeplugFilter() {
-    return QStringLiteral("Sodrake  文件 (*.qcf)");
+    return programText(ProgramText::CodeplugFilter);
 }
 
 QString FileCommands::withCodeplugSuffix(const QString& path) {
@@ -85,7 +85,10 @@ void FileCommands::newCodeplug() {
 void FileCommands::open() {
     if (!settleUnsavedChanges())
         return;
-    const QString path = prompter().openFileName(window_, codeplugFilter());
+    openNamed(prompter().openFileName(window_, codeplugFilter()));
+}
+
+void FileCommands::openNamed(const QString& path) {
     if (!path.isEmpty() && openPath(path, ProgramText::StepOpen))
         setCurrentFile(path);
 }

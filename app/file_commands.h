@@ -34,6 +34,9 @@ public:
 
     void newCodeplug();
     void open();
+    // Opens `path` as Open does once the name is chosen (the file named at start);
+    // nothing for an empty path.
+    void openNamed(const QString& path);
     // The save dialog, starting at the current file; true when the file was saved.
     bool save();
     void exportCsv();

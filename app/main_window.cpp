@@ -2,8 +2,10 @@
 
 #include "app/about_box.h"
 #include "app/file_commands.h"
+#include "app/help_window.h"
 #include "app/load_language.h"
 #include "app/logo_mdi_area.h"
+#include "app/qt_texts.h"
 #include "app/restore_backup_dialog.h"
 #include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
@@ -25,6 +27,7 @@
 #include "radio/port_probe.h"
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
+#include "ui/screen_fit.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -36,7 +39,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -120,9 +122,7 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     statusBar()->addWidget(StatusBar1, 1);
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
-    resize(kWindowSize);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this, kWindowSize);
     FormCreate();
 }
 
@@ -225,7 +225,7 @@ void TForm1::createMenus() {
     N20->setChecked(true);
 
     N13 = menu(nullptr, "N13", QStringLiteral("帮助"));
-    N14 = action(N13, "N14", QStringLiteral("帮助(&C)...")); // no command: nothing happens
+    N14 = action(N13, "N14", QStringLiteral("帮助(&C)..."));
     N13->addSeparator();
     N16 = action(N13, "N16", QStringLiteral("关于(&A)..."));
 
@@ -242,6 +242,7 @@ void TForm1::createMenus() {
     connect(N18, &QAction::triggered, this, &TForm1::N18Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(N11, &QAction::triggered, this, &TForm1::N11Click);
+    connect(N14, &QAction::triggered, this, &TForm1::N14Click);
     connect(N16, &QAction::triggered, this, &TForm1::N16Click);
     connect(N20, &QAction::triggered, this, &TForm1::N20Click);
     connect(N21, &QAction::triggered, this, &TForm1::N21Click);
@@ -364,6 +365,8 @@ void TForm1::FormShow() {
     const QString installLog =
         QFileInfo(settings_->path()).dir().filePath(QStringLiteral("install.Log"));
     switchLanguage(chooseStartupLanguage(options_.language, installLog, QLocale::system().name()));
+    // The file named on the command line, in the applied language's words.
+    files_->openNamed(options_.file);
 }
 
 void TForm1::switchLanguage(const QString& language) {
@@ -372,6 +375,7 @@ void TForm1::switchLanguage(const QString& language) {
     N21->setChecked(english);
     N20->setText(english ? QStringLiteral("Chinese") : QStringLiteral("中文"));
     codeplug_.tones.removeOffWord();
+    applyQtTexts(language);
     const QStringList folders = options_.languageFolders.isEmpty()
                                     ? LanguageLibrary::defaultFolders()
                                     : options_.languageFolders;
@@ -380,6 +384,8 @@ void TForm1::switchLanguage(const QString& language) {
         applyProgramTexts();
     } else if (storedTexts().OffWord.isEmpty())
         useFixedWords(language);
+    if (helpWindow_ && helpWindow_->isVisible())
+        N14Click(); // the open guide follows the language
 }
 
 QList<WindowTextsView*> TForm1::textWindows() {
@@ -580,6 +586,14 @@ void TForm1::N9Click() {
 }
 void TForm1::N11Click() {
     windows_.Form4->bringBack();
+}
+
+void TForm1::N14Click() {
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    const QString language =
+        N21->isChecked() ? QStringLiteral("english") : QStringLiteral("chinese");
+    helpWindow_->showGuide(language, N13->menuAction()->text().remove(QLatin1Char('&')));
 }
 
 void TForm1::N16Click() {

@@ -19,6 +19,7 @@ namespace vantrel {
 
 struct Codeplug;
 class EditHistory;
+class HelpWindow;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
@@ -78,6 +79,8 @@ public:
     void N9Click();
     void N11Click();
     void N16Click();
+    // Help → Contents: the user guide in the applied language.
+    void N14Click();
     void COMClick(int port);
     // After the user picked a band; previousBand is the index selected before.
     void ComboBox1Change(int previousBand);
@@ -140,6 +143,7 @@ private:
     SerialControl& serialControl_;
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
+    HelpWindow* helpWindow_ = nullptr; // made when first asked for
     AppWindows windows_;
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;

@@ -1030,5 +1030,9 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
         <translation>信道 %1，%2：该单元格含有换行符或 NUL 字符，会破坏 CSV 行</translation>
     </message>
+    <message id="247">
+        <source>Sodrake files (*.qcf)</source>
+        <translation>Sodrake  文件 (*.qcf)</translation>
+    </message>
 </context>
 </TS>

@@ -1033,5 +1033,9 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
         <translation>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</translation>
     </message>
+    <message id="247">
+        <source>Sodrake files (*.qcf)</source>
+        <translation>Sodrake files (*.qcf)</translation>
+    </message>
 </context>
 </TS>

@@ -255,6 +255,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::QcfNotGbk, "the line holds bytes that are not GBK text"},
     {ProgramText::CsvCellBreaksRow, "Channel %1, %2: the cell holds a line break or a NUL "
                                     "character, which would break the CSV row"},
+    {ProgramText::CodeplugFilter, "Sodrake files (*.qcf)"},
 };
 
 // Entry i is number 82 + i, and every number has one.

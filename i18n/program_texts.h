@@ -192,7 +192,8 @@ enum class ProgramText : int {
     QcfBadOption,
     QcfNotGbk,
     CsvCellBreaksRow,
-    Last = CsvCellBreaksRow,
+    CodeplugFilter,
+    Last = CodeplugFilter,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -1,4 +1,6 @@
 #include "app/about_box.h"
+#include "app/file_commands.h"
+#include "app/help_window.h"
 #include "app/logo_mdi_area.h"
 #include "app/main_window.h"
 #include "app/restore_backup_dialog.h"
@@ -7,6 +9,7 @@
 #include "file/backup_store.h"
 #include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
+#include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
 #include "radio/serial_control.h"
@@ -16,11 +19,14 @@
 #include "support/test_pty.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,7 +47,13 @@ private slots:
     void childWindow_hideAndBringBack_keepsData();
     void editMenu_restoresMinimisedWindows();
     void typedFrequency_noteInStatusBar();
-    void help_doesNothing();
+    void help_opensGuideInAppliedLanguage_data();
+    void help_opensGuideInAppliedLanguage();
+    void fileNamedAtStart_opensAllOrNothing_data();
+    void fileNamedAtStart_opensAllOrNothing();
+    void qtTextsAndFileFilter_followLanguage();
+    void channelEditor_resizingGrowsTheGrid();
+    void powerDialog_englishLabelsWhole();
     void restoreBackup_listsNewestFirstAndOpensThePicked();
     void restoreBackup_emptyFolder_saysSoAndOpensNothing();
 
@@ -213,15 +225,99 @@ void MainWindowTest::typedFrequency_noteInStatusBar() {
              QStringLiteral("“50”已改为 100.00000：对讲机可调的最低频率为 100 MHz"));
 }
 
-void MainWindowTest::help_doesNothing() {
-    VantrelApp& app = fixture_.start();
-    ScriptedPrompter prompter;
+void MainWindowTest::help_opensGuideInAppliedLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("chinese") << "chinese"
+                             << "帮助"
+                             << "在 Linux 上连接写频线";
+    QTest::newRow("english") << "english"
+                             << "Help"
+                             << "The cable on Linux";
+}
+
+void MainWindowTest::help_opensGuideInAppliedLanguage() {
+    QFETCH(QString, language);
+    StartOptions options;
+    options.language = language;
+    VantrelApp& app = fixture_.start(options);
     command(app, "N14")->trigger();
-    QVERIFY(prompter.boxes.isEmpty());
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QCOMPARE(
-        std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
-        1);
+    auto* guide = app.Form1->findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+    QVERIFY(guide && guide->isVisible());
+    QTEST(guide->windowTitle(), "caption");
+    QFETCH(QString, phrase);
+    QVERIFY(control<QTextBrowser>(guide, "GuideText")->toPlainText().contains(phrase));
+}
+
+void MainWindowTest::fileNamedAtStart_opensAllOrNothing_data() {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("whole") << QByteArray() << "Vantrel [136-174MHz] - start.qcf";
+    QTest::newRow("damaged") << QByteArray("BAND 136-174MHz\nCH1 x\n") << "Vantrel";
+}
+
+// vantrel FILE.qcf: the file is opened as File -> Open would, or not at all.
+void MainWindowTest::fileNamedAtStart_opensAllOrNothing() {
+    QFETCH(QByteArray, damage);
+    const QString path = fixture_.dir.filePath(QStringLiteral("start.qcf"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(VANTREL_TEST_DATA "/example.qcf"), path));
+    if (!damage.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+    }
+    ScriptedPrompter prompter;
+    StartOptions options;
+    options.language = QStringLiteral("english");
+    options.file = path;
+    VantrelApp& app = fixture_.start(options);
+    QTEST(app.Form1->windowTitle(), "title");
+    QCOMPARE(prompter.boxes.size(), damage.isEmpty() ? 0 : 1);
+    QCOMPARE(app.codeplug.channels.channelExists(1), damage.isEmpty());
+}
+
+// Qt's own buttons and dialogs speak the applied language, and so does the filter
+// of the codeplug files.
+void MainWindowTest::qtTextsAndFileFilter_followLanguage() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_zh_CN.qm")))
+        QSKIP("Qt's Chinese translations are not installed");
+    VantrelApp& app = fixture_.start();
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QCOMPARE(FileCommands::codeplugFilter(), QStringLiteral("Sodrake  文件 (*.qcf)"));
+    command(app, "N21")->trigger(); // English
+    QDialogButtonBox english(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(FileCommands::codeplugFilter(), QStringLiteral("Sodrake files (*.qcf)"));
+}
+
+// The designed size is the first one; what the window gains, the grid gets.
+void MainWindowTest::channelEditor_resizingGrowsTheGrid() {
+    VantrelApp& app = fixture_.start();
+    auto* grid = control<QTableView>(app.Form2, "StringGrid1");
+    auto* deleteButton = control<QPushButton>(app.Form2, "TeButton4");
+    const QSize gridBefore = grid->size();
+    const QPoint buttonBefore = deleteButton->pos();
+    QCOMPARE(app.Form2->widget()->size(), QSize(640, 349));
+    app.Form2->resize(app.Form2->size() + QSize(100, 60));
+    QCOMPARE(grid->size(), gridBefore + QSize(100, 60));
+    QCOMPARE(deleteButton->pos(), buttonBefore + QPoint(100, 60));
+    app.Form2->resize(app.Form2->size() - QSize(300, 260));
+    QVERIFY(app.Form2->widget()->width() >= 440 && app.Form2->widget()->height() >= 160);
+}
+
+void MainWindowTest::powerDialog_englishLabelsWhole() {
+    StartOptions english;
+    english.language = QStringLiteral("english");
+    VantrelApp& app = fixture_.start(english);
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        auto* label = control<QLabel>(app.Form7, name);
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->text()));
+    }
 }
 
 namespace {

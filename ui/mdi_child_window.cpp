@@ -5,14 +5,37 @@
 
 namespace vantrel {
 
-MdiChildWindow::MdiChildWindow(const QString& caption, QSize clientSize, QWidget* parent)
+namespace {
+
+// The client area: its designed size is what the frame opens around.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QSize designed) : designed_(designed) {}
+    QSize sizeHint() const override { return designed_; }
+
+private:
+    QSize designed_;
+};
+
+} // namespace
+
+MdiChildWindow::MdiChildWindow(const QString& caption, QSize clientSize, QWidget* parent,
+                               QSize minimumClientSize)
     : QMdiSubWindow(parent, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      client_(new QWidget) {
+      client_(new ClientArea(clientSize)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(caption);
-    client_->setFixedSize(clientSize);
+    client_->setMinimumSize(minimumClientSize.isValid() ? minimumClientSize : clientSize);
+    client_->resize(clientSize);
+    client_->installEventFilter(this);
     setWidget(client_);
+}
+
+bool MdiChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize)
+        clientResized(client_->size());
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void MdiChildWindow::showEvent(QShowEvent* event) {

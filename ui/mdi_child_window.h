@@ -6,10 +6,13 @@ namespace vantrel {
 
 // A child window of the main frame that lives until the program ends: closing it
 // hides it (and remembers that), and the main window brings it back with its data.
+// It opens at its designed size and can be resized down to its minimum.
 class MdiChildWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    MdiChildWindow(const QString& caption, QSize clientSize, QWidget* parent = nullptr);
+    // A minimum size left empty is the designed size: the window may only grow.
+    MdiChildWindow(const QString& caption, QSize clientSize, QWidget* parent = nullptr,
+                   QSize minimumClientSize = QSize());
 
     // True from the user closing the window until it is brought back.
     bool hiddenByClose() const { return hiddenByClose_; }
@@ -23,11 +26,14 @@ public:
     QWidget* client() const { return client_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Gives the focus to the control that gets it whenever the window is shown.
     virtual void takeFocus() { setFocus(); }
+    // The client area got a new size: move and stretch the controls to it.
+    virtual void clientResized(QSize size) { Q_UNUSED(size) }
 
 private:
     QWidget* client_;

@@ -27,6 +27,11 @@ namespace vantrel {
 namespace {
 
 constexpr int kFrequencyEditorLength = 9;
+constexpr QSize kClientSize(640, 349);
+// Room for the grid's header and a row or two, and the buttons side by side.
+constexpr QSize kSmallestClient(440, 160);
+constexpr QRect kGridPlace(8, 8, 625, 297);
+constexpr int kButtonTop = 312;
 const QPoint kEditorOffset(10, 8); // from the cell's corner (taken in grid coordinates)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -39,18 +44,21 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 TForm2::TForm2(ChannelTable& table, ToneList& tones, QWidget* parent)
-    : MdiChildWindow(QStringLiteral("信道编辑"), QSize(640, 349), parent), table_(table),
-      tones_(tones), gridModel_(new ChannelGridModel(table, this)),
+    : MdiChildWindow(QStringLiteral("信道编辑"), kClientSize, parent, kSmallestClient),
+      table_(table), tones_(tones), gridModel_(new ChannelGridModel(table, this)),
       frequencyKeys_(new FrequencyKeyFilter(this)) {
     setObjectName(QStringLiteral("Form2"));
     // Created in tab order; the editors lie above the grid.
     StringGrid1 = new ChannelGrid(gridModel_, client());
-    StringGrid1->setGeometry(8, 8, 625, 297);
+    StringGrid1->setGeometry(kGridPlace);
     buildEditors();
-    TeButton1 = makeButton(client(), "TeButton1", QStringLiteral("退出"), {8, 312, 83, 25});
-    TeButton2 = makeButton(client(), "TeButton2", QStringLiteral("信道上移"), {344, 312, 83, 25});
-    TeButton3 = makeButton(client(), "TeButton3", QStringLiteral("信道下移"), {448, 312, 83, 25});
-    TeButton4 = makeButton(client(), "TeButton4", QStringLiteral("信道删除"), {552, 312, 83, 25});
+    TeButton1 = makeButton(client(), "TeButton1", QStringLiteral("退出"), {8, kButtonTop, 83, 25});
+    TeButton2 =
+        makeButton(client(), "TeButton2", QStringLiteral("信道上移"), {344, kButtonTop, 83, 25});
+    TeButton3 =
+        makeButton(client(), "TeButton3", QStringLiteral("信道下移"), {448, kButtonTop, 83, 25});
+    TeButton4 =
+        makeButton(client(), "TeButton4", QStringLiteral("信道删除"), {552, kButtonTop, 83, 25});
     connectHandlers();
     buildContextMenu();
 }
@@ -128,6 +136,17 @@ void TForm2::connectHandlers() {
                     FormDeactivate();
             });
     connect(&table_, &ChannelTable::cellChanged, this, &TForm2::followTable);
+}
+
+void TForm2::clientResized(QSize size) {
+    const int grown = size.width() - kClientSize.width();
+    const int raised = size.height() - kClientSize.height();
+    StringGrid1->setGeometry(kGridPlace.adjusted(0, 0, grown, raised));
+    TeButton1->move(TeButton1->x(), kButtonTop + raised);
+    const int designedLeft[] = {344, 448, 552};
+    QPushButton* right[] = {TeButton2, TeButton3, TeButton4};
+    for (int i = 0; i < 3; ++i)
+        right[i]->move(designedLeft[i] + grown, kButtonTop + raised);
 }
 
 bool TForm2::commitEdit() {

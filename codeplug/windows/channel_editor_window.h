@@ -84,6 +84,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void takeFocus() override;
+    // The grid takes what the window gains or loses; the buttons keep to the bottom.
+    void clientResized(QSize size) override;
 
 private:
     ChannelGrid* StringGrid1;

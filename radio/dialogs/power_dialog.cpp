@@ -118,6 +118,9 @@ void TForm7::applyTexts(const WindowTexts& texts) {
     Label1->setText(texts.text(72));
     Label2->setText(texts.text(73));
     Label3->setText(texts.text(74));
+    // Sized to the new words: the English ones are longer than the Chinese.
+    for (QLabel* label : {Label1, Label2, Label3})
+        label->adjustSize();
     DsFancyButton1->setText(texts.text(75));
     DsFancyButton2->setText(texts.text(76));
 }
