@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 
 tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "${VANTREL_JOBS:-2}"
+# Only the program and what it loads (its language files); ./test.sh builds the rest.
+cmake --build build -j "${VANTREL_JOBS:-2}" --target vantrel
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run.sh: no display to show the window on (DISPLAY is not set)." >&2
