@@ -49,7 +49,7 @@ IniText::IniText(const QByteArray& bytes) {
 
 void IniText::parse(const QByteArray& bytes) {
     blocks_.emplace_back();
-    const int firstEnd = bytes.indexOf('\n');
+    const qsizetype firstEnd = bytes.indexOf('\n');
     if (firstEnd > 0 && bytes.at(firstEnd - 1) == '\r')
         lineEnd_ = QByteArrayLiteral("\r\n");
     for (qsizetype start = 0; start < bytes.size();) {
