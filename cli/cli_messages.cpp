@@ -4,17 +4,34 @@
 #include "i18n/program_texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace vantrel {
+
+namespace {
+
+// Whether the reason's own words already name the file ("bad.qcf, line 4: …",
+// "<path> is not a regular file"); then it is shown alone, not after the name again.
+bool namesFile(const Problem& reason, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const ProblemArgument& argument : reason.arguments()) {
+        const QString* text = std::get_if<QString>(&argument.value());
+        if (text && (*text == path || *text == name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 namespace CliMessages {
 
 Problem cannotRead(const QString& path, const Problem& reason) {
-    return Problem(ProgramText::CliCannotRead, {path, reason});
+    return namesFile(reason, path) ? reason : Problem(ProgramText::CliCannotRead, {path, reason});
 }
 
 Problem cannotWrite(const QString& path, const Problem& reason) {
-    return Problem(ProgramText::CliCannotWrite, {path, reason});
+    return namesFile(reason, path) ? reason : Problem(ProgramText::CliCannotWrite, {path, reason});
 }
 
 Problem usage(const QString& command, const QString& arguments) {

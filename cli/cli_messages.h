@@ -10,6 +10,7 @@ namespace vantrel {
 // it prints in the language applied.
 namespace CliMessages {
 
+// "cannot read PATH: REASON"; the reason alone when it names the file itself.
 Problem cannotRead(const QString& path, const Problem& reason);
 Problem cannotWrite(const QString& path, const Problem& reason);
 Problem usage(const QString& command, const QString& arguments);

@@ -2,21 +2,15 @@
 
 namespace vantrel {
 
-namespace {
+namespace FileMessages {
 
-// A value as a message quotes it: at most 40 characters, then "…", so that a huge
-// cell neither floods the message nor takes long to show.
-QString piece(const QString& text) {
+QString shortPiece(const QString& text) {
     constexpr int kLongest = 40;
     return text.size() <= kLongest ? text : text.left(kLongest) + QChar(0x2026);
 }
 
-} // namespace
-
-namespace FileMessages {
-
 Problem notEncodable(const QString& text) {
-    return Problem(ProgramText::NotEncodable, {piece(text)});
+    return Problem(ProgramText::NotEncodable, {shortPiece(text)});
 }
 
 Problem qcfBadBand(int line, const QString& text) {
@@ -53,7 +47,7 @@ Problem csvUnclosedQuote() {
 }
 
 Problem csvBadChannelNumber(const QString& text) {
-    return Problem(ProgramText::CsvBadChannelNumber, {piece(text)});
+    return Problem(ProgramText::CsvBadChannelNumber, {shortPiece(text)});
 }
 
 Problem csvRepeatedChannel(int channel) {
@@ -61,19 +55,19 @@ Problem csvRepeatedChannel(int channel) {
 }
 
 Problem csvBadFrequency(const QString& text) {
-    return Problem(ProgramText::CsvBadFrequency, {piece(text)});
+    return Problem(ProgramText::CsvBadFrequency, {shortPiece(text)});
 }
 
 Problem csvBadTone(const QString& text) {
-    return Problem(ProgramText::CsvBadTone, {piece(text)});
+    return Problem(ProgramText::CsvBadTone, {shortPiece(text)});
 }
 
 Problem csvBadPower(const QString& text) {
-    return Problem(ProgramText::CsvBadPower, {piece(text)});
+    return Problem(ProgramText::CsvBadPower, {shortPiece(text)});
 }
 
 Problem csvBadSwitch(const QString& text) {
-    return Problem(ProgramText::CsvBadSwitch, {piece(text)});
+    return Problem(ProgramText::CsvBadSwitch, {shortPiece(text)});
 }
 
 Problem csvMissingFrequency1() {

@@ -9,6 +9,10 @@ namespace vantrel {
 // Every problem the file code reports, in one place.
 namespace FileMessages {
 
+// A value as a message quotes it: at most 40 characters, then "…", so that a huge
+// value from a damaged file neither floods the message nor takes long to show.
+QString shortPiece(const QString& text);
+
 // A problem of a codeplug file's content, placed on its line (counted from 1).
 Problem qcfBadBand(int line, const QString& text);
 Problem qcfBadOption(int line, const QString& keyword, const QString& text, int last);

@@ -75,18 +75,11 @@ std::optional<int> optionIndex(const QByteArray& line, int position, int last) {
     return digit - '0';
 }
 
-// A short piece of a bad value for a message: a damaged file may hold a huge one.
-QString shortPiece(const QByteArray& bytes) {
-    constexpr int kShownBytes = 20;
-    return shownText(bytes.left(kShownBytes)) +
-           (bytes.size() > kShownBytes ? QStringLiteral("...") : QString());
-}
-
 // The offending index text: from the index position to the next blank.
 QString indexToken(const QByteArray& line, int position) {
     const QByteArray rest = line.mid(position);
     const int blank = rest.indexOf(' ');
-    return shortPiece(blank < 0 ? rest : rest.left(blank));
+    return FileMessages::shortPiece(shownText(blank < 0 ? rest : rest.left(blank)));
 }
 
 // The band of its line "BAND 136-174MHz": a range inside what the radio can tune, low

@@ -305,7 +305,7 @@ void QcfFileTest::openBadContent_changesNothing_data() {
         << "bad.qcf, line 6: the BatSave value '5' is not one of 0 to 1";
     QTest::newRow("a huge value is quoted short")
         << withLine(6, "TxT.O.T " + QString(4000, 'x'))
-        << "bad.qcf, line 7: the TxT.O.T value 'xxxxxxxxxxxxxxxxxxxx...' is not one of 0 to 7";
+        << "bad.qcf, line 7: the TxT.O.T value '" + QString(40, 'x') + "…' is not one of 0 to 7";
     QTest::newRow("a file that ends before the options")
         << fileOf(exampleLines().mid(0, 8))
         << "bad.qcf, line 9: the TONE value '' is not one of 0 to 1";

@@ -135,7 +135,8 @@ void RegularFileTest::save_refusesAndLeavesTargetIntact() {
     QCOMPARE(problemText(qcf.save(path)), message);
     QCOMPARE(problemText(exportChannelsCsv(path, qcf.channels)), message);
     IniFile ini(path);
-    QCOMPARE(problemText(ini.writeInteger("open", "com", 2)),
+    ini.setInteger("open", "com", 2);
+    QCOMPARE(problemText(ini.save()),
              QStringLiteral("Unable to write to ") + path);
 
     QCOMPARE(fingerprint(path), before);
@@ -171,7 +172,8 @@ void RegularFileTest::symlinkToRegularFile_isReadAndReplacedThrough() {
     writeAll(target, "[open]\ncom=1\n");
     IniFile ini(link);
     QCOMPARE(ini.readInteger("open", "com", 0), 1);
-    QVERIFY(ini.writeInteger("open", "com", 3).ok());
+    ini.setInteger("open", "com", 3);
+    QVERIFY(ini.save().ok());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(target), QByteArray("[open]\ncom=3\n"));
 }

@@ -76,8 +76,11 @@ void VantrelCliTest::failures_data() {
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
     QTest::newRow("qcf with a bad band")
         << QStringList{"export-csv", "@/bad.qcf", "@/out.csv"} << 3
-        << "vantrel-cli: cannot read @/bad.qcf: bad.qcf, line 4: 'abc-defMHz' is not a band "
-           "such as 136-174MHz within 100 to 550 MHz\n";
+        << "vantrel-cli: bad.qcf, line 4: 'abc-defMHz' is not a band such as 136-174MHz "
+           "within 100 to 550 MHz\n";
+    QTest::newRow("qcf with an overlong line")
+        << QStringList{"export-csv", "@/long.qcf", "@/out.csv"} << 3
+        << "vantrel-cli: @/long.qcf, line 2: the line is longer than 4096 bytes\n";
     QTest::newRow("bad csv row")
         << QStringList{"import-csv", "@/bad.csv", kExample, "@/out.qcf"} << 3
         << "vantrel-cli: cannot read @/bad.csv: Line 3, column 6: 'Medium' is not High or Low\n";
@@ -85,18 +88,16 @@ void VantrelCliTest::failures_data() {
         << QStringList{"export-csv", kExample, "@/missing/out.csv"} << 3
         << "vantrel-cli: cannot write @/missing/out.csv: No such file or directory\n";
     // Only regular files: a FIFO would hang the tool, a save onto a device replace it.
-    QTest::newRow("export from a fifo")
-        << QStringList{"export-csv", "@/fifo", "@/out.csv"} << 3
-        << "vantrel-cli: cannot read @/fifo: @/fifo is not a regular file\n";
+    QTest::newRow("export from a fifo") << QStringList{"export-csv", "@/fifo", "@/out.csv"} << 3
+                                        << "vantrel-cli: @/fifo is not a regular file\n";
     QTest::newRow("import from a fifo")
         << QStringList{"import-csv", "@/fifo", kExample, "@/out.qcf"} << 3
-        << "vantrel-cli: cannot read @/fifo: @/fifo is not a regular file\n";
-    QTest::newRow("export onto a device")
-        << QStringList{"export-csv", kExample, "/dev/null"} << 3
-        << "vantrel-cli: cannot write /dev/null: /dev/null is not a regular file\n";
+        << "vantrel-cli: @/fifo is not a regular file\n";
+    QTest::newRow("export onto a device") << QStringList{"export-csv", kExample, "/dev/null"} << 3
+                                          << "vantrel-cli: /dev/null is not a regular file\n";
     QTest::newRow("import onto a fifo")
         << QStringList{"import-csv", "@/good.csv", kExample, "@/fifo"} << 3
-        << "vantrel-cli: cannot write @/fifo: @/fifo is not a regular file\n";
+        << "vantrel-cli: @/fifo is not a regular file\n";
 }
 
 void VantrelCliTest::failures() {
@@ -115,6 +116,7 @@ void VantrelCliTest::failures() {
     QByteArray badBand = readAll(kExample);
     badBand.replace("BAND 136-174MHz", "BAND abc-defMHz");
     writeAll(dir.filePath("bad.qcf"), badBand);
+    writeAll(dir.filePath("long.qcf"), "x\n" + QByteArray(5000, 'x') + "\n");
     arguments.replaceInStrings("@", dir.path());
     const CliRun run = runCli(arguments);
     QCOMPARE(run.status, status);

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "app/settings/ini_text.h"
 #include "i18n/result.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace vantrel {
 
-// A small INI file: "[section]" lines and "key=value" lines, looked up without regard
-// to case. Every write updates the file as it is on disk at that moment and goes to
-// disk at once (a temporary file renamed over the old one); new sections and keys are
-// appended in the order first written, existing ones are updated in place, and lines
-// it does not understand are kept as they were.
+// A small INI file, read once when constructed and written once by save(). Changes
+// stay in memory until then; lines the program does not own are written back byte for
+// byte, and a file that is already as it would be written is not touched.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
@@ -22,25 +22,46 @@ public:
     // The value as a decimal integer; the fallback when missing or not a number.
     int readInteger(const QString& section, const QString& key, int fallback) const;
 
-    // Writes a value and saves the file. When the file system refuses, the problem
-    // says "Unable to write to <path>".
-    [[nodiscard]] Result<> writeString(const QString& section, const QString& key,
-                                       const QString& value);
-    [[nodiscard]] Result<> writeInteger(const QString& section, const QString& key, int value);
+    // Changes the value in memory only; see IniText::set for where it goes.
+    void setString(const QString& section, const QString& key, const QString& value);
+    void setInteger(const QString& section, const QString& key, int value);
+
+    // Writes the file in one go (a temporary file renamed over the old one). When the
+    // file changed on disk since it was read, it is read again and the values set are
+    // applied onto it, so a user's edits meanwhile survive. A file that is there but
+    // could not be read is never replaced. Failures say "Unable to write to <path>".
+    [[nodiscard]] Result<> save();
 
 private:
-    int findSection(const QString& section) const;
-    // The line index of the key within the section starting at sectionLine, or -1.
-    int findKey(int sectionLine, const QString& key) const;
-    int sectionEnd(int sectionLine) const;
+    // What tells a changed file apart without reading it.
+    struct Stamp {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        bool operator==(const Stamp& other) const {
+            return exists == other.exists && size == other.size && modified == other.modified;
+        }
+        bool operator!=(const Stamp& other) const { return !(*this == other); }
+    };
+    struct Assignment {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    static Stamp stampOf(const QString& path);
     // Reads the file; false when it exists but cannot be read.
     bool load();
-    Result<> save();
+    bool reloadWithOurValues();
+    bool write(const QByteArray& bytes) const;
     Problem writeError() const;
 
     QString path_;
-    QStringList lines_;
-    QString lineEnd_ = QStringLiteral("\n");
+    IniText text_;
+    QByteArray onDisk_; // the bytes as read or last written
+    Stamp stamp_;       // of the file when it was read or last written
+    bool readable_ = true;
+    QList<Assignment> assignments_; // in the order set, to apply onto a re-read file
 };
 
 } // namespace vantrel

@@ -55,14 +55,12 @@ StoredSettings loadSettings(const IniFile& ini, BandList& bands) {
 
 Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands) {
     const int count = bands.entries().size();
-    Result<> written = ini.writeInteger(kOpen, QStringLiteral("com"), portNumber);
-    if (written)
-        written = ini.writeInteger(kList, QStringLiteral("listnow"), bands.selectedIndex());
-    if (written)
-        written = ini.writeInteger(kList, QStringLiteral("listcount"), count - 1);
-    for (int i = 0; written && i < count; ++i)
-        written = ini.writeString(kList, comboKey(i), bands.entries().at(i));
-    return written;
+    ini.setInteger(kOpen, QStringLiteral("com"), portNumber);
+    ini.setInteger(kList, QStringLiteral("listnow"), bands.selectedIndex());
+    ini.setInteger(kList, QStringLiteral("listcount"), count - 1);
+    for (int i = 0; i < count; ++i)
+        ini.setString(kList, comboKey(i), bands.entries().at(i));
+    return ini.save();
 }
 
 } // namespace vantrel

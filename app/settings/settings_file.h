@@ -25,8 +25,8 @@ struct StoredSettings {
 // selection.
 StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 
-// Writes the port number, the band selection and the band list, in that order. Stops
-// at the first write the file system refuses, with its problem.
+// Sets the port number, the band selection and the band list, in that order, and
+// writes the file once; the problem when the file system refuses.
 Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands);
 
 } // namespace vantrel
