@@ -96,10 +96,19 @@ quint32 elfHash(const QByteArray& text) {
     return h != 0 ? h : 1;
 }
 
-QString fromUtf16BigEndian(QByteArrayView bytes) {
+// Nothing for a surrogate without its partner: lrelease never writes one, damage does.
+std::optional<QString> fromUtf16BigEndian(QByteArrayView bytes) {
     QString text(bytes.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(quint16(quint8(bytes[2 * i]) << 8 | quint8(bytes[2 * i + 1])));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return std::nullopt;
+    }
     return text;
 }
 
@@ -149,11 +158,12 @@ bool readTranslation(Cursor& in, Message& message) {
             message.translation = QString();
         return true;
     }
-    const auto text = (*length % 2 == 0) ? in.take(*length) : std::nullopt;
+    const auto bytes = (*length % 2 == 0) ? in.take(*length) : std::nullopt;
+    const auto text = bytes ? fromUtf16BigEndian(*bytes) : std::nullopt;
     if (!text)
         return false;
     if (!message.translation)
-        message.translation = fromUtf16BigEndian(*text);
+        message.translation = *text;
     return true;
 }
 

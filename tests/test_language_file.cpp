@@ -78,7 +78,7 @@ QByteArray qmFile(const QList<QPair<QByteArray, QByteArray>>& messages,
 }
 
 QByteArray soundFile() {
-    return qmFile({{"1", message("1", "File")}, {"2", message("2", "高功率")}});
+    return qmFile({{"1", message("1", "File")}, {"2", message("2", "高功率 😀")}});
 }
 
 QString builtFile(const char* name) {
@@ -117,7 +117,7 @@ void LanguageFileTest::builtFile_readsItsMessages() {
     QVERIFY(texts);
     QCOMPARE(texts->size(), 2);
     QCOMPARE(texts->value("1"), QStringLiteral("File"));
-    QCOMPARE(texts->value("2"), QStringLiteral("高功率"));
+    QCOMPARE(texts->value("2"), QStringLiteral("高功率 😀"));
     // With a context or comment a message is not one the program asks for.
     const QByteArray withContext =
         tagged(3, utf16BigEndian("x")) + tagged(6, "3") + tagged(7, "Dialog") + char(1);
@@ -143,6 +143,9 @@ void LanguageFileTest::damagedFile_isRefused_data() {
     const QByteArray oddTranslation =
         char(3) + number32(3) + QByteArray("\0F\0", 3) + tagged(6, "1") + char(1);
     QTest::newRow("odd UTF-16 length") << qmFile({{"1", oddTranslation}});
+    const QByteArray loneSurrogate =
+        tagged(3, QByteArray::fromHex("0046d8000046")) + tagged(6, "1") + char(1);
+    QTest::newRow("a surrogate without its partner") << qmFile({{"1", loneSurrogate}});
     const QByteArray translationPastEnd = char(3) + number32(0xfffffffe) + tagged(6, "1") + char(1);
     QTest::newRow("translation length past the message") << qmFile({{"1", translationPastEnd}});
     QTest::newRow("message without its end") << qmFile({{"1", message("1", "File").chopped(1)}});
