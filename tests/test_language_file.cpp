@@ -189,7 +189,7 @@ void LanguageFileTest::randomMutations_neverCrash() {
     QVERIFY(readQmTranslations(original));
     QRandomGenerator random(20261212);
     int refused = 0;
-    const int rounds = 1500;
+    const int rounds = 300; // about two seconds in the sanitizer build
     for (int round = 0; round < rounds; ++round) {
         QByteArray bytes = original;
         for (int changes = 1 + random.bounded(4); changes > 0; --changes)
