@@ -16,14 +16,24 @@ run_suite() {
 
 echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== fuzz the codeplug file reader (${VANTREL_FUZZ_SECONDS:-30} s)"
+fuzz_seconds=$(( ${VANTREL_FUZZ_SECONDS:-45} / 3 ))
+# fuzz NAME MAX_LEN SEED_DIR: runs one target briefly; what it finds stays in its corpus.
+fuzz() {
+    echo "-- $1 ($fuzz_seconds s)"
+    mkdir -p "build-fuzz/corpus-$1"
+    "build-fuzz/bin/$1" -max_total_time="$fuzz_seconds" -max_len="$2" "build-fuzz/corpus-$1" "$3"
+}
+echo "== fuzz the codeplug file, language file and channel CSV readers"
 if command -v clang++ >/dev/null; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-    cmake --build build-fuzz -j "$jobs" --target fuzz_qcf_reader
-    mkdir -p build-fuzz/corpus
-    build-fuzz/bin/fuzz_qcf_reader -max_total_time="${VANTREL_FUZZ_SECONDS:-30}" -max_len=4096 \
-        build-fuzz/corpus tests/data
+    cmake --build build-fuzz -j "$jobs" --target fuzz_qcf_reader fuzz_language_file fuzz_csv_reader
+    # The language files lrelease built are the seeds of their target.
+    mkdir -p build-fuzz/seeds-language
+    cp build-fuzz/bin/*.qm build-fuzz/seeds-language/
+    fuzz fuzz_qcf_reader 4096 tests/data
+    fuzz fuzz_language_file 32768 build-fuzz/seeds-language
+    fuzz fuzz_csv_reader 4096 fuzz/csv_seeds
 else
     echo "clang++ is missing: fuzzing skipped"
 fi

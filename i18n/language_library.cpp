@@ -1,5 +1,6 @@
 #include "i18n/language_library.h"
 
+#include "i18n/qm_reader.h"
 #include "i18n/regular_file.h"
 #include "i18n/startup_language.h"
 
@@ -16,9 +17,7 @@ constexpr FileBounds kLanguageFileBounds = {4 * 1024 * 1024, 4 * 1024 * 1024};
 
 } // namespace
 
-LanguageLibrary::LanguageLibrary(std::unique_ptr<QTranslator> translator,
-                                 std::shared_ptr<const QByteArray> data)
-    : data_(std::move(data)), translator_(std::move(translator)) {}
+LanguageLibrary::LanguageLibrary(QHash<QByteArray, QString> texts) : texts_(std::move(texts)) {}
 
 std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
                                                      const QStringList& folders) {
@@ -32,12 +31,10 @@ std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
         const Result<QByteArray> bytes = readRegularFile(path, kLanguageFileBounds);
         if (!bytes)
             return std::nullopt;
-        // The translator reads from these bytes for as long as it lives.
-        auto data = std::make_shared<const QByteArray>(*bytes);
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(reinterpret_cast<const uchar*>(data->constData()), int(data->size())))
+        std::optional<QHash<QByteArray, QString>> texts = readQmTranslations(*bytes);
+        if (!texts)
             return std::nullopt;
-        return LanguageLibrary(std::move(translator), std::move(data));
+        return LanguageLibrary(std::move(*texts));
     }
     return std::nullopt;
 }
@@ -54,8 +51,7 @@ QString LanguageLibrary::text(int id) const {
 }
 
 QString LanguageLibrary::fullText(int id) const {
-    const QByteArray key = QByteArray::number(id);
-    return translator_->translate(nullptr, key.constData());
+    return texts_.value(QByteArray::number(id));
 }
 
 QString cutToBytes(const QString& text, int maxBytes) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
-#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -16,8 +15,8 @@ public:
     // Longest text kept, in bytes of its narrow (UTF-8) form.
     static constexpr int MaxTextBytes = 253;
 
-    // Looks for <name>.qm in each folder in turn; nothing when none is there or it
-    // cannot be read.
+    // Looks for <name>.qm in each folder in turn; nothing when none is there, it
+    // cannot be read or any part of it is damaged.
     static std::optional<LanguageLibrary> open(const QString& name, const QStringList& folders);
 
     // The folders searched by default: the executable's, then the installed data folders.
@@ -29,11 +28,9 @@ public:
     QString fullText(int id) const;
 
 private:
-    LanguageLibrary(std::unique_ptr<QTranslator> translator,
-                    std::shared_ptr<const QByteArray> data);
-    // The file's bytes, which the translator reads: declared first, so they outlive it.
-    std::shared_ptr<const QByteArray> data_;
-    std::shared_ptr<QTranslator> translator_;
+    explicit LanguageLibrary(QHash<QByteArray, QString> texts);
+    // By the text number, written as decimal digits.
+    QHash<QByteArray, QString> texts_;
 };
 
 // Cuts a text to at most `maxBytes` bytes of UTF-8 without splitting a character.

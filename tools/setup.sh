@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
     fonts-wqy-microhei qt6-translations-l10n
+    clang libclang-rt-dev
 )
 [ "${1:-}" = "--with-display" ] && packages+=(xvfb xauth)
 

@@ -1,0 +1,262 @@
+#include "i18n/qm_reader.h"
+
+#include <QByteArrayView>
+#include <QSet>
+#include <QVector>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+constexpr unsigned char kMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                      0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+
+// The tagged sections after the magic: tag byte, 32-bit length, contents.
+enum SectionTag : quint8 {
+    ContextsSection = 0x2f,
+    HashesSection = 0x42,
+    MessagesSection = 0x69,
+    NumerusRulesSection = 0x88,
+    DependenciesSection = 0x96,
+    LanguageSection = 0xa7,
+};
+
+// The tagged fields of one message, up to its end tag.
+enum FieldTag : quint8 {
+    EndField = 1,
+    TranslationField = 3,
+    Obsolete1Field = 5,
+    SourceTextField = 6,
+    ContextField = 7,
+    CommentField = 8,
+};
+
+// A translation of this length is a null text, not one of four gigabytes.
+constexpr quint32 kNullText = 0xffffffff;
+
+// Big-endian reads from a span of bytes; a read past its end gives nothing.
+class Cursor {
+public:
+    explicit Cursor(QByteArrayView bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return position_ == bytes_.size(); }
+    qsizetype position() const { return position_; }
+
+    std::optional<QByteArrayView> take(quint32 count) {
+        if (quint64(count) > quint64(bytes_.size() - position_))
+            return std::nullopt;
+        const QByteArrayView taken = bytes_.sliced(position_, count);
+        position_ += count;
+        return taken;
+    }
+    std::optional<quint8> byte() {
+        const auto taken = take(1);
+        return taken ? std::optional<quint8>(quint8(taken->at(0))) : std::nullopt;
+    }
+    std::optional<quint32> number() {
+        const auto taken = take(4);
+        if (!taken)
+            return std::nullopt;
+        quint32 value = 0;
+        for (char c : *taken)
+            value = (value << 8) | quint8(c);
+        return value;
+    }
+    // A 32-bit length, then that many bytes.
+    std::optional<QByteArrayView> counted() {
+        const auto length = number();
+        return length ? take(*length) : std::nullopt;
+    }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype position_ = 0;
+};
+
+struct Message {
+    qsizetype offset = 0; // in the messages section, where the hash table points
+    std::optional<QByteArray> sourceText, context, comment;
+    std::optional<QString> translation; // the first one; further ones are plural forms
+};
+
+// The contents of each section by its tag.
+using Sections = QHash<quint8, QByteArrayView>;
+
+// The hash the table of a file sorts its messages by.
+quint32 elfHash(const QByteArray& text) {
+    quint32 h = 0;
+    for (char c : text) {
+        h = (h << 4) + quint8(c);
+        const quint32 g = h & 0xf0000000;
+        if (g != 0)
+            h ^= g >> 24;
+        h &= ~g;
+    }
+    return h != 0 ? h : 1;
+}
+
+// Nothing for a surrogate without its partner: lrelease never writes one, damage does.
+std::optional<QString> fromUtf16BigEndian(QByteArrayView bytes) {
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(quint16(quint8(bytes[2 * i]) << 8 | quint8(bytes[2 * i + 1])));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<Sections> readSections(QByteArrayView bytes) {
+    if (bytes.size() < qsizetype(sizeof kMagic) || std::memcmp(bytes.data(), kMagic, sizeof kMagic))
+        return std::nullopt;
+    Cursor in(bytes.sliced(sizeof kMagic));
+    Sections sections;
+    while (!in.atEnd()) {
+        const auto tag = in.byte();
+        const auto contents = in.counted();
+        if (!tag || !contents || sections.contains(*tag))
+            return std::nullopt;
+        switch (*tag) {
+        case ContextsSection:
+        case HashesSection:
+        case MessagesSection:
+        case NumerusRulesSection:
+        case DependenciesSection:
+        case LanguageSection:
+            sections.insert(*tag, *contents);
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (!sections.contains(MessagesSection) || !sections.contains(HashesSection))
+        return std::nullopt;
+    return sections;
+}
+
+// One text field of a message; a field given twice is damage.
+bool readTextField(Cursor& in, std::optional<QByteArray>& field) {
+    const auto text = in.counted();
+    if (!text || field)
+        return false;
+    field = text->toByteArray();
+    return true;
+}
+
+bool readTranslation(Cursor& in, Message& message) {
+    const auto length = in.number();
+    if (!length)
+        return false;
+    if (*length == kNullText) {
+        if (!message.translation)
+            message.translation = QString();
+        return true;
+    }
+    const auto bytes = (*length % 2 == 0) ? in.take(*length) : std::nullopt;
+    const auto text = bytes ? fromUtf16BigEndian(*bytes) : std::nullopt;
+    if (!text)
+        return false;
+    if (!message.translation)
+        message.translation = *text;
+    return true;
+}
+
+std::optional<Message> readMessage(Cursor& in) {
+    Message message;
+    message.offset = in.position();
+    for (;;) {
+        const auto tag = in.byte();
+        if (!tag)
+            return std::nullopt;
+        bool ok = true;
+        switch (*tag) {
+        case EndField:
+            // Messages are found by their source text: one without it is no use to us.
+            if (!message.sourceText)
+                return std::nullopt;
+            return message;
+        case TranslationField:
+            ok = readTranslation(in, message);
+            break;
+        case Obsolete1Field:
+            ok = bool(in.take(4));
+            break;
+        case SourceTextField:
+            ok = readTextField(in, message.sourceText);
+            break;
+        case ContextField:
+            ok = readTextField(in, message.context);
+            break;
+        case CommentField:
+            ok = readTextField(in, message.comment);
+            break;
+        default:
+            ok = false;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+}
+
+std::optional<QVector<Message>> readMessages(QByteArrayView section) {
+    QVector<Message> messages;
+    Cursor in(section);
+    while (!in.atEnd()) {
+        auto message = readMessage(in);
+        if (!message)
+            return std::nullopt;
+        messages.append(std::move(*message));
+    }
+    return messages;
+}
+
+// The hash table lists every message once, by the hash of its source text and comment:
+// a table that does not is damage even where we would not read it.
+bool hashesMatch(QByteArrayView table, const QVector<Message>& messages) {
+    if (table.size() != qsizetype(messages.size()) * 8)
+        return false;
+    QHash<qsizetype, const Message*> byOffset;
+    for (const Message& message : messages)
+        byOffset.insert(message.offset, &message);
+    QSet<qsizetype> listed;
+    Cursor in(table);
+    while (!in.atEnd()) {
+        const quint32 hash = *in.number();
+        const quint32 offset = *in.number();
+        const Message* message = byOffset.value(offset);
+        if (!message || listed.contains(offset) ||
+            hash != elfHash(*message->sourceText + message->comment.value_or(QByteArray())))
+            return false;
+        listed.insert(offset);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QHash<QByteArray, QString>> readQmTranslations(const QByteArray& bytes) {
+    const auto sections = readSections(bytes);
+    if (!sections)
+        return std::nullopt;
+    const auto messages = readMessages(sections->value(MessagesSection));
+    if (!messages || !hashesMatch(sections->value(HashesSection), *messages))
+        return std::nullopt;
+    QHash<QByteArray, QString> translations;
+    for (const Message& message : *messages) {
+        // The program asks without context and comment; a null translation is none.
+        if (!message.context.value_or(QByteArray()).isEmpty() ||
+            !message.comment.value_or(QByteArray()).isEmpty() || !message.translation ||
+            message.translation->isNull() || translations.contains(*message.sourceText))
+            continue;
+        translations.insert(*message.sourceText, *message.translation);
+    }
+    return translations;
+}
+
+} // namespace vantrel
