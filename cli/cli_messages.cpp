@@ -7,6 +7,20 @@
 
 namespace vantrel {
 
+namespace {
+
+// Two sentences on one line: a Chinese sentence already ends in its full stop and
+// takes no space after it; any other gets an English one.
+QString sentencesJoined(QString first, const QString& second) {
+    if (first.endsWith(QChar(0x3002)))
+        return first + second;
+    if (!first.endsWith(QLatin1Char('.')))
+        first += QLatin1Char('.');
+    return first + QLatin1Char(' ') + second;
+}
+
+} // namespace
+
 namespace CliMessages {
 
 Problem cannotRead(const QString& path, const Problem& reason) {
@@ -55,10 +69,8 @@ QString linkFailed(const Problem& failure) {
     // cause, on the same line.
     QString cause =
         reason->textId() == Problem::LinkFailedText ? linkFailed(*reason) : describe(*reason);
-    if (!cause.endsWith(QLatin1Char('.')))
-        cause += QLatin1Char('.');
     const Problem outcome(ProgramText(failure.textId()), failure.arguments(), failure.place());
-    return cause + QLatin1Char(' ') + describe(outcome);
+    return sentencesJoined(cause, describe(outcome));
 }
 
 QString calibration(int highPower, int lowPower, int lowVoltage) {

@@ -325,7 +325,7 @@ void TestCliRadio::writeWarnsOfChannelsOutsideTheBandAndGoesOn() {
     const CliRun write = runCli({"write", "--port", radio.device(), path});
     QVERIFY2(write.status == 0, qPrintable(write.err));
     QCOMPARE(write.err,
-             QStringLiteral("vantrel-cli: Warning: channels outside the band 136-174MHz: "
+             QStringLiteral("vantrel-cli: Warning: channels outside the range of model 136-174MHz: "
                             "1 (446.00625)\n"));
     QCOMPARE(radio.memory().mid(0x10, 8).toHex().toUpper(), QByteArray("0000501425066044"));
 

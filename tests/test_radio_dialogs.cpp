@@ -446,7 +446,7 @@ void TestRadioDialogs::writeRefusesBeforeTheHandshake() {
     QCOMPARE(prompter_->boxes.size(), 1);
     const QString heading = app.codeplug.channels.cell(ChannelTable::Frequency1, 0);
     // The message names the channel and the column (the program runs in Chinese here).
-    QVERIFY2(prompter_->boxes.last().text.contains(QStringLiteral("信道 3，") + heading),
+    QVERIFY2(prompter_->boxes.last().text.contains(QStringLiteral("信道 3 的") + heading),
              qPrintable(prompter_->boxes.last().text));
 
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 3, QStringLiteral("145.10000"));

@@ -76,7 +76,7 @@ void VantrelCliTest::failures_data() {
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
     QTest::newRow("qcf with a bad band")
         << QStringList{"export-csv", "@/bad.qcf", "@/out.csv"} << 3
-        << "vantrel-cli: cannot read @/bad.qcf: bad.qcf, line 4: 'abc-defMHz' is not a band "
+        << "vantrel-cli: cannot read @/bad.qcf: bad.qcf, line 4: 'abc-defMHz' is not a model "
            "such as 136-174MHz within 100 to 550 MHz\n";
     QTest::newRow("bad csv row")
         << QStringList{"import-csv", "@/bad.csv", kExample, "@/out.qcf"} << 3
