@@ -852,7 +852,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="202">
         <source>toggle on channel %1</source>
-        <translation>切换信道 %1 的开关</translation>
+        <translation>切换信道 %1 的设置</translation>
     </message>
     <message id="203">
         <source>move of channel %1 up</source>
@@ -1028,7 +1028,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="246">
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
-        <translation>信道 %1 的%2含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
+        <translation>信道 %1 的 %2 列含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
     </message>
     <message id="247">
         <source>No such file or directory</source>
