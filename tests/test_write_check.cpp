@@ -129,8 +129,8 @@ void TestWriteCheck::fieldNamesInChinese() {
     loadProgramTexts(*chineseTexts);
     const QString text = problemText(checked);
     loadProgramTexts(*englishTexts);
-    QCOMPARE(text,
-             QStringLiteral("信道 1，接收亚音：写入的是 67.0，对讲机中是 OFF（另有 1 处不同）"));
+    QCOMPARE(text, QStringLiteral(
+                       "信道 1 的接收亚音：写入的是 67.0，对讲机中是 OFF（另有 1 处不一致）。"));
 }
 
 // The radio acknowledges every block but keeps none: the write succeeds, the read
