@@ -473,8 +473,8 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     QTest::qWait(50);
     QVERIFY(transcript.hostFrames().isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
-    QCOMPARE(prompter_->boxes.last().text,
-             QStringLiteral("'14x' is not a valid floating point value"));
+    // The window speaks Chinese here.
+    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的浮点数。"));
     app.Form3->close();
 
     // Typed but not yet committed: the write commits it first (new-channel defaults).
