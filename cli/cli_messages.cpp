@@ -9,14 +9,27 @@ namespace vantrel {
 
 namespace {
 
-// Two sentences on one line: a Chinese sentence already ends in its full stop and
-// takes no space after it; any other gets an English one.
+const QChar kChineseFullStop(0x3002);
+
+// Whether a text ends in Chinese (a CJK character or full-width punctuation), so that
+// what is joined to it follows Chinese punctuation.
+bool endsInChinese(const QString& text) {
+    return !text.isEmpty() && text.back().unicode() >= 0x2E80;
+}
+
+// Two sentences on one line, the first ended with its language's full stop: no space
+// after a Chinese one, one after any other.
 QString sentencesJoined(QString first, const QString& second) {
-    if (first.endsWith(QChar(0x3002)))
-        return first + second;
-    if (!first.endsWith(QLatin1Char('.')))
-        first += QLatin1Char('.');
-    return first + QLatin1Char(' ') + second;
+    const bool chinese = endsInChinese(first);
+    const QChar fullStop = chinese ? kChineseFullStop : QLatin1Char('.');
+    if (!first.endsWith(fullStop) && !first.endsWith(QLatin1Char('.')))
+        first += fullStop;
+    return chinese ? QString(first + second) : QString(first + QLatin1Char(' ') + second);
+}
+
+// A text followed by a colon: full-width after Chinese, ": " after any other.
+QString withColon(const QString& text) {
+    return text + (endsInChinese(text) ? QStringLiteral("：") : QStringLiteral(": "));
 }
 
 } // namespace
@@ -63,7 +76,7 @@ QString linkFailed(const Problem& failure) {
     const Problem* reason = failure.reason();
     if (failure.textId() == Problem::LinkFailedText || failure.textId() == 0 || !reason) {
         const QString failed = programText(ProgramText::CliLinkFailed);
-        return reason ? QString(failed + QStringLiteral(": ") + describe(*reason)) : failed;
+        return reason ? QString(withColon(failed) + describe(*reason)) : failed;
     }
     // What became of a guarded write (not backed up, stopped, not confirmed) follows its
     // cause, on the same line.

@@ -108,6 +108,10 @@ void TestCliRadio::failuresAndTheirExitStatus_data() {
         << QStringList{"read", "--port", "DEVICE", "-o", "OUT"} << hangup << 1 << "was lost";
     QTest::newRow("write, radio stops")
         << QStringList{"write", "--port", "DEVICE", "FILE"} << stops << 1 << "did not answer";
+    // In Chinese the cause ends in a full stop and the outcome follows without a space.
+    QTest::newRow("write, radio stops, Chinese")
+        << QStringList{"write", "--port", "DEVICE", "FILE", "--lang", "chinese"} << stops << 1
+        << "vantrel-cli: 对讲机应答异常。写频前未能备份对讲机，因此没有写入任何数据。\n";
     QTest::newRow("write, malformed file")
         << QStringList{"write", "--port", "DEVICE", "BAD"} << SimFaults{} << 3 << "BAD";
     QTest::newRow("read onto a device")
