@@ -27,6 +27,11 @@ QString sentencesJoined(QString first, const QString& second) {
     return chinese ? QString(first + second) : QString(first + QLatin1Char(' ') + second);
 }
 
+// A Chinese text that stands alone as a line ends in its full stop; others as they are.
+QString sentenceEnded(const QString& text) {
+    return endsInChinese(text) && !text.endsWith(kChineseFullStop) ? text + kChineseFullStop : text;
+}
+
 // A text followed by a colon: full-width after Chinese, ": " after any other.
 QString withColon(const QString& text) {
     return text + (endsInChinese(text) ? QStringLiteral("：") : QStringLiteral(": "));
@@ -76,7 +81,7 @@ QString linkFailed(const Problem& failure) {
     const Problem* reason = failure.reason();
     if (failure.textId() == Problem::LinkFailedText || failure.textId() == 0 || !reason) {
         const QString failed = programText(ProgramText::CliLinkFailed);
-        return reason ? QString(withColon(failed) + describe(*reason)) : failed;
+        return reason ? QString(withColon(failed) + describe(*reason)) : sentenceEnded(failed);
     }
     // What became of a guarded write (not backed up, stopped, not confirmed) follows its
     // cause, on the same line.

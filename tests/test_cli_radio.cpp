@@ -109,6 +109,13 @@ void TestCliRadio::failuresAndTheirExitStatus_data() {
     QTest::newRow("write, radio stops")
         << QStringList{"write", "--port", "DEVICE", "FILE"} << stops << 1 << "did not answer";
     // In Chinese the cause ends in a full stop and the outcome follows without a space.
+    // In Chinese a line ends in a full stop and a reason follows a full-width colon.
+    QTest::newRow("read, no acknowledge, Chinese")
+        << QStringList{"read", "--port", "DEVICE", "-o", "OUT", "--lang", "chinese"} << noAck << 1
+        << "vantrel-cli: 对讲机应答异常。\n";
+    QTest::newRow("read, hang-up, Chinese")
+        << QStringList{"read", "--port", "DEVICE", "-o", "OUT", "--lang", "chinese"} << hangup << 1
+        << "vantrel-cli: 对讲机应答异常：";
     QTest::newRow("write, radio stops, Chinese")
         << QStringList{"write", "--port", "DEVICE", "FILE", "--lang", "chinese"} << stops << 1
         << "vantrel-cli: 对讲机应答异常。写频前未能备份对讲机，因此没有写入任何数据。\n";
