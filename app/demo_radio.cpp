@@ -1,5 +1,6 @@
 #include "app/demo_radio.h"
 
+#include "i18n/system_reason.h"
 #include "radio/sim/sim_server.h"
 
 namespace vantrel {
@@ -15,7 +16,7 @@ DemoRadio::~DemoRadio() {
 
 Result<> DemoRadio::start() {
     if (!folder_.isValid())
-        return Problem::verbatim(folder_.errorString());
+        return systemReason(folder_.errorString());
     SimOptions options;
     options.pace = true;
     options.imagePath = folder_.filePath(QStringLiteral("radio.img"));

@@ -22,6 +22,34 @@ bool namesFile(const Problem& reason, const QString& path) {
     return false;
 }
 
+const QChar kChineseFullStop(0x3002);
+
+// Whether a text ends in Chinese (a CJK character or full-width punctuation), so that
+// what is joined to it follows Chinese punctuation.
+bool endsInChinese(const QString& text) {
+    return !text.isEmpty() && text.back().unicode() >= 0x2E80;
+}
+
+// Two sentences on one line, the first ended with its language's full stop: no space
+// after a Chinese one, one after any other.
+QString sentencesJoined(QString first, const QString& second) {
+    const bool chinese = endsInChinese(first);
+    const QChar fullStop = chinese ? kChineseFullStop : QLatin1Char('.');
+    if (!first.endsWith(fullStop) && !first.endsWith(QLatin1Char('.')))
+        first += fullStop;
+    return chinese ? QString(first + second) : QString(first + QLatin1Char(' ') + second);
+}
+
+// A Chinese text that stands alone as a line ends in its full stop; others as they are.
+QString sentenceEnded(const QString& text) {
+    return endsInChinese(text) && !text.endsWith(kChineseFullStop) ? text + kChineseFullStop : text;
+}
+
+// A text followed by a colon: full-width after Chinese, ": " after any other.
+QString withColon(const QString& text) {
+    return text + (endsInChinese(text) ? QStringLiteral("：") : QStringLiteral(": "));
+}
+
 } // namespace
 
 namespace CliMessages {
@@ -66,16 +94,14 @@ QString linkFailed(const Problem& failure) {
     const Problem* reason = failure.reason();
     if (failure.textId() == Problem::LinkFailedText || failure.textId() == 0 || !reason) {
         const QString failed = programText(ProgramText::CliLinkFailed);
-        return reason ? QString(failed + QStringLiteral(": ") + describe(*reason)) : failed;
+        return reason ? QString(withColon(failed) + describe(*reason)) : sentenceEnded(failed);
     }
     // What became of a guarded write (not backed up, stopped, not confirmed) follows its
     // cause, on the same line.
     QString cause =
         reason->textId() == Problem::LinkFailedText ? linkFailed(*reason) : describe(*reason);
-    if (!cause.endsWith(QLatin1Char('.')))
-        cause += QLatin1Char('.');
     const Problem outcome(ProgramText(failure.textId()), failure.arguments(), failure.place());
-    return cause + QLatin1Char(' ') + describe(outcome);
+    return sentencesJoined(cause, describe(outcome));
 }
 
 QString calibration(int highPower, int lowPower, int lowVoltage) {

@@ -10,6 +10,7 @@
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
 #include "i18n/regular_file.h"
+#include "i18n/system_reason.h"
 #include "radio/guarded_write.h"
 #include "radio/radio_content.h"
 #include "radio/serial_link.h"
@@ -18,7 +19,6 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace vantrel {
@@ -95,7 +95,7 @@ Result<> saveReadFile(const QcfFile& file, const QString& path) {
     if (std::fwrite(bytes->constData(), 1, size_t(bytes->size()), stdout) !=
             size_t(bytes->size()) ||
         std::fflush(stdout) != 0)
-        return Problem::verbatim(QString::fromLocal8Bit(std::strerror(errno)));
+        return systemReason(errno);
     return Result<>();
 }
 

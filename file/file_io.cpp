@@ -1,19 +1,19 @@
 #include "file/file_io.h"
 
 #include "i18n/regular_file.h"
+#include "i18n/system_reason.h"
 
 #include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 
 namespace vantrel {
 
 namespace {
 
-// The platform's text for the error of the last failed call, or Qt's if it has none.
-QString lastError(const QFileDevice& file) {
+// The platform's reason for the last failed call, or Qt's if it has none.
+Problem lastError(const QFileDevice& file) {
     const int code = errno;
-    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
+    return code != 0 ? systemReason(code) : systemReason(file.errorString());
 }
 
 } // namespace
@@ -24,17 +24,17 @@ Result<> writeFileAtomically(const QString& path, const QByteArray& bytes) {
         return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Problem::verbatim(file.errorString());
+        return systemReason(file.errorString());
     errno = 0;
     // Flushed here because commit() alone accepts a write that stopped short (a full
     // disk) and would put a cut file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = lastError(file);
+        const Problem error = lastError(file);
         file.cancelWriting();
-        return Problem::verbatim(error);
+        return error;
     }
     if (!file.commit())
-        return Problem::verbatim(file.errorString());
+        return systemReason(file.errorString());
     return Result<>();
 }
 

@@ -325,35 +325,35 @@
     </message>
     <message id="82">
         <source>&amp;Export channels as CSV...</source>
-        <translation>导出信道 CSV(&amp;E)...</translation>
+        <translation>导出信道到 CSV 文件(&amp;E)...</translation>
     </message>
     <message id="83">
         <source>&amp;Import channels from CSV...</source>
-        <translation>导入信道 CSV(&amp;I)...</translation>
+        <translation>从 CSV 文件导入信道(&amp;I)...</translation>
     </message>
     <message id="84">
         <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' is not a valid floating point value</translation>
+        <translation>“%1”不是有效的浮点数。</translation>
     </message>
     <message id="85">
         <source>Unable to write to %1</source>
-        <translation>Unable to write to %1</translation>
+        <translation>无法写入 %1。</translation>
     </message>
     <message id="86">
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <translation>“%1”不是有效的整数。</translation>
     </message>
     <message id="87">
         <source>Line %1 of the file holds bytes that are not GBK text</source>
-        <translation>文件第 %1 行含有非 GBK 编码的字节</translation>
+        <translation>文件第 %1 行含有非 GBK 编码的字节。</translation>
     </message>
     <message id="88">
         <source>'%1' cannot be written in the GBK character set</source>
-        <translation>'%1' 无法用 GBK 字符集保存</translation>
+        <translation>“%1”无法以 GBK 字符集保存。</translation>
     </message>
     <message id="89">
         <source>Line %1, column %2: %3</source>
-        <translation>第 %1 行，第 %2 列：%3</translation>
+        <translation>第 %1 行第 %2 列：%3。</translation>
     </message>
     <message id="90">
         <source>expected the header row %1</source>
@@ -361,99 +361,99 @@
     </message>
     <message id="91">
         <source>expected %1 fields, found %2</source>
-        <translation>应有 %1 个字段，实际为 %2 个</translation>
+        <translation>应有 %1 个字段，实际有 %2 个</translation>
     </message>
     <message id="92">
         <source>a quoted field is not closed</source>
-        <translation>引号括起的字段没有结束</translation>
+        <translation>引号括起的字段缺少结束引号</translation>
     </message>
     <message id="93">
         <source>'%1' is not a channel number from 1 to 16</source>
-        <translation>'%1' 不是 1 到 16 之间的信道号</translation>
+        <translation>“%1”不是 1 到 16 之间的信道号</translation>
     </message>
     <message id="94">
         <source>channel %1 appears more than once</source>
-        <translation>信道 %1 出现了不止一次</translation>
+        <translation>信道 %1 重复出现</translation>
     </message>
     <message id="95">
         <source>'%1' is not a frequency from 100.00000 to 550.00000 MHz</source>
-        <translation>'%1' 不是 100.00000 到 550.00000 MHz 之间的频率</translation>
+        <translation>“%1”不是 100.00000 到 550.00000 MHz 之间的频率</translation>
     </message>
     <message id="96">
         <source>'%1' is not OFF or a tone of the tone list</source>
-        <translation>'%1' 既不是 OFF，也不是亚音列表中的亚音</translation>
+        <translation>“%1”既不是 OFF，也不是亚音列表中的亚音</translation>
     </message>
     <message id="97">
         <source>'%1' is not High or Low</source>
-        <translation>'%1' 既不是 High 也不是 Low</translation>
+        <translation>“%1”既不是 High，也不是 Low</translation>
     </message>
     <message id="98">
         <source>'%1' is not ON or OFF</source>
-        <translation>'%1' 既不是 ON 也不是 OFF</translation>
+        <translation>“%1”既不是 ON，也不是 OFF</translation>
     </message>
     <message id="99">
         <source>a channel needs its first frequency</source>
-        <translation>信道必须有第一个频率</translation>
+        <translation>信道缺少接收频率</translation>
     </message>
     <message id="100">
         <source>the line is not UTF-8 text</source>
-        <translation>该行不是 UTF-8 文本</translation>
+        <translation>该行不是 UTF-8 编码的文本</translation>
     </message>
     <message id="101">
         <source>The serial device %1 does not exist. Is the programming cable plugged in?</source>
-        <translation>串口设备 %1 不存在。编程线是否已插好？</translation>
+        <translation>串口设备 %1 不存在。请检查连接线是否已插好。</translation>
     </message>
     <message id="102">
         <source>The serial device %1 is in use by another program. Close that program, then try again.</source>
-        <translation>串口设备 %1 正被其他程序使用。请关闭该程序后重试。</translation>
+        <translation>串口设备 %1 正被其他程序占用。请关闭该程序后重试。</translation>
     </message>
     <message id="103">
         <source>You have no permission to use the serial device %1. Add your user to the dialout group (sudo adduser $USER dialout), then log out and log in again.</source>
-        <translation>您没有使用串口设备 %1 的权限。请把您的用户加入 dialout 组（sudo adduser $USER dialout），然后注销并重新登录。</translation>
+        <translation>没有使用串口设备 %1 的权限。请将当前用户加入 dialout 组（sudo adduser $USER dialout），然后注销并重新登录。</translation>
     </message>
     <message id="104">
         <source>The serial device %1 cannot be opened: %2</source>
-        <translation>无法打开串口设备 %1：%2</translation>
+        <translation>无法打开串口设备 %1：%2。</translation>
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>与 %1 上对讲机的连接已断开。请检查编程线是否插好，然后重试。</translation>
+        <translation>%1 上的对讲机连接已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
-        <translation>向 %1 上的对讲机发送失败：%2</translation>
+        <translation>向 %1 上的对讲机发送数据失败：%2。</translation>
     </message>
     <message id="107">
         <source>The transfer was stopped.</source>
-        <translation>传输已停止。</translation>
+        <translation>传输已中止。</translation>
     </message>
     <message id="108">
         <source>The serial port is not open.</source>
-        <translation>串口没有打开。</translation>
+        <translation>串口未打开。</translation>
     </message>
     <message id="109">
         <source>The radio sent a %1 that cannot be read (%2).</source>
-        <translation>对讲机发来的%1无法识别（%2）。</translation>
+        <translation>对讲机发来的%1数据无法识别（%2）。</translation>
     </message>
     <message id="110">
         <source>nothing received</source>
-        <translation>没有收到数据</translation>
+        <translation>未收到任何数据</translation>
     </message>
     <message id="111">
         <source>Channel %1, %2: "%3" cannot be written to the radio.</source>
-        <translation>信道 %1，%2：“%3”无法写入对讲机。</translation>
+        <translation>信道 %1 的%2“%3”无法写入对讲机。</translation>
     </message>
     <message id="112">
         <source>The %1 setting (entry %2) cannot be written to the radio.</source>
-        <translation>%1设置（第 %2 项）无法写入对讲机。</translation>
+        <translation>%1的第 %2 项无法写入对讲机。</translation>
     </message>
     <message id="113">
-        <source>The band "%1" cannot be written to the radio; choose a band such as 136-174MHz.</source>
-        <translation>型号“%1”无法写入对讲机；请选择形如 136-174MHz 的型号。</translation>
+        <source>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</source>
+        <translation>型号“%1”无法写入对讲机。请选择 136-174MHz 这样的型号。</translation>
     </message>
     <message id="114">
         <source>The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) cannot be written to the radio.</source>
-        <translation>功率值 %1 和 %2（0 到 255）及低电压等级 %3（0 到 2）无法写入对讲机。</translation>
+        <translation>高功率 %1、低功率 %2（0 到 255）和低电压等级 %3（0 到 2）无法写入对讲机。</translation>
     </message>
     <message id="115">
         <source>column %1</source>
@@ -472,12 +472,12 @@
         <translation>功能选项</translation>
     </message>
     <message id="119">
-        <source>band</source>
+        <source>model</source>
         <translation>型号</translation>
     </message>
     <message id="120">
         <source>power calibration</source>
-        <translation>功率校准</translation>
+        <translation>功率调整</translation>
     </message>
     <message id="121">
         <source>squelch level</source>
@@ -509,11 +509,11 @@
     </message>
     <message id="128">
         <source>cannot read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
+        <translation>无法读取 %1：%2。</translation>
     </message>
     <message id="129">
         <source>cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <translation>无法写入 %1：%2。</translation>
     </message>
     <message id="130">
         <source>usage: vantrel-cli %1 %2</source>
@@ -521,11 +521,11 @@
     </message>
     <message id="131">
         <source>unknown command '%1' (see vantrel-cli --help)</source>
-        <translation>未知命令 '%1'（参见 vantrel-cli --help）</translation>
+        <translation>未知命令“%1”，用法见 vantrel-cli --help。</translation>
     </message>
     <message id="132">
         <source>no command given (see vantrel-cli --help)</source>
-        <translation>没有给出命令（参见 vantrel-cli --help）</translation>
+        <translation>没有指定命令，用法见 vantrel-cli --help。</translation>
     </message>
     <message id="133">
         <source>Usage: vantrel-cli COMMAND ARGUMENTS...
@@ -535,8 +535,8 @@ DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to COM4.
 Commands:
 </source>
         <translation>用法：vantrel-cli 命令 参数...
-在脚本中处理 Vantrel 频率文件（.qcf）并读写对讲机。
-DEVICE 是串口设备路径；1 到 4 代表端口 COM1 到 COM4。
+在脚本中读写 Vantrel 频率文件（.qcf）和对讲机。
+DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
 
 命令：
 </translation>
@@ -552,23 +552,23 @@ read or written, or its content is not valid.
 </source>
         <translation>
 选项：
-  -h, --help  显示本说明
+  -h, --help  显示本帮助
 
-退出状态：0 成功，1 对讲机没有按预期应答（或 --verify 发现不同），
-2 用法错误，3 文件无法读写或内容无效。
+退出状态：0 成功；1 对讲机应答异常（或 --verify 发现不一致）；
+2 用法错误；3 文件无法读取或写入，或文件内容无效。
 </translation>
     </message>
     <message id="135">
         <source>wrong arguments for '%1' (see vantrel-cli --help)</source>
-        <translation>'%1' 的参数有误（参见 vantrel-cli --help）</translation>
+        <translation>“%1”的参数有误，用法见 vantrel-cli --help。</translation>
     </message>
     <message id="136">
         <source>the radio did not answer as expected</source>
-        <translation>对讲机没有按预期应答</translation>
+        <translation>对讲机应答异常</translation>
     </message>
     <message id="137">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
-        <translation>--set 需要高功率和低功率 0..255 及等级 0..2，而不是 '%1'</translation>
+        <translation>--set 后应为 HIGH LOW LEVEL：高功率和低功率（0..255）及低电压等级（0..2），而不是“%1”。</translation>
     </message>
     <message id="138">
         <source>high power: %1
@@ -582,61 +582,61 @@ low-voltage level: %3
     </message>
     <message id="139">
         <source>unknown option '%1'</source>
-        <translation>未知选项 '%1'</translation>
+        <translation>未知选项“%1”。</translation>
     </message>
     <message id="140">
         <source>%1 needs %2 value(s)</source>
-        <translation>%1 需要 %2 个值</translation>
+        <translation>%1 需要 %2 个值。</translation>
     </message>
     <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
-        <translation>--lang 只能是 chinese 或 english，而不是 '%1'</translation>
+        <translation>--lang 只能是 chinese 或 english，而不是“%1”。</translation>
     </message>
     <message id="142">
         <source>reading</source>
-        <translation>正在读取</translation>
+        <translation>正在读频</translation>
     </message>
     <message id="143">
         <source>Writes the channels of a codeplug file as CSV (UTF-8, English words).</source>
-        <translation>把频率文件的信道写成 CSV（UTF-8，英文词语）。</translation>
+        <translation>将频率文件中的信道导出为 CSV（UTF-8 编码，英文词语）。</translation>
     </message>
     <message id="144">
-        <source>Writes a codeplug file with the channels of the CSV file and the band
+        <source>Writes a codeplug file with the channels of the CSV file and the model
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</source>
-        <translation>用 CSV 文件的信道和 BASE.qcf 的型号与功能选项写出频率文件，
-词语采用 BASE.qcf 的语言。先检查每一行 CSV；
-发现第一个错误时指出其行和列，并且不写任何文件。</translation>
+        <translation>用 CSV 文件中的信道和 BASE.qcf 的型号、功能选项生成频率文件，
+词语采用 BASE.qcf 的语言。先逐行检查 CSV；如有错误，指出
+第一个错误所在的行和列，不写入任何文件。</translation>
     </message>
     <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
 its words in the language given (default: the system's). No file is
 written when the read fails.</source>
-        <translation>读取整台对讲机，并像"保存"一样写成频率文件，
-词语采用给定的语言（默认为系统语言）。读取失败时不写文件。</translation>
+        <translation>读取整台对讲机，像“保存”一样生成频率文件，词语采用指定的
+语言（默认为系统语言）。读频失败时不生成文件。</translation>
     </message>
     <message id="146">
-        <source>Checks the whole file, then writes its band, options and channels to
+        <source>Checks the whole file, then writes its model, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</source>
-        <translation>先检查整个文件，再把其中的型号、功能选项和信道写入对讲机；
-两种语言的词语都能识别。--verify 会读回对讲机
-并列出每个不同的数据块。</translation>
+        <translation>先检查整个文件，再将其中的型号、功能选项和信道写入对讲机；
+中英文词语均可识别。--verify 会读回对讲机数据，并列出每个
+不一致的数据块。</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
 low-voltage level (0..2); --set writes them.</source>
-        <translation>显示高、低发射功率（0..255）和
-低电压等级（0..2）；--set 写入这些值。</translation>
+        <translation>显示高、低发射功率（0..255）和低电压等级（0..2）；
+--set 写入这三个值。</translation>
     </message>
     <message id="148">
-        <source>No band is selected. Choose the radio's band in the main window, then write again.</source>
-        <translation>没有选择型号。请在主窗口中选择对讲机的型号，然后再写频。</translation>
+        <source>No model is selected. Choose the radio's model in the main window, then write again.</source>
+        <translation>尚未选择型号。请在主窗口中选择对讲机的型号，然后重新写频。</translation>
     </message>
     <message id="149">
         <source>Enter both power values (0 to 255) before writing.</source>
-        <translation>写入前请填写两个功率值（0 到 255）。</translation>
+        <translation>写入前请填写高功率和低功率（0 到 255）。</translation>
     </message>
     <message id="150">
         <source>The block %1 for address %2 cannot be sent to the radio.</source>
@@ -644,43 +644,43 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="151">
         <source>The radio did not answer as expected.</source>
-        <translation>对讲机没有按预期应答。</translation>
+        <translation>对讲机应答异常。</translation>
     </message>
     <message id="152">
         <source>The write was stopped before it finished. The radio now holds only part of the new data: write it again before using it.</source>
-        <translation>写频在完成前被中止。对讲机现在只有部分新数据：请重新写频后再使用。</translation>
+        <translation>写频未完成就中止了。对讲机中现在只有部分新数据，使用前请重新写频。</translation>
     </message>
     <message id="153">
         <source>The radio did not answer the read of the %1 block.</source>
-        <translation>对讲机没有应答%1数据块的读取。</translation>
+        <translation>读取%1数据块时，对讲机无应答。</translation>
     </message>
     <message id="154">
         <source>Channel %1: %2</source>
-        <translation>信道 %1：%2</translation>
+        <translation>信道 %1：%2。</translation>
     </message>
     <message id="155">
         <source>Line %1 of the file: the option value %2 is not one of 0 to %3</source>
-        <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间</translation>
+        <translation>文件第 %1 行：选项值 %2 不在 0 到 %3 之间。</translation>
     </message>
     <message id="156">
         <source>The radio did not acknowledge the write of the %1 block.</source>
-        <translation>对讲机没有确认%1数据块的写入。</translation>
+        <translation>写入%1数据块后，对讲机没有返回确认。</translation>
     </message>
     <message id="157">
         <source>Channel %1, %2: wrote %3, the radio holds %4</source>
-        <translation>信道 %1，%2：写入的是 %3，对讲机中是 %4</translation>
+        <translation>信道 %1 的%2：写入的是 %3，对讲机中是 %4。</translation>
     </message>
     <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
-        <translation>选项%1：写入的是第 %2 项，对讲机中是第 %3 项</translation>
+        <translation>%1：写入的是第 %2 项，对讲机中是第 %3 项。</translation>
     </message>
     <message id="159">
-        <source>Band: wrote %1, the radio holds %2</source>
-        <translation>型号：写入的是 %1，对讲机中是 %2</translation>
+        <source>Model: wrote %1, the radio holds %2</source>
+        <translation>型号：写入的是 %1，对讲机中是 %2。</translation>
     </message>
     <message id="160">
         <source>%1 (and %2 more)</source>
-        <translation>%1（另有 %2 处不同）</translation>
+        <translation>%1（另有 %2 处不一致）。</translation>
     </message>
     <message id="161">
         <source>(empty)</source>
@@ -720,7 +720,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="170">
         <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
-        <translation>写频在完成前停止了。对讲机现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
+        <translation>写频未完成就中止了，对讲机中现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
     </message>
     <message id="171">
         <source>Backing up the radio</source>
@@ -740,23 +740,23 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="175">
         <source>backup saved as %1</source>
-        <translation>备份已保存为 %1</translation>
+        <translation>备份已保存为 %1。</translation>
     </message>
     <message id="176">
         <source>The check after the write failed: the radio may not hold the new data. Write it again before using it.</source>
-        <translation>写频后的校验失败：对讲机可能没有保存新数据。使用前请重新写频。</translation>
+        <translation>写频后校验失败：对讲机中可能不是新数据。使用前请重新写频。</translation>
     </message>
     <message id="177">
         <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
-        <translation>写频后的校验失败：对讲机可能没有保存新数据。写频前的数据已保存在备份 %1 中：打开它（文件，从备份恢复）并写回对讲机，或重新写频。</translation>
+        <translation>写频后校验失败：对讲机中可能不是新数据。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
     </message>
     <message id="178">
         <source>Unsaved changes</source>
         <translation>未保存的修改</translation>
     </message>
     <message id="179">
-        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
-        <translation>型号、功能选项或信道在上次保存、打开、读频或写频后已被修改。是否保存这些修改？</translation>
+        <source>The model, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>型号、功能选项或信道自上次保存、打开、读频或写频以来已被修改。是否保存？</translation>
     </message>
     <message id="180">
         <source>&amp;Save</source>
@@ -780,7 +780,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
-        <translation>每次写频前的备份，位于 %1：</translation>
+        <translation>每次写频前所做的备份，位于 %1：</translation>
     </message>
     <message id="186">
         <source>Taken</source>
@@ -791,7 +791,7 @@ low-voltage level (0..2); --set writes them.</source>
         <translation>端口</translation>
     </message>
     <message id="188">
-        <source>Band</source>
+        <source>Model</source>
         <translation>型号</translation>
     </message>
     <message id="189">
@@ -800,33 +800,33 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="190">
         <source>There are no backups yet. A backup of the radio is taken before each write.</source>
-        <translation>还没有备份。每次写频前都会先备份对讲机。</translation>
+        <translation>还没有备份。每次写频前，程序都会先备份对讲机。</translation>
     </message>
     <message id="191">
         <source>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</source>
-        <translation>信道 %1，%2：“%3”无法写入对讲机，对讲机只能使用 100 到 550 MHz 的频率。</translation>
+        <translation>信道 %1 的%2“%3”无法写入对讲机：对讲机只支持 100 到 550 MHz。</translation>
     </message>
     <message id="192">
         <source>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</source>
-        <translation>信道 %1，%2：“%3”无法写入对讲机：DCS 码只含数字 0 到 7。</translation>
+        <translation>信道 %1 的%2“%3”无法写入对讲机：DCS 码只能由数字 0 到 7 组成。</translation>
     </message>
     <message id="193">
         <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
-        <translation>%1设置的值为 %2，列表中没有该项，无法写入对讲机。请在功能选项中选择列表中的一项。</translation>
+        <translation>%1的值为 %2，列表中没有该项，无法写入对讲机。请在功能选项中从列表里选择一项。</translation>
     </message>
     <message id="194">
         <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
         <translation>对讲机中此项的值为 %1，列表中没有该项。写频前请选择一项。</translation>
     </message>
     <message id="195">
-        <source>Warning: channels outside the band %1: %2</source>
-        <translation>警告：以下信道超出频段 %1：%2</translation>
+        <source>Warning: channels outside the range of model %1: %2</source>
+        <translation>警告：以下信道超出型号 %1 的频率范围：%2。</translation>
     </message>
     <message id="196">
-        <source>These channels lie outside the band %1: %2
+        <source>These channels lie outside the range of model %1: %2
 
 The radio may not transmit or receive on them. Write anyway?</source>
-        <translation>以下信道超出频段 %1：%2
+        <translation>以下信道超出型号 %1 的频率范围：%2
 
 对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
     </message>
@@ -871,8 +871,8 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <translation>更改功能选项</translation>
     </message>
     <message id="207">
-        <source>band change</source>
-        <translation>更换频段</translation>
+        <source>model change</source>
+        <translation>更换型号</translation>
     </message>
     <message id="208">
         <source>New</source>
@@ -896,27 +896,27 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="213">
         <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz</translation>
+        <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz。</translation>
     </message>
     <message id="214">
         <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz</translation>
+        <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz。</translation>
     </message>
     <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
-        <translation>“%1”已改为 %2：已上调到下一个 5 kHz 或 6.25 kHz 步进</translation>
+        <translation>“%1”已改为 %2：已上调到下一个 5 kHz 或 6.25 kHz 步进。</translation>
     </message>
     <message id="216">
-        <source>Outside the band %1: the radio may not transmit or receive here</source>
-        <translation>超出频段 %1：对讲机可能无法在此频率上发射或接收</translation>
+        <source>Outside the range of model %1: the radio may not transmit or receive here</source>
+        <translation>超出型号 %1 的频率范围：对讲机可能无法在此频率上发射或接收。</translation>
     </message>
     <message id="217">
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
-        <translation>发射频偏 %1 需要接收频率：请先输入接收频率</translation>
+        <translation>发射频偏 %1 需要接收频率：请先输入接收频率。</translation>
     </message>
     <message id="218">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
-        <translation>未粘贴任何内容：信道 %1（粘贴文本第 %2 行），%3：%4</translation>
+        <translation>未粘贴任何内容。信道 %1（粘贴文本第 %2 行）的%3：%4。</translation>
     </message>
     <message id="219">
         <source>"%1" is not a frequency in MHz</source>
@@ -924,7 +924,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="220">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation>“%1”不是亚音：请给出亚音列表中的一项、如 88.5 的 CTCSS 亚音或如 D023N 的 DCS 码</translation>
+        <translation>“%1”不是亚音：请填写亚音列表中的一项，如 CTCSS 亚音 88.5 或 DCS 码 D023N</translation>
     </message>
     <message id="221">
         <source>"%1" is neither %2 nor %3</source>
@@ -932,7 +932,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="222">
         <source>a channel needs its RX frequency</source>
-        <translation>信道必须有接收频率</translation>
+        <translation>信道缺少接收频率</translation>
     </message>
     <message id="223">
         <source>the line has %1 cells, a channel only 7</source>
@@ -940,11 +940,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="224">
         <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
-        <translation>未粘贴任何内容：%1 行从信道 %2 起放不下，只剩 %3 行。</translation>
+        <translation>未粘贴任何内容：从信道 %2 起放不下这 %1 行，只剩 %3 行。</translation>
     </message>
     <message id="225">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
-        <translation>信道 16 已被占用，没有空行可用：请先删除或移动信道 16。</translation>
+        <translation>信道 16 已被占用，没有空行：请先删除或移动信道 16。</translation>
     </message>
     <message id="226">
         <source>Cu&amp;t</source>
@@ -1000,39 +1000,75 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="239">
         <source>%1 is not a regular file</source>
-        <translation>%1 不是普通文件</translation>
+        <translation>%1 不是普通文件。</translation>
     </message>
     <message id="240">
         <source>%1 is larger than %2 MiB</source>
-        <translation>%1 大于 %2 MiB</translation>
+        <translation>%1 超过 %2 MiB。</translation>
     </message>
     <message id="241">
         <source>%1, line %2: the line is longer than %3 bytes</source>
-        <translation>%1，第 %2 行：该行超过 %3 字节</translation>
+        <translation>%1 第 %2 行超过 %3 字节。</translation>
     </message>
     <message id="242">
         <source>%1, line %2: %3</source>
-        <translation>%1，第 %2 行：%3</translation>
+        <translation>%1 第 %2 行：%3。</translation>
     </message>
     <message id="243">
-        <source>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</source>
-        <translation>“%1”不是 100 至 550 MHz 之内的频段（例如 136-174MHz）</translation>
+        <source>'%1' is not a model such as 136-174MHz within 100 to 550 MHz</source>
+        <translation>“%1”不是有效的型号（应在 100 到 550 MHz 之内，如 136-174MHz）</translation>
     </message>
     <message id="244">
         <source>the %1 value '%2' is not one of 0 to %3</source>
-        <translation>%1 的值“%2”不在 0 至 %3 之内</translation>
+        <translation>%1 的值“%2”不在 0 到 %3 之间</translation>
     </message>
     <message id="245">
         <source>the line holds bytes that are not GBK text</source>
-        <translation>该行含有不是 GBK 文字的字节</translation>
+        <translation>该行含有非 GBK 编码的字节</translation>
     </message>
     <message id="246">
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
-        <translation>信道 %1，%2：该单元格含有换行符或 NUL 字符，会破坏 CSV 行</translation>
+        <translation>信道 %1 的 %2 列含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
         <translation>Sodrake  文件 (*.qcf)</translation>
+    </message>
+    <message id="248">
+        <source>No such file or directory</source>
+        <translation>文件或目录不存在</translation>
+    </message>
+    <message id="249">
+        <source>Permission denied</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message id="250">
+        <source>Is a directory</source>
+        <translation>这是一个目录</translation>
+    </message>
+    <message id="251">
+        <source>No space left on device</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message id="252">
+        <source>Read-only file system</source>
+        <translation>文件系统为只读</translation>
+    </message>
+    <message id="253">
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message id="254">
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message id="255">
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message id="256">
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
     </message>
 </context>
 </TS>

@@ -448,8 +448,8 @@
         <translation>The %1 setting (entry %2) cannot be written to the radio.</translation>
     </message>
     <message id="113">
-        <source>The band "%1" cannot be written to the radio; choose a band such as 136-174MHz.</source>
-        <translation>The band "%1" cannot be written to the radio; choose a band such as 136-174MHz.</translation>
+        <source>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</source>
+        <translation>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</translation>
     </message>
     <message id="114">
         <source>The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) cannot be written to the radio.</source>
@@ -472,8 +472,8 @@
         <translation>function options</translation>
     </message>
     <message id="119">
-        <source>band</source>
-        <translation>band</translation>
+        <source>model</source>
+        <translation>model</translation>
     </message>
     <message id="120">
         <source>power calibration</source>
@@ -602,11 +602,11 @@ low-voltage level: %3
         <translation>Writes the channels of a codeplug file as CSV (UTF-8, English words).</translation>
     </message>
     <message id="144">
-        <source>Writes a codeplug file with the channels of the CSV file and the band
+        <source>Writes a codeplug file with the channels of the CSV file and the model
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</source>
-        <translation>Writes a codeplug file with the channels of the CSV file and the band
+        <translation>Writes a codeplug file with the channels of the CSV file and the model
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</translation>
@@ -620,10 +620,10 @@ its words in the language given (default: the system's). No file is
 written when the read fails.</translation>
     </message>
     <message id="146">
-        <source>Checks the whole file, then writes its band, options and channels to
+        <source>Checks the whole file, then writes its model, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</source>
-        <translation>Checks the whole file, then writes its band, options and channels to
+        <translation>Checks the whole file, then writes its model, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</translation>
     </message>
@@ -634,8 +634,8 @@ low-voltage level (0..2); --set writes them.</source>
 low-voltage level (0..2); --set writes them.</translation>
     </message>
     <message id="148">
-        <source>No band is selected. Choose the radio's band in the main window, then write again.</source>
-        <translation>No band is selected. Choose the radio's band in the main window, then write again.</translation>
+        <source>No model is selected. Choose the radio's model in the main window, then write again.</source>
+        <translation>No model is selected. Choose the radio's model in the main window, then write again.</translation>
     </message>
     <message id="149">
         <source>Enter both power values (0 to 255) before writing.</source>
@@ -678,8 +678,8 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Option %1: wrote entry %2, the radio holds entry %3</translation>
     </message>
     <message id="159">
-        <source>Band: wrote %1, the radio holds %2</source>
-        <translation>Band: wrote %1, the radio holds %2</translation>
+        <source>Model: wrote %1, the radio holds %2</source>
+        <translation>Model: wrote %1, the radio holds %2</translation>
     </message>
     <message id="160">
         <source>%1 (and %2 more)</source>
@@ -758,8 +758,8 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Unsaved changes</translation>
     </message>
     <message id="179">
-        <source>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
-        <translation>The band, options or channels have changed since they were last saved, opened, read or written. Save the changes?</translation>
+        <source>The model, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
+        <translation>The model, options or channels have changed since they were last saved, opened, read or written. Save the changes?</translation>
     </message>
     <message id="180">
         <source>&amp;Save</source>
@@ -794,8 +794,8 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Port</translation>
     </message>
     <message id="188">
-        <source>Band</source>
-        <translation>Band</translation>
+        <source>Model</source>
+        <translation>Model</translation>
     </message>
     <message id="189">
         <source>&amp;Open</source>
@@ -822,14 +822,14 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</translation>
     </message>
     <message id="195">
-        <source>Warning: channels outside the band %1: %2</source>
-        <translation>Warning: channels outside the band %1: %2</translation>
+        <source>Warning: channels outside the range of model %1: %2</source>
+        <translation>Warning: channels outside the range of model %1: %2</translation>
     </message>
     <message id="196">
-        <source>These channels lie outside the band %1: %2
+        <source>These channels lie outside the range of model %1: %2
 
 The radio may not transmit or receive on them. Write anyway?</source>
-        <translation>These channels lie outside the band %1: %2
+        <translation>These channels lie outside the range of model %1: %2
 
 The radio may not transmit or receive on them. Write anyway?</translation>
     </message>
@@ -874,8 +874,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>option change</translation>
     </message>
     <message id="207">
-        <source>band change</source>
-        <translation>band change</translation>
+        <source>model change</source>
+        <translation>model change</translation>
     </message>
     <message id="208">
         <source>New</source>
@@ -910,8 +910,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</translation>
     </message>
     <message id="216">
-        <source>Outside the band %1: the radio may not transmit or receive here</source>
-        <translation>Outside the band %1: the radio may not transmit or receive here</translation>
+        <source>Outside the range of model %1: the radio may not transmit or receive here</source>
+        <translation>Outside the range of model %1: the radio may not transmit or receive here</translation>
     </message>
     <message id="217">
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
@@ -1018,8 +1018,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>%1, line %2: %3</translation>
     </message>
     <message id="243">
-        <source>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</source>
-        <translation>'%1' is not a band such as 136-174MHz within 100 to 550 MHz</translation>
+        <source>'%1' is not a model such as 136-174MHz within 100 to 550 MHz</source>
+        <translation>'%1' is not a model such as 136-174MHz within 100 to 550 MHz</translation>
     </message>
     <message id="244">
         <source>the %1 value '%2' is not one of 0 to %3</source>
@@ -1036,6 +1036,42 @@ The radio may not transmit or receive on them. Write anyway?</translation>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
         <translation>Sodrake files (*.qcf)</translation>
+    </message>
+    <message id="248">
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message id="249">
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message id="250">
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message id="251">
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message id="252">
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message id="253">
+        <source>File exists</source>
+        <translation>File exists</translation>
+    </message>
+    <message id="254">
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message id="255">
+        <source>Device or resource busy</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message id="256">
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
     </message>
 </context>
 </TS>

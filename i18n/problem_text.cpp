@@ -19,11 +19,19 @@ QString textOf(int textId) {
     return programText(ProgramText(textId));
 }
 
+// A Chinese sentence put into another text leaves its full stop to the outer text,
+// which ends the whole message with its own.
+QString withoutFullStop(QString sentence) {
+    if (sentence.endsWith(QChar(0x3002)))
+        sentence.chop(1);
+    return sentence;
+}
+
 QString argumentText(const ProblemArgument::Value& value) {
     if (const auto* word = std::get_if<ProgramText>(&value))
         return programText(*word);
     if (const auto* nested = std::get_if<std::shared_ptr<const Problem>>(&value))
-        return describe(**nested);
+        return withoutFullStop(describe(**nested));
     return std::get<QString>(value);
 }
 

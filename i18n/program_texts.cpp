@@ -56,7 +56,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::UnsendableCell, "Channel %1, %2: \"%3\" cannot be written to the radio."},
     {ProgramText::UnsendableOption, "The %1 setting (entry %2) cannot be written to the radio."},
     {ProgramText::UnsendableBand,
-     "The band \"%1\" cannot be written to the radio; choose a band such as "
+     "The model \"%1\" cannot be written to the radio; choose a model such as "
      "136-174MHz."},
     {ProgramText::UnsendableCalibration,
      "The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) "
@@ -65,7 +65,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::FieldFrequency, "frequency"},
     {ProgramText::FieldTone, "squelch tone"},
     {ProgramText::FieldOptions, "function options"},
-    {ProgramText::FieldBand, "band"},
+    {ProgramText::FieldBand, "model"},
     {ProgramText::FieldCalibration, "power calibration"},
     {ProgramText::OptionSquelch, "squelch level"},
     {ProgramText::OptionBatSave, "battery saving"},
@@ -103,7 +103,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliAboutExportCsv,
      "Writes the channels of a codeplug file as CSV (UTF-8, English words)."},
     {ProgramText::CliAboutImportCsv,
-     "Writes a codeplug file with the channels of the CSV file and the band\n"
+     "Writes a codeplug file with the channels of the CSV file and the model\n"
      "and options of BASE.qcf, its words in the language of BASE.qcf.\n"
      "Every CSV row is checked first; the first error is named by line\n"
      "and column and nothing is written."},
@@ -112,14 +112,14 @@ constexpr EnglishText kEnglishTexts[] = {
      "its words in the language given (default: the system's). No file is\n"
      "written when the read fails."},
     {ProgramText::CliAboutWrite,
-     "Checks the whole file, then writes its band, options and channels to\n"
+     "Checks the whole file, then writes its model, options and channels to\n"
      "the radio; words of either language are understood. --verify reads\n"
      "the radio back and lists every block that differs."},
     {ProgramText::CliAboutCalibration,
      "Prints the high and the low transmit power (0..255) and the\n"
      "low-voltage level (0..2); --set writes them."},
     {ProgramText::NoBandSelected,
-     "No band is selected. Choose the radio's band in the main window, then write "
+     "No model is selected. Choose the radio's model in the main window, then write "
      "again."},
     {ProgramText::EmptyPowerField, "Enter both power values (0 to 255) before writing."},
     {ProgramText::UnsendableBlock, "The block %1 for address %2 cannot be sent to the radio."},
@@ -134,7 +134,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::WriteNotAcknowledged, "The radio did not acknowledge the write of the %1 block."},
     {ProgramText::WrittenCellDiffers, "Channel %1, %2: wrote %3, the radio holds %4"},
     {ProgramText::WrittenOptionDiffers, "Option %1: wrote entry %2, the radio holds entry %3"},
-    {ProgramText::WrittenBandDiffers, "Band: wrote %1, the radio holds %2"},
+    {ProgramText::WrittenBandDiffers, "Model: wrote %1, the radio holds %2"},
     {ProgramText::MoreDifferences, "%1 (and %2 more)"},
     {ProgramText::EmptyValue, "(empty)"},
     {ProgramText::FieldRxFrequency, "RX frequency"},
@@ -165,7 +165,7 @@ constexpr EnglishText kEnglishTexts[] = {
     // Unsaved changes and backups.
     {ProgramText::UnsavedChangesCaption, "Unsaved changes"},
     {ProgramText::UnsavedChangesPrompt,
-     "The band, options or channels have changed since they were last saved, opened, read or "
+     "The model, options or channels have changed since they were last saved, opened, read or "
      "written. Save the changes?"},
     {ProgramText::SaveAnswer, "&Save"},
     {ProgramText::DiscardAnswer, "&Discard"},
@@ -175,7 +175,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::BackupFolderLabel, "Backups taken before each write, in %1:"},
     {ProgramText::BackupTakenHeading, "Taken"},
     {ProgramText::BackupPortHeading, "Port"},
-    {ProgramText::BackupBandHeading, "Band"},
+    {ProgramText::BackupBandHeading, "Model"},
     {ProgramText::OpenBackupAnswer, "&Open"},
     {ProgramText::NoBackupsYet,
      "There are no backups yet. A backup of the radio is taken before each write."},
@@ -189,9 +189,10 @@ constexpr EnglishText kEnglishTexts[] = {
      "one of its entries in the function options."},
     {ProgramText::OptionNotInList,
      "The radio holds the value %1 here, which this list lacks. Pick an entry before writing."},
-    {ProgramText::CliChannelsOutsideBand, "Warning: channels outside the band %1: %2"},
+    {ProgramText::CliChannelsOutsideBand, "Warning: channels outside the range of model %1: %2"},
     {ProgramText::ChannelsOutsideBandQuestion,
-     "These channels lie outside the band %1: %2\n\nThe radio may not transmit or receive on them. "
+     "These channels lie outside the range of model %1: %2\n\nThe radio may not transmit or "
+     "receive on them. "
      "Write anyway?"},
     // Undo.
     {ProgramText::UndoItem, "&Undo"},
@@ -204,7 +205,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StepMoveDown, "move of channel %1 down"},
     {ProgramText::StepDelete, "deletion of channel %1"},
     {ProgramText::StepOptionChange, "option change"},
-    {ProgramText::StepBandChange, "band change"},
+    {ProgramText::StepBandChange, "model change"},
     {ProgramText::StepNew, "New"},
     {ProgramText::StepOpen, "opening of %1"},
     {ProgramText::StepRead, "read from the radio"},
@@ -217,7 +218,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::FrequencyMovedToRaster,
      "'%1' became %2: raised to the next 5 kHz or 6.25 kHz step"},
     {ProgramText::CellOutsideBand,
-     "Outside the band %1: the radio may not transmit or receive here"},
+     "Outside the range of model %1: the radio may not transmit or receive here"},
     {ProgramText::OffsetWithoutReceive,
      "The TX offset %1 needs an RX frequency: type the RX frequency first"},
     // Clipboard and context menu.
@@ -250,12 +251,22 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::FileTooLarge, "%1 is larger than %2 MiB"},
     {ProgramText::LineTooLong, "%1, line %2: the line is longer than %3 bytes"},
     {ProgramText::QcfFileLine, "%1, line %2: %3"},
-    {ProgramText::QcfBadBand, "'%1' is not a band such as 136-174MHz within 100 to 550 MHz"},
+    {ProgramText::QcfBadBand, "'%1' is not a model such as 136-174MHz within 100 to 550 MHz"},
     {ProgramText::QcfBadOption, "the %1 value '%2' is not one of 0 to %3"},
     {ProgramText::QcfNotGbk, "the line holds bytes that are not GBK text"},
     {ProgramText::CsvCellBreaksRow, "Channel %1, %2: the cell holds a line break or a NUL "
                                     "character, which would break the CSV row"},
     {ProgramText::CodeplugFilter, "Sodrake files (*.qcf)"},
+    // The system's reasons for a failed call on a file or device.
+    {ProgramText::ReasonNoSuchFile, "No such file or directory"},
+    {ProgramText::ReasonPermissionDenied, "Permission denied"},
+    {ProgramText::ReasonIsDirectory, "Is a directory"},
+    {ProgramText::ReasonNoSpace, "No space left on device"},
+    {ProgramText::ReasonReadOnlyFileSystem, "Read-only file system"},
+    {ProgramText::ReasonFileExists, "File exists"},
+    {ProgramText::ReasonTooManyOpenFiles, "Too many open files"},
+    {ProgramText::ReasonDeviceBusy, "Device or resource busy"},
+    {ProgramText::ReasonInputOutput, "Input/output error"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -193,7 +193,17 @@ enum class ProgramText : int {
     QcfNotGbk,
     CsvCellBreaksRow,
     CodeplugFilter,
-    Last = CodeplugFilter,
+    // The system's reasons for a failed call on a file or device.
+    ReasonNoSuchFile,
+    ReasonPermissionDenied,
+    ReasonIsDirectory,
+    ReasonNoSpace,
+    ReasonReadOnlyFileSystem,
+    ReasonFileExists,
+    ReasonTooManyOpenFiles,
+    ReasonDeviceBusy,
+    ReasonInputOutput,
+    Last = ReasonInputOutput,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -1,8 +1,9 @@
 #include "i18n/regular_file.h"
 
+#include "i18n/system_reason.h"
+
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,10 +11,6 @@
 namespace vantrel {
 
 namespace {
-
-Problem systemError(int code) {
-    return Problem::verbatim(QString::fromLocal8Bit(std::strerror(code)));
-}
 
 Problem notRegular(const QString& path) {
     return Problem(ProgramText::NotRegularFile, {path});
@@ -44,7 +41,7 @@ Result<QByteArray> readAtMost(int fd, qint64 limit) {
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return systemError(errno);
+            return systemReason(errno);
         if (count == 0)
             break;
         bytes.append(buffer, qsizetype(count));
@@ -76,10 +73,10 @@ Result<QByteArray> readRegularFile(const QString& path, const FileBounds& bounds
     const QByteArray name = QFile::encodeName(path);
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return errno == EISDIR ? notRegular(path) : systemError(errno);
+        return errno == EISDIR ? notRegular(path) : systemReason(errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return systemError(errno);
+        return systemReason(errno);
     if (!S_ISREG(info.st_mode))
         return notRegular(path);
     if (info.st_size > bounds.maxBytes)
@@ -97,7 +94,7 @@ Result<QByteArray> readRegularFile(const QString& path, const FileBounds& bounds
 Result<> checkSaveTarget(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT ? Result<>() : Result<>(systemError(errno));
+        return errno == ENOENT ? Result<>() : Result<>(systemReason(errno));
     if (!S_ISREG(info.st_mode))
         return notRegular(path);
     return Result<>();

@@ -1,5 +1,7 @@
 #include "radio/serial_errors.h"
 
+#include "i18n/system_reason.h"
+
 #include <QFile>
 #include <QFileInfo>
 #ifndef Q_OS_WIN
@@ -28,7 +30,7 @@ Problem openError(const QString& device, QSerialPort::SerialPortError error,
         return Problem(accessibleToUs ? ProgramText::DeviceBusy : ProgramText::DevicePermission,
                        {device});
     default:
-        return Problem(ProgramText::DeviceOpenFailed, {device, systemText});
+        return Problem(ProgramText::DeviceOpenFailed, {device, systemReason(systemText)});
     }
 }
 
@@ -42,7 +44,7 @@ Problem deviceLost(const QString& device) {
 }
 
 Problem sendFailed(const QString& device, const QString& systemText) {
-    return Problem(ProgramText::SendFailed, {device, systemText});
+    return Problem(ProgramText::SendFailed, {device, systemReason(systemText)});
 }
 
 Problem transferCancelled() {

@@ -914,7 +914,8 @@ void ChannelEditorTest::outOfBandFrequency_tintedNamingBand() {
     QVERIFY(outside.value<QBrush>().color() != refused.value<QBrush>().color());
     QCOMPARE(
         tip(1, 2),
-        QStringLiteral("Outside the band 136-174MHz: the radio may not transmit or receive here"));
+        QStringLiteral(
+            "Outside the range of model 136-174MHz: the radio may not transmit or receive here"));
     QVERIFY(!tip(1, 3).contains(QStringLiteral("136-174MHz")));
     QVERIFY(!background(3, 2).isValid());
     QVERIFY(tip(3, 2).isEmpty());

@@ -108,6 +108,17 @@ void TestCliRadio::failuresAndTheirExitStatus_data() {
         << QStringList{"read", "--port", "DEVICE", "-o", "OUT"} << hangup << 1 << "was lost";
     QTest::newRow("write, radio stops")
         << QStringList{"write", "--port", "DEVICE", "FILE"} << stops << 1 << "did not answer";
+    // In Chinese the cause ends in a full stop and the outcome follows without a space.
+    // In Chinese a line ends in a full stop and a reason follows a full-width colon.
+    QTest::newRow("read, no acknowledge, Chinese")
+        << QStringList{"read", "--port", "DEVICE", "-o", "OUT", "--lang", "chinese"} << noAck << 1
+        << "vantrel-cli: 对讲机应答异常。\n";
+    QTest::newRow("read, hang-up, Chinese")
+        << QStringList{"read", "--port", "DEVICE", "-o", "OUT", "--lang", "chinese"} << hangup << 1
+        << "vantrel-cli: 对讲机应答异常：";
+    QTest::newRow("write, radio stops, Chinese")
+        << QStringList{"write", "--port", "DEVICE", "FILE", "--lang", "chinese"} << stops << 1
+        << "vantrel-cli: 对讲机应答异常。写频前未能备份对讲机，因此没有写入任何数据。\n";
     QTest::newRow("write, malformed file")
         << QStringList{"write", "--port", "DEVICE", "BAD"} << SimFaults{} << 3 << "BAD";
     QTest::newRow("read onto a device")
@@ -325,7 +336,7 @@ void TestCliRadio::writeWarnsOfChannelsOutsideTheBandAndGoesOn() {
     const CliRun write = runCli({"write", "--port", radio.device(), path});
     QVERIFY2(write.status == 0, qPrintable(write.err));
     QCOMPARE(write.err,
-             QStringLiteral("vantrel-cli: Warning: channels outside the band 136-174MHz: "
+             QStringLiteral("vantrel-cli: Warning: channels outside the range of model 136-174MHz: "
                             "1 (446.00625)\n"));
     QCOMPARE(radio.memory().mid(0x10, 8).toHex().toUpper(), QByteArray("0000501425066044"));
 

@@ -172,12 +172,12 @@ void FileCommandsTest::open_badFile_changesNothing_data() {
     QTest::addColumn<QString>("message");
     // The window speaks Chinese here.
     QTest::newRow("minus one") << QByteArray("BatSave -1 x")
-                               << "bad.qcf，第 6 行：BatSave 的值“-1”不在 0 至 1 之内";
+                               << "bad.qcf 第 6 行：BatSave 的值“-1”不在 0 到 1 之间。";
     QTest::newRow("a letter") << QByteArray("BatSave x y")
-                              << "bad.qcf，第 6 行：BatSave 的值“x”不在 0 至 1 之内";
+                              << "bad.qcf 第 6 行：BatSave 的值“x”不在 0 到 1 之间。";
     QTest::newRow("missing file") << QByteArray("-") << "";
     // A FIFO would freeze the window waiting for a writer (the window speaks Chinese).
-    QTest::newRow("a fifo") << QByteArray("fifo") << "PATH 不是普通文件";
+    QTest::newRow("a fifo") << QByteArray("fifo") << "PATH 不是普通文件。";
 }
 
 void FileCommandsTest::open_badFile_changesNothing() {

@@ -1,4 +1,5 @@
 #include "i18n/language_library.h"
+#include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
 
@@ -17,6 +18,8 @@ private slots:
     void library_missingFile();
     void library_opensOnlyTheTwoLanguages();
     void programTexts_inBothLanguages();
+    void nestedSentence_endsOnce_data();
+    void nestedSentence_endsOnce();
     void cutToBytes_data();
     void cutToBytes();
     void startupLanguage_data();
@@ -52,13 +55,44 @@ void LanguageChoiceTest::programTexts_inBothLanguages() {
     QCOMPARE(programText(ProgramText::CsvBadPower), QStringLiteral("'%1' is not High or Low"));
     loadProgramTexts(*LanguageLibrary::open("chinese", folders));
     QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
-             QStringLiteral("'x' 既不是 High 也不是 Low"));
-    // The conversion errors keep their one wording in both languages.
+             QStringLiteral("“x”既不是 High，也不是 Low"));
     QCOMPARE(programText(ProgramText::InvalidInteger).arg("x"),
-             QStringLiteral("'x' is not a valid integer value"));
+             QStringLiteral("“x”不是有效的整数。"));
     loadProgramTexts(*LanguageLibrary::open("english", folders));
     QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
              QStringLiteral("'x' is not High or Low"));
+}
+
+void LanguageChoiceTest::nestedSentence_endsOnce_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("alone");
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<QString>("asReason");
+    QTest::newRow("Chinese") << "chinese"
+                             << "a.qcf 不是普通文件。"
+                             << "无法读取 a.qcf：a.qcf 不是普通文件。"
+                             << "传输已中止。\n\na.qcf 不是普通文件。";
+    QTest::newRow("English") << "english"
+                             << "a.qcf is not a regular file"
+                             << "cannot read a.qcf: a.qcf is not a regular file"
+                             << "The transfer was stopped.\n\na.qcf is not a regular file";
+}
+
+// A sentence put into another text ends where the outer one does, with one full stop;
+// given as the reason after a message it keeps its own.
+void LanguageChoiceTest::nestedSentence_endsOnce() {
+    QFETCH(QString, language);
+    QFETCH(QString, alone);
+    QFETCH(QString, inside);
+    QFETCH(QString, asReason);
+    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+    loadProgramTexts(*LanguageLibrary::open(language, folders));
+    const Problem notRegular(ProgramText::NotRegularFile, {QStringLiteral("a.qcf")});
+    QCOMPARE(describe(notRegular), alone);
+    QCOMPARE(describe(Problem(ProgramText::CliCannotRead, {QStringLiteral("a.qcf"), notRegular})),
+             inside);
+    QCOMPARE(describe(Problem(ProgramText::TransferStopped).withReason(notRegular)), asReason);
+    loadProgramTexts(*LanguageLibrary::open("english", folders));
 }
 
 void LanguageChoiceTest::library_missingFile() {

@@ -104,7 +104,7 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
             200);
     QVERIFY2(gridData(ChannelTable::Tone2, 1, Qt::ToolTipRole)
                  .toString()
-                 .contains(QStringLiteral("“D800N”无法写入对讲机：DCS 码只含数字 0 到 7")),
+                 .contains(QStringLiteral("“D800N”无法写入对讲机：DCS 码只能由数字 0 到 7 组成。")),
              qPrintable(gridData(ChannelTable::Tone2, 1, Qt::ToolTipRole).toString()));
     QVERIFY(!gridData(ChannelTable::Tone1, 1, Qt::ForegroundRole).isValid());
     QVERIFY(gridData(ChannelTable::Tone1, 1, Qt::ToolTipRole).toString().isEmpty());
@@ -196,8 +196,8 @@ void TestOddValues::writeAsksAboutChannelsOutsideTheBand() {
     QCOMPARE(prompter_->boxes.size(), 1);
     QVERIFY2(prompter_->boxes.first().kind == QStringLiteral("confirm"),
              qPrintable(prompter_->boxes.first().text));
-    QVERIFY2(prompter_->boxes.first().text.startsWith(
-                 QStringLiteral("These channels lie outside the band 136-174MHz: 3 (446.00625)")),
+    QVERIFY2(prompter_->boxes.first().text.startsWith(QStringLiteral(
+                 "These channels lie outside the range of model 136-174MHz: 3 (446.00625)")),
              qPrintable(prompter_->boxes.first().text));
     QTest::qWait(50);
     QCOMPARE(transcript.hostFrames().isEmpty(), !answer);

@@ -274,7 +274,7 @@ void QcfFileTest::openBadContent_changesNothing_data() {
         lines[index] = text;
         return fileOf(lines);
     };
-    const QString notBand = "bad.qcf, line 4: '%1' is not a band such as 136-174MHz within 100 "
+    const QString notBand = "bad.qcf, line 4: '%1' is not a model such as 136-174MHz within 100 "
                             "to 550 MHz";
     QTest::newRow("no band line") << fileOf(exampleLines().mid(0, 3)) << notBand.arg("");
     QTest::newRow("a blank band line") << withLine(3, "") << notBand.arg("");

@@ -446,7 +446,7 @@ void TestRadioDialogs::writeRefusesBeforeTheHandshake() {
     QCOMPARE(prompter_->boxes.size(), 1);
     const QString heading = app.codeplug.channels.cell(ChannelTable::Frequency1, 0);
     // The message names the channel and the column (the program runs in Chinese here).
-    QVERIFY2(prompter_->boxes.last().text.contains(QStringLiteral("信道 3，") + heading),
+    QVERIFY2(prompter_->boxes.last().text.contains(QStringLiteral("信道 3 的") + heading),
              qPrintable(prompter_->boxes.last().text));
 
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 3, QStringLiteral("145.10000"));
@@ -473,8 +473,8 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     QTest::qWait(50);
     QVERIFY(transcript.hostFrames().isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
-    QCOMPARE(prompter_->boxes.last().text,
-             QStringLiteral("'14x' is not a valid floating point value"));
+    // The window speaks Chinese here.
+    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的浮点数。"));
     app.Form3->close();
 
     // Typed but not yet committed: the write commits it first (new-channel defaults).

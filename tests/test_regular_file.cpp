@@ -1,6 +1,8 @@
 #include "app/settings/ini_file.h"
 #include "file/channel_csv.h"
+#include "file/file_io.h"
 #include "file/qcf_file.h"
+#include "i18n/language_library.h"
 #include "i18n/regular_file.h"
 #include "i18n/startup_language.h"
 #include "support/file_bytes.h"
@@ -8,8 +10,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +32,8 @@ private slots:
     void save_refusesAndLeavesTargetIntact();
     void symlinkToRegularFile_isReadAndReplacedThrough();
     void longValue_isQuotedShort();
+    void systemReason_followsLanguage_data();
+    void systemReason_followsLanguage();
 };
 
 namespace {
@@ -188,6 +195,64 @@ void RegularFileTest::longValue_isQuotedShort() {
                         QLatin1Char('.'), rows));
     QVERIFY2(text.contains(QString(40, QLatin1Char('9')) + QChar(0x2026)), qPrintable(text));
     QVERIFY2(!text.contains(QString(41, QLatin1Char('9'))), qPrintable(text));
+}
+
+void RegularFileTest::systemReason_followsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file, English") << "english"
+                                           << "read missing"
+                                           << "No such file or directory";
+    QTest::newRow("missing file, Chinese") << "chinese"
+                                           << "read missing"
+                                           << "文件或目录不存在";
+    QTest::newRow("locked folder, English") << "english"
+                                            << "read locked"
+                                            << "Permission denied";
+    QTest::newRow("locked folder, Chinese") << "chinese"
+                                            << "read locked"
+                                            << "没有访问权限";
+    // Qt's text of the failed open leads to the same words.
+    QTest::newRow("save into a missing folder, Chinese") << "chinese"
+                                                         << "save missing"
+                                                         << "文件或目录不存在";
+    QTest::newRow("save into a locked folder, Chinese") << "chinese"
+                                                        << "save locked"
+                                                        << "没有访问权限";
+    // A reason outside the table stays as the system words it.
+    QTest::newRow("name too long, Chinese")
+        << "chinese"
+        << "read long name" << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+}
+
+void RegularFileTest::systemReason_followsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    if (failure.endsWith(QLatin1String("locked")) && ::geteuid() == 0)
+        QSKIP("root opens a folder without permissions");
+    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+    loadProgramTexts(*LanguageLibrary::open(language, folders));
+    const auto english =
+        qScopeGuard([&folders] { loadProgramTexts(*LanguageLibrary::open("english", folders)); });
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, {}));
+    const auto unlock = qScopeGuard([&locked] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QString path = dir.filePath(QStringLiteral("missing/a.qcf"));
+    if (failure.endsWith(QLatin1String("locked")))
+        path = locked + QStringLiteral("/a.qcf");
+    else if (failure.endsWith(QLatin1String("long name")))
+        path = dir.filePath(QString(300, QLatin1Char('x')));
+
+    const QString shown = failure.startsWith(QLatin1String("save"))
+                              ? problemText(writeFileAtomically(path, "bytes"))
+                              : problemText(readRegularFile(path));
+    QCOMPARE(shown, reason);
 }
 
 QTEST_GUILESS_MAIN(RegularFileTest)

@@ -288,7 +288,7 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged_data() {
         << "The radio did not acknowledge the write of the function options block." << 35;
     QTest::newRow("no answer, band")
         << "drop-write=34"
-        << "The radio did not acknowledge the write of the band block." << 36;
+        << "The radio did not acknowledge the write of the model block." << 36;
     QTest::newRow("wrong answer, first block of channel 2") << "bad-ack=3"
                                                             << "Channel 2: " + frequency << 5;
     QTest::newRow("wrong answer, second block of channel 9") << "bad-ack=18"
@@ -298,7 +298,7 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged_data() {
         << "The radio did not acknowledge the write of the function options block." << 35;
     QTest::newRow("wrong answer, band")
         << "bad-ack=34"
-        << "The radio did not acknowledge the write of the band block." << 36;
+        << "The radio did not acknowledge the write of the model block." << 36;
 }
 
 // The write stops at once with a message naming the block: nothing more goes out, not
@@ -409,7 +409,7 @@ void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
         QStringLiteral("The radio did not answer as expected.\n\n"
                        "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
     loadProgramTexts(*chineseTexts);
-    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音无法识别（A380）。"));
+    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音数据无法识别（A380）。"));
     loadProgramTexts(*englishTexts);
 }
 

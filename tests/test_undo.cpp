@@ -225,7 +225,7 @@ void UndoTest::undoRedo_eachKindOfChange_data() {
     QTest::newRow("move down") << Change::MoveDown << "&Undo move of channel 2 down" << false;
     QTest::newRow("delete") << Change::Delete << "&Undo deletion of channel 3" << false;
     QTest::newRow("option") << Change::Option << "&Undo option change" << false;
-    QTest::newRow("band change") << Change::BandChange << "&Undo band change" << false;
+    QTest::newRow("band change") << Change::BandChange << "&Undo model change" << false;
     QTest::newRow("New") << Change::New << "&Undo New" << true;
     QTest::newRow("Open") << Change::Open << "&Undo opening of example.qcf" << true;
     QTest::newRow("Read") << Change::Read << "&Undo read from the radio" << true;

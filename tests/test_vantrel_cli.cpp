@@ -76,7 +76,7 @@ void VantrelCliTest::failures_data() {
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
     QTest::newRow("qcf with a bad band")
         << QStringList{"export-csv", "@/bad.qcf", "@/out.csv"} << 3
-        << "vantrel-cli: bad.qcf, line 4: 'abc-defMHz' is not a band such as 136-174MHz "
+        << "vantrel-cli: bad.qcf, line 4: 'abc-defMHz' is not a model such as 136-174MHz "
            "within 100 to 550 MHz\n";
     QTest::newRow("qcf with an overlong line")
         << QStringList{"export-csv", "@/long.qcf", "@/out.csv"} << 3

@@ -78,7 +78,7 @@ void TestWriteCheck::namesTheFirstDifference_data() {
     QTest::newRow("option") << 0 << 0 << "" << int(FunctionOptions::Voice) << 2 << ""
                             << "Option voice prompt: wrote entry 0, the radio holds entry 2";
     QTest::newRow("band") << 0 << 0 << "" << -1 << 0 << "136-174MHz"
-                          << "Band: wrote 400-470MHz, the radio holds 136-174MHz";
+                          << "Model: wrote 400-470MHz, the radio holds 136-174MHz";
     QTest::newRow("a channel, an option and the band: the first and how many more")
         << 1 << 4 << "OFF" << int(FunctionOptions::Squelch) << 9 << "136-174MHz"
         << "Channel 1, TX tone: wrote D023N, the radio holds OFF (and 2 more)";
@@ -129,8 +129,8 @@ void TestWriteCheck::fieldNamesInChinese() {
     loadProgramTexts(*chineseTexts);
     const QString text = problemText(checked);
     loadProgramTexts(*englishTexts);
-    QCOMPARE(text,
-             QStringLiteral("信道 1，接收亚音：写入的是 67.0，对讲机中是 OFF（另有 1 处不同）"));
+    QCOMPARE(text, QStringLiteral(
+                       "信道 1 的接收亚音：写入的是 67.0，对讲机中是 OFF（另有 1 处不一致）。"));
 }
 
 // The radio acknowledges every block but keeps none: the write succeeds, the read
