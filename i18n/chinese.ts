@@ -1030,5 +1030,68 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
         <translation>信道 %1，%2：该单元格含有换行符或 NUL 字符，会破坏 CSV 行</translation>
     </message>
+    <message id="247">
+        <source>Export channels as &amp;generic CSV...</source>
+        <translation>导出通用信道 CSV(&amp;G)...</translation>
+    </message>
+    <message id="248">
+        <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
+        <translation>信道 %1，%2：“%3”在通用信道 CSV 中无法表示</translation>
+    </message>
+    <message id="249">
+        <source>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</source>
+        <translation>“%1”不是通用信道 CSV 的双工方式（空、+、-、split 或 off）</translation>
+    </message>
+    <message id="250">
+        <source>'%1' does not give a transmit frequency from 100 to 550 MHz</source>
+        <translation>“%1”得不到 100 至 550 MHz 之内的发射频率</translation>
+    </message>
+    <message id="251">
+        <source>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</source>
+        <translation>“%1”不是亚音方式（空、Tone、TSQL、DTCS 或 Cross）</translation>
+    </message>
+    <message id="252">
+        <source>'%1' is not a cross mode such as Tone-&gt;DTCS</source>
+        <translation>“%1”不是交叉方式（例如 Tone-&gt;DTCS）</translation>
+    </message>
+    <message id="253">
+        <source>'%1' is not a DCS polarity (NN, NR, RN or RR)</source>
+        <translation>“%1”不是数字亚音极性（NN、NR、RN 或 RR）</translation>
+    </message>
+    <message id="254">
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message id="255">
+        <source>... and %1 more bad lines</source>
+        <translation>……另有 %1 行有错</translation>
+    </message>
+    <message id="256">
+        <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
+        <translation>文件中有 %1 个信道，电台只有 16 个：位置 %2 未导入</translation>
+    </message>
+    <message id="257">
+        <source>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</source>
+        <translation>--format generic 写出业余软件通用的信道 CSV
+（Location,Name,Frequency,Duplex,Offset,Tone,...）；own（默认）
+写出上述格式。</translation>
+    </message>
+    <message id="258">
+        <source>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</source>
+        <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
+按该格式读取：逐一指出有错的行（最多 20 行）；超过 16 个信道时
+取前 16 个，并在标准错误上列出未导入的位置。</translation>
+    </message>
+    <message id="259">
+        <source>--format takes own or generic, not '%1'</source>
+        <translation>--format 只接受 own 或 generic，而不是“%1”</translation>
+    </message>
 </context>
 </TS>

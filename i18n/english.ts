@@ -1033,5 +1033,69 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
         <translation>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</translation>
     </message>
+    <message id="247">
+        <source>Export channels as &amp;generic CSV...</source>
+        <translation>Export channels as &amp;generic CSV...</translation>
+    </message>
+    <message id="248">
+        <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
+        <translation>Channel %1, %2: '%3' has no form in the generic channel CSV</translation>
+    </message>
+    <message id="249">
+        <source>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</source>
+        <translation>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</translation>
+    </message>
+    <message id="250">
+        <source>'%1' does not give a transmit frequency from 100 to 550 MHz</source>
+        <translation>'%1' does not give a transmit frequency from 100 to 550 MHz</translation>
+    </message>
+    <message id="251">
+        <source>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</source>
+        <translation>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</translation>
+    </message>
+    <message id="252">
+        <source>'%1' is not a cross mode such as Tone-&gt;DTCS</source>
+        <translation>'%1' is not a cross mode such as Tone-&gt;DTCS</translation>
+    </message>
+    <message id="253">
+        <source>'%1' is not a DCS polarity (NN, NR, RN or RR)</source>
+        <translation>'%1' is not a DCS polarity (NN, NR, RN or RR)</translation>
+    </message>
+    <message id="254">
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message id="255">
+        <source>... and %1 more bad lines</source>
+        <translation>... and %1 more bad lines</translation>
+    </message>
+    <message id="256">
+        <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
+        <translation>The file holds %1 channels and the radio 16: locations %2 were left out</translation>
+    </message>
+    <message id="257">
+        <source>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</source>
+        <translation>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</translation>
+    </message>
+    <message id="258">
+        <source>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</source>
+        <translation>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</translation>
+    </message>
+    <message id="259">
+        <source>--format takes own or generic, not '%1'</source>
+        <translation>--format takes own or generic, not '%1'</translation>
+    </message>
 </context>
 </TS>

@@ -255,6 +255,38 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::QcfNotGbk, "the line holds bytes that are not GBK text"},
     {ProgramText::CsvCellBreaksRow, "Channel %1, %2: the cell holds a line break or a NUL "
                                     "character, which would break the CSV row"},
+    {ProgramText::ExportGenericCsvItem,
+     "Export channels as &generic CSV..."},
+    {ProgramText::GenericCsvUnmappable,
+     "Channel %1, %2: '%3' has no form in the generic channel CSV"},
+    {ProgramText::CsvBadDuplex,
+     "'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)"},
+    {ProgramText::CsvBadOffset,
+     "'%1' does not give a transmit frequency from 100 to 550 MHz"},
+    {ProgramText::CsvBadToneMode,
+     "'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)"},
+    {ProgramText::CsvBadCrossMode,
+     "'%1' is not a cross mode such as Tone->DTCS"},
+    {ProgramText::CsvBadPolarity,
+     "'%1' is not a DCS polarity (NN, NR, RN or RR)"},
+    {ProgramText::CsvProblemLines,
+     "%1\n"
+     "%2"},
+    {ProgramText::CsvMoreBadLines,
+     "... and %1 more bad lines"},
+    {ProgramText::CsvChannelsLeftOut,
+     "The file holds %1 channels and the radio 16: locations %2 were left out"},
+    {ProgramText::CliAboutCsvFormat,
+     "--format generic writes the generic channel CSV of amateur tools\n"
+     "(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,\n"
+     "writes the layout above."},
+    {ProgramText::CliAboutImportGeneric,
+     "A file whose header names the columns of the generic channel CSV\n"
+     "(Location,Name,Frequency,...) is read as such: every bad line is named\n"
+     "(up to 20), and past 16 channels the first 16 are taken and the\n"
+     "locations left out named on standard error."},
+    {ProgramText::CliBadFormat,
+     "--format takes own or generic, not '%1'"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -192,7 +192,20 @@ enum class ProgramText : int {
     QcfBadOption,
     QcfNotGbk,
     CsvCellBreaksRow,
-    Last = CsvCellBreaksRow,
+    ExportGenericCsvItem,
+    GenericCsvUnmappable,
+    CsvBadDuplex,
+    CsvBadOffset,
+    CsvBadToneMode,
+    CsvBadCrossMode,
+    CsvBadPolarity,
+    CsvProblemLines,
+    CsvMoreBadLines,
+    CsvChannelsLeftOut,
+    CliAboutCsvFormat,
+    CliAboutImportGeneric,
+    CliBadFormat,
+    Last = CliBadFormat,
 };
 
 // The text in the language applied last; the English text given when no language has
