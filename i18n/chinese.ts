@@ -1093,5 +1093,123 @@ locations left out named on standard error.</source>
         <source>--format takes own or generic, not '%1'</source>
         <translation>--format 只接受 own 或 generic，而不是“%1”</translation>
     </message>
+    <message id="260">
+        <source>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</source>
+        <translation>按频段、选项和信道列出两个频率文件（A，然后 B）的不同之处，
+使用所给的语言。带 --port 时读取电台（不写入任何内容），列出
+电台与文件的不同之处。退出状态：0 相同，1 不同，3 文件无法
+读取，4 电台未按预期应答。</translation>
+    </message>
+    <message id="261">
+        <source>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</source>
+        <translation>以表格打印频率文件的频段、选项和十六个信道，使用所给的语言。</translation>
+    </message>
+    <message id="262">
+        <source>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</source>
+        <translation>成功时打印一行：做了什么、在哪个端口、用时多少，写频时还有
+备份和核对结果；--quiet 则什么也不打印。标准错误是终端时
+在其上显示进度条。</translation>
+    </message>
+    <message id="263">
+        <source>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</source>
+        <translation>-o - 把文件写到标准输出（此时那一行写到标准错误）；已有的
+文件只有加 --force 才会被替换。</translation>
+    </message>
+    <message id="264">
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message id="265">
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+    <message id="266">
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message id="267">
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1：%2 -&gt; %3</translation>
+    </message>
+    <message id="268">
+        <source>No differences.</source>
+        <translation>没有不同之处。</translation>
+    </message>
+    <message id="269">
+        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
+        <translation>已在 %1 上读取电台，用时 %2 秒：频段 %3，%4 个信道，已保存到 %5</translation>
+    </message>
+    <message id="270">
+        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
+        <translation>已在 %2 上把 %1 写入电台，用时 %3 秒：频段 %4，%5 个信道；备份：%6；核对：%7</translation>
+    </message>
+    <message id="271">
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message id="272">
+        <source>the radio holds what was written</source>
+        <translation>电台中的数据与写入的相同</translation>
+    </message>
+    <message id="273">
+        <source>not done</source>
+        <translation>未进行</translation>
+    </message>
+    <message id="274">
+        <source>%1 exists; give --force to replace it</source>
+        <translation>%1 已存在；加 --force 才会替换它</translation>
+    </message>
+    <message id="275">
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message id="276">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="277">
+        <source>Compare with &amp;radio...</source>
+        <translation>与电台比较(&amp;R)...</translation>
+    </message>
+    <message id="278">
+        <source>Compare with &amp;file...</source>
+        <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message id="279">
+        <source>Differences</source>
+        <translation>不同之处</translation>
+    </message>
+    <message id="280">
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message id="281">
+        <source>In the windows</source>
+        <translation>窗口中</translation>
+    </message>
+    <message id="282">
+        <source>In the radio</source>
+        <translation>电台中</translation>
+    </message>
+    <message id="283">
+        <source>In %1</source>
+        <translation>%1 中</translation>
+    </message>
+    <message id="284">
+        <source>The windows hold the same as %1.</source>
+        <translation>窗口中的数据与 %1 相同。</translation>
+    </message>
+    <message id="285">
+        <source>the radio</source>
+        <translation>电台</translation>
+    </message>
 </context>
 </TS>

@@ -1097,5 +1097,125 @@ locations left out named on standard error.</translation>
         <source>--format takes own or generic, not '%1'</source>
         <translation>--format takes own or generic, not '%1'</translation>
     </message>
+    <message id="260">
+        <source>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</source>
+        <translation>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</translation>
+    </message>
+    <message id="261">
+        <source>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</source>
+        <translation>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</translation>
+    </message>
+    <message id="262">
+        <source>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</source>
+        <translation>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</translation>
+    </message>
+    <message id="263">
+        <source>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</source>
+        <translation>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</translation>
+    </message>
+    <message id="264">
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message id="265">
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message id="266">
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+    <message id="267">
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1: %2 -&gt; %3</translation>
+    </message>
+    <message id="268">
+        <source>No differences.</source>
+        <translation>No differences.</translation>
+    </message>
+    <message id="269">
+        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
+        <translation>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</translation>
+    </message>
+    <message id="270">
+        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
+        <translation>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</translation>
+    </message>
+    <message id="271">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="272">
+        <source>the radio holds what was written</source>
+        <translation>the radio holds what was written</translation>
+    </message>
+    <message id="273">
+        <source>not done</source>
+        <translation>not done</translation>
+    </message>
+    <message id="274">
+        <source>%1 exists; give --force to replace it</source>
+        <translation>%1 exists; give --force to replace it</translation>
+    </message>
+    <message id="275">
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message id="276">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="277">
+        <source>Compare with &amp;radio...</source>
+        <translation>Compare with &amp;radio...</translation>
+    </message>
+    <message id="278">
+        <source>Compare with &amp;file...</source>
+        <translation>Compare with &amp;file...</translation>
+    </message>
+    <message id="279">
+        <source>Differences</source>
+        <translation>Differences</translation>
+    </message>
+    <message id="280">
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message id="281">
+        <source>In the windows</source>
+        <translation>In the windows</translation>
+    </message>
+    <message id="282">
+        <source>In the radio</source>
+        <translation>In the radio</translation>
+    </message>
+    <message id="283">
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+    <message id="284">
+        <source>The windows hold the same as %1.</source>
+        <translation>The windows hold the same as %1.</translation>
+    </message>
+    <message id="285">
+        <source>the radio</source>
+        <translation>the radio</translation>
+    </message>
 </context>
 </TS>

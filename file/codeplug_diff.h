@@ -1,0 +1,51 @@
+#pragma once
+
+#include "codeplug/function_options.h"
+#include "file/qcf_file.h"
+#include "i18n/vocabulary.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace vantrel {
+
+// How differences are shown: the words and the decimal separator of the grid, and
+// the entries the option lists show, in the language the user reads.
+struct DiffStyle {
+    VocabularyWords words;
+    QChar separator = QLatin1Char('.');
+    std::array<QStringList, FunctionOptions::FieldCount> optionEntries;
+};
+
+// A cell as the grid of the style shows it: its words in the style's language, a
+// frequency with the style's separator.
+QString shownCell(int column, const QString& text, const DiffStyle& style);
+// An option as its list shows it; an index the list lacks as its number.
+QString shownOption(int field, int index, const DiffStyle& style);
+
+// One difference between two codeplugs, its values as the windows show them (an
+// empty text for an empty cell).
+struct CodeplugDifference {
+    enum Kind { Band, Option, Cell };
+    Kind kind = Band;
+    int channel = 0; // 1..16, for a cell
+    int field = 0;   // the table column of a cell, the FunctionOptions::Field of an option
+    QString left;
+    QString right;
+
+    // Where it lies, in the language applied: "Band", "Option squelch level",
+    // "Channel 3, RX tone".
+    QString place() const;
+    // "Channel 3, RX tone: 88.5 -> OFF".
+    QString line() const;
+};
+
+// Compares band, options and the cells of the sixteen channels, in that order. Cells
+// that mean the same are equal whatever language their words are in and whichever
+// decimal separator their frequencies use.
+QList<CodeplugDifference> codeplugDifferences(const QcfFile& left, const QcfFile& right,
+                                              const DiffStyle& style);
+
+} // namespace vantrel
