@@ -186,6 +186,7 @@ void TForm1::createMenus() {
     S1 = action(N1, "S1", QStringLiteral("保存(&S)"), QKeySequence(QStringLiteral("Ctrl+S")));
     N1->addSeparator();
     ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道 CSV(&E)..."));
+    ExportGenericCsv1 = action(N1, "ExportGenericCsv1", QStringLiteral("导出通用信道 CSV(&G)..."));
     ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("导入信道 CSV(&I)..."));
     N1->addSeparator();
     RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复…"));
@@ -234,6 +235,8 @@ void TForm1::createMenus() {
     connect(O1, &QAction::triggered, this, &TForm1::O1Click);
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
+    connect(ExportGenericCsv1, &QAction::triggered, this,
+            [this] { files_->exportCsv(CsvLayout::Generic); });
     connect(ImportCsv1, &QAction::triggered, this, [this] { files_->importCsv(); });
     connect(RestoreBackup1, &QAction::triggered, this, &TForm1::RestoreBackup1Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
@@ -419,6 +422,7 @@ void TForm1::applyTexts(const WindowTexts& texts) {
 // The CSV items are the program's own texts, loaded with the language.
 void TForm1::applyProgramTexts() {
     ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
+    ExportGenericCsv1->setText(programText(ProgramText::ExportGenericCsvItem));
     ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
     RestoreBackup1->setText(programText(ProgramText::RestoreBackupItem));
     showUndoItems();

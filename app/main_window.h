@@ -102,6 +102,7 @@ private:
     QAction *N2, *O1, *S1, *N4;        // File
     QAction* RestoreBackup1;           // File: a backup taken before a write
     QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
+    QAction* ExportGenericCsv1;        // File: the channels as the amateur tools' CSV
     QAction *Undo1, *Redo1;            // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18; // Edit
     std::array<QAction*, PortMap::PortCount> COM;
