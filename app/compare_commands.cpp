@@ -16,24 +16,26 @@
 
 namespace vantrel {
 
-namespace {
+CompareCommands::CompareCommands(QWidget* window, Codeplug& codeplug,
+                                 std::function<bool()> commitEdit,
+                                 std::function<QString(int field)> optionLabel)
+    : window_(window), codeplug_(codeplug), commitEdit_(std::move(commitEdit)),
+      optionLabel_(std::move(optionLabel)) {}
 
-// The windows' way of showing values: the language applied, the user's separator,
-// the option lists as they are now.
-DiffStyle windowStyle(const FunctionOptions& options) {
+// The windows' way of showing values and naming them: the language applied, the
+// user's separator, the option lists and labels and the grid's headings as they are.
+DiffStyle CompareCommands::windowStyle() const {
     DiffStyle style;
     style.words = currentVocabulary(storedTexts());
     style.separator = userDecimalSeparator();
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        style.optionEntries[field] = options.entries(field);
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
+        style.optionEntries[field] = codeplug_.options.entries(field);
+        style.optionNames[field] = optionLabel_(field);
+    }
+    for (int column = 0; column < ChannelTable::ColumnCount; ++column)
+        style.columnNames[column] = codeplug_.channels.cell(column, 0);
     return style;
 }
-
-} // namespace
-
-CompareCommands::CompareCommands(QWidget* window, Codeplug& codeplug,
-                                 std::function<bool()> commitEdit)
-    : window_(window), codeplug_(codeplug), commitEdit_(std::move(commitEdit)) {}
 
 void CompareCommands::compareWithFile() {
     if (!commitEdit_())
@@ -65,7 +67,7 @@ void CompareCommands::compareWithRadio(const RadioContent& content) {
 void CompareCommands::showDifferences(const QcfFile& other, const QString& otherHeading,
                                       const QString& otherName) {
     const QList<CodeplugDifference> differences =
-        codeplugDifferences(qcfFromCodeplug(codeplug_), other, windowStyle(codeplug_.options));
+        codeplugDifferences(qcfFromCodeplug(codeplug_), other, windowStyle());
     if (differences.isEmpty()) {
         prompter().information(window_, programText(ProgramText::CompareCaption),
                                describe(Problem(ProgramText::CompareSame, {otherName})));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file/codeplug_diff.h"
 #include "file/qcf_file.h"
 
 #include <QString>
@@ -19,7 +20,9 @@ class CompareCommands {
 public:
     // `commitEdit` commits the cell being edited, so that the windows' side is what
     // the user sees; false when it cannot be committed.
-    CompareCommands(QWidget* window, Codeplug& codeplug, std::function<bool()> commitEdit);
+    // `optionLabel` gives the label the options window shows beside an option's list.
+    CompareCommands(QWidget* window, Codeplug& codeplug, std::function<bool()> commitEdit,
+                    std::function<QString(int field)> optionLabel);
 
     // Asks for a codeplug file, reads it whole and shows the differences.
     void compareWithFile();
@@ -27,12 +30,14 @@ public:
     void compareWithRadio(const RadioContent& content);
 
 private:
+    DiffStyle windowStyle() const;
     void showDifferences(const QcfFile& other, const QString& otherHeading,
                          const QString& otherName);
 
     QWidget* window_;
     Codeplug& codeplug_;
     std::function<bool()> commitEdit_;
+    std::function<QString(int field)> optionLabel_;
 };
 
 } // namespace vantrel

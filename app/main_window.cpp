@@ -144,8 +144,9 @@ void TForm1::attach(const AppWindows& windows) {
                             [editor] { editor->clearFrequencyEditor(); },
                             [this] { applyTitleRule(); }, [this] { showTitle(); }});
     files_->setEditHistory(history_);
-    compare_ = std::make_unique<CompareCommands>(this, codeplug_,
-                                                 [editor] { return editor->commitEdit(); });
+    compare_ = std::make_unique<CompareCommands>(
+        this, codeplug_, [editor] { return editor->commitEdit(); },
+        [options = windows_.Form4](int field) { return options->optionLabel(field); });
     windows_.Form2->setEditHistory(history_);
     // The channel grid's context menu offers the Edit menu's Undo and Redo.
     windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);

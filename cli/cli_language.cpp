@@ -8,14 +8,26 @@
 
 namespace vantrel {
 
+namespace {
+
+// The numbered window texts of the grid's headings (by column) and the option labels.
+constexpr int kFirstHeading = 35;
+constexpr int kFirstOptionLabel = 49;
+
+std::optional<LanguageLibrary> libraryOf(Language language) {
+    return LanguageLibrary::open(language == Language::English ? QStringLiteral("english")
+                                                               : QStringLiteral("chinese"),
+                                 LanguageLibrary::defaultFolders());
+}
+
+} // namespace
+
 Language languageNamed(const QString& name) {
     return name == QLatin1String("english") ? Language::English : Language::Chinese;
 }
 
 void setOptionEntries(FunctionOptions& options, Language language) {
-    const std::optional<LanguageLibrary> library = LanguageLibrary::open(
-        language == Language::English ? QStringLiteral("english") : QStringLiteral("chinese"),
-        LanguageLibrary::defaultFolders());
+    const std::optional<LanguageLibrary> library = libraryOf(language);
     for (int field = FunctionOptions::BatSave; field < FunctionOptions::FieldCount; ++field) {
         const bool numberedTexts =
             field == FunctionOptions::TimeOut || field == FunctionOptions::Voice;
@@ -28,6 +40,12 @@ void setOptionEntries(FunctionOptions& options, Language language) {
 
 DiffStyle shownIn(Language language) {
     DiffStyle style;
+    if (const std::optional<LanguageLibrary> library = libraryOf(language)) {
+        for (int column = 0; column < ChannelTable::ColumnCount; ++column)
+            style.columnNames[column] = library->text(kFirstHeading + column);
+        for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+            style.optionNames[field] = library->text(kFirstOptionLabel + field);
+    }
     style.words = vocabularyOf(language);
     style.separator = userDecimalSeparator();
     FunctionOptions options;

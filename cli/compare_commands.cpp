@@ -5,7 +5,6 @@
 #include "cli/radio_arguments.h"
 #include "cli/radio_commands.h"
 #include "cli/text_table.h"
-#include "codeplug/field_names.h"
 #include "file/codeplug_diff.h"
 
 #include <QTextStream>
@@ -82,11 +81,13 @@ int showCommand(const QStringList& words) {
     const DiffStyle style = shownIn(languageNamed(arguments->language));
     QList<QStringList> head{{programText(ProgramText::DiffBandPlace), file->band}};
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        head << QStringList{programText(optionFieldName(field)),
+        head << QStringList{style.optionNamed(field),
                             shownOption(field, file->optionIndexes[field], style)};
-    QList<QStringList> channels{{programText(ProgramText::ShowChannelHeading)}};
+    const QString& numberHeading = style.columnNames[ChannelTable::Number];
+    QList<QStringList> channels{
+        {numberHeading.isEmpty() ? programText(ProgramText::ShowChannelHeading) : numberHeading}};
     for (int column = ChannelTable::Frequency1; column <= ChannelTable::SwitchB; ++column)
-        channels.first() << programText(columnName(column));
+        channels.first() << style.columnNamed(column);
     for (int row = 0; row < ChannelTable::ChannelCount; ++row) {
         QStringList cells{QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'))};
         for (int column = ChannelTable::Frequency1; column <= ChannelTable::SwitchB; ++column)

@@ -22,16 +22,22 @@ QString shownOption(int field, int index, const DiffStyle& style) {
     return index >= 0 && index < entries.size() ? entries.at(index) : QString::number(index);
 }
 
+QString DiffStyle::columnNamed(int column) const {
+    return columnNames[column].isEmpty() ? programText(columnName(column)) : columnNames[column];
+}
+
+QString DiffStyle::optionNamed(int field) const {
+    return optionNames[field].isEmpty() ? programText(optionFieldName(field)) : optionNames[field];
+}
+
 QString CodeplugDifference::place() const {
     switch (kind) {
     case Band:
         return programText(ProgramText::DiffBandPlace);
     case Option:
-        return describe(
-            Problem(ProgramText::DiffOptionPlace, {ProblemArgument(optionFieldName(field))}));
+        return describe(Problem(ProgramText::DiffOptionPlace, {name}));
     default:
-        return describe(
-            Problem(ProgramText::DiffChannelPlace, {channel, ProblemArgument(columnName(field))}));
+        return describe(Problem(ProgramText::DiffChannelPlace, {channel, name}));
     }
 }
 
@@ -46,20 +52,26 @@ QList<CodeplugDifference> codeplugDifferences(const QcfFile& left, const QcfFile
                                               const DiffStyle& style) {
     QList<CodeplugDifference> found;
     if (left.band != right.band)
-        found << CodeplugDifference{CodeplugDifference::Band, 0, 0, left.band, right.band};
+        found << CodeplugDifference{
+            CodeplugDifference::Band, 0, 0, QString(), left.band, right.band};
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         const int a = left.optionIndexes[field];
         const int b = right.optionIndexes[field];
         if (a != b)
-            found << CodeplugDifference{CodeplugDifference::Option, 0, field,
-                                        shownOption(field, a, style), shownOption(field, b, style)};
+            found << CodeplugDifference{CodeplugDifference::Option,
+                                        0,
+                                        field,
+                                        style.optionNamed(field),
+                                        shownOption(field, a, style),
+                                        shownOption(field, b, style)};
     }
     for (int row = 0; row < ChannelTable::ChannelCount; ++row) {
         for (int column = ChannelTable::Frequency1; column <= ChannelTable::SwitchB; ++column) {
             const QString a = shownCell(column, left.channels[row].cell(column), style);
             const QString b = shownCell(column, right.channels[row].cell(column), style);
             if (a != b)
-                found << CodeplugDifference{CodeplugDifference::Cell, row + 1, column, a, b};
+                found << CodeplugDifference{CodeplugDifference::Cell,  row + 1, column,
+                                            style.columnNamed(column), a,       b};
         }
     }
     return found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/channel_table.h"
 #include "codeplug/function_options.h"
 #include "file/qcf_file.h"
 #include "i18n/vocabulary.h"
@@ -17,6 +18,14 @@ struct DiffStyle {
     VocabularyWords words;
     QChar separator = QLatin1Char('.');
     std::array<QStringList, FunctionOptions::FieldCount> optionEntries;
+    // The names the windows give the channel table's columns (the grid's headings, by
+    // column) and the options (their lists' labels); an empty name falls back to the
+    // program's own name of the column or option.
+    std::array<QString, ChannelTable::ColumnCount> columnNames;
+    std::array<QString, FunctionOptions::FieldCount> optionNames;
+
+    QString columnNamed(int column) const;
+    QString optionNamed(int field) const;
 };
 
 // A cell as the grid of the style shows it: its words in the style's language, a
@@ -32,10 +41,11 @@ struct CodeplugDifference {
     Kind kind = Band;
     int channel = 0; // 1..16, for a cell
     int field = 0;   // the table column of a cell, the FunctionOptions::Field of an option
+    QString name;    // the name of that column or option, as the style gives it
     QString left;
     QString right;
 
-    // Where it lies, in the language applied: "Band", "Option squelch level",
+    // Where it lies, in the language applied: "Band", "Option Squelch",
     // "Channel 3, RX tone".
     QString place() const;
     // "Channel 3, RX tone: 88.5 -> OFF".

@@ -497,16 +497,18 @@ void FileCommandsTest::compareWithFile_showsTheDifferingCellsSideBySide() {
     QVERIFY(!app_->Form1->findChild<CompareDialog*>());
 
     app_->codeplug.channels.setCell(ChannelTable::Tone1, 3, QStringLiteral("禁用"));
+    app_->codeplug.options.setIndex(FunctionOptions::Squelch, 3);
     prompter_->fileNames << path("sample.qcf");
     command(*app_, "CompareFile1")->trigger();
     auto* dialog = app_->Form1->findChild<CompareDialog*>(QStringLiteral("CompareDialog1"));
     QVERIFY(dialog && dialog->isVisible());
     QTableWidget* table = dialog->table();
-    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("sample.qcf 中"));
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("信道 3，接收亚音"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("禁用"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("88.5"));
+    const QStringList rows[] = {{"选项 静噪电平", "3", "7"}, {"信道 3，接收亚音", "禁用", "88.5"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(table->item(row, column)->text(), rows[row].at(column));
     QCOMPARE(frequencyIn("sample.qcf", 3), QStringLiteral("145.00000")); // the file stays
     dialog->close();
 }

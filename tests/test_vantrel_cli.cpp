@@ -210,9 +210,9 @@ void VantrelCliTest::diff_listsTheChangedCells_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("english") << "english"
                              << "Band: 136-174MHz -> 400-470MHz\n"
-                                "Option squelch level: 2 -> 5\n"
-                                "Channel 1, power: High -> Low\n"
-                                "Channel 3, RX frequency: (empty) -> 146.00000\n";
+                                "Option Squelch: 2 -> 5\n"
+                                "Channel 1, Power: High -> Low\n"
+                                "Channel 3, RX freq: (empty) -> 146.00000\n";
     QTest::newRow("chinese") << "chinese"
                              << "频段：136-174MHz -> 400-470MHz\n"
                                 "选项 静噪电平：2 -> 5\n"
@@ -244,15 +244,23 @@ void VantrelCliTest::diff_listsTheChangedCells() {
     QCOMPARE(run.out, expected);
 }
 
+// The options and the grid's columns named as the windows name them.
 void VantrelCliTest::show_printsTheCodeplugAsATable() {
     const CliRun run = runCli({"show", kExample, "--lang", "english"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith("Band            136-174MHz\nsquelch level   2\n"));
-    QVERIFY(run.out.contains("\nChannel  RX frequency  RX tone  TX frequency  TX tone  power  "
-                             "scan add  busy lock\n"
-                             "01       145.00000     OFF      145.00000     OFF      High   ON    "
-                             "    OFF\n02\n"));
+    QVERIFY(run.out.startsWith("Band          136-174MHz\nSquelch       2\n"));
+    QVERIFY(
+        run.out.contains("\nCH  RX freq    RX tone  TX freq    TX tone  Power  Scan  Busy lock\n"
+                         "01  145.00000  OFF      145.00000  OFF      High   ON    OFF\n"
+                         "02\n"));
     QVERIFY(run.out.endsWith("\n16\n"));
+    // Chinese characters take two columns of a terminal.
+    const CliRun chinese = runCli({"show", kExample, "--lang", "chinese"});
+    QVERIFY(
+        chinese.out.contains("\n信道  接收频率   接收亚音  发射频率   发射亚音  功率    "
+                             "扫描添加  繁忙锁定\n"
+                             "01    145.00000  禁用      145.00000  禁用      高功率  启用      "
+                             "禁用\n"));
 }
 
 QTEST_GUILESS_MAIN(VantrelCliTest)
