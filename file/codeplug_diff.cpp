@@ -66,6 +66,9 @@ QList<CodeplugDifference> codeplugDifferences(const QcfFile& left, const QcfFile
                                         shownOption(field, b, style)};
     }
     for (int row = 0; row < ChannelTable::ChannelCount; ++row) {
+        // A row that is no channel on either side holds nothing the radio keeps.
+        if (!left.channels[row].exists() && !right.channels[row].exists())
+            continue;
         for (int column = ChannelTable::Frequency1; column <= ChannelTable::SwitchB; ++column) {
             const QString a = shownCell(column, left.channels[row].cell(column), style);
             const QString b = shownCell(column, right.channels[row].cell(column), style);

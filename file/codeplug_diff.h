@@ -54,7 +54,8 @@ struct CodeplugDifference {
 
 // Compares band, options and the cells of the sixteen channels, in that order. Cells
 // that mean the same are equal whatever language their words are in and whichever
-// decimal separator their frequencies use.
+// decimal separator their frequencies use. A row that is no channel (no RX frequency)
+// on either side is not compared.
 QList<CodeplugDifference> codeplugDifferences(const QcfFile& left, const QcfFile& right,
                                               const DiffStyle& style);
 

@@ -237,6 +237,7 @@ void VantrelCliTest::diff_listsTheChangedCells() {
     changed.channels[0].values[4] = "Low"; // English among Chinese words
     changed.channels[0].values[6] = "OFF"; // the same meaning as the Chinese word
     changed.channels[2] = {"146.00000", "", "", "", "", "", ""};
+    changed.channels[5] = {"", "88.5", "", "", "", "", ""}; // no channel either way
     const QString path = dir.filePath("changed.qcf");
     QVERIFY(changed.save(path).ok());
     const CliRun run = runCli({"diff", kExample, path, "--lang", language});
