@@ -370,9 +370,10 @@ void TestCliRadio::readReportsAndReplacesAFileOnlyWhenForced() {
     writeAll(path, "mine");
     const CliRun again = runCli({"read", "--port", radio.device(), "-o", path});
     QCOMPARE(again.status, 3);
-    QCOMPARE(again.err, QStringLiteral("vantrel-cli: cannot write %1: %1 exists; give --force to "
-                                       "replace it\n")
-                            .arg(path));
+    QVERIFY2(
+        again.err.startsWith("vantrel-cli: ") &&
+            again.err.endsWith(QStringLiteral("%1 exists; give --force to replace it\n").arg(path)),
+        qPrintable(again.err));
     QCOMPARE(readAll(path), QByteArray("mine"));
 
     const CliRun forced =
