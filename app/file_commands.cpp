@@ -3,7 +3,6 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/edit_history.h"
 #include "codeplug/frequency_text.h"
-#include "file/channel_csv.h"
 #include "file/codeplug_file.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
@@ -11,6 +10,7 @@
 #include "ui/prompter.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 namespace vantrel {
 
@@ -148,12 +148,12 @@ void FileCommands::written() {
     changes_.markClean();
 }
 
-void FileCommands::exportCsv() {
+void FileCommands::exportCsv(CsvLayout layout) {
     if (!hooks_.commitEdit())
         return;
     const QString path = prompter().saveFileName(window_, kCsvFilter);
     if (!path.isEmpty())
-        reported(window_, exportChannelsCsv(path, rowsOf(codeplug_.channels)));
+        reported(window_, exportChannelsCsv(path, rowsOf(codeplug_.channels), layout));
 }
 
 void FileCommands::importCsv() {
@@ -162,10 +162,16 @@ void FileCommands::importCsv() {
     const QString path = prompter().openFileName(window_, kCsvFilter);
     if (path.isEmpty())
         return;
-    ChannelRows rows;
-    if (reported(window_, importChannelsCsv(path, userDecimalSeparator(), rows)))
-        record(ProgramText::StepCsvImport, {},
-               [&] { applyChannels(rows, codeplug_.channels, currentVocabulary(storedTexts())); });
+    const Result<ImportedChannels> read = importChannelsCsvAnyLayout(path, userDecimalSeparator());
+    if (!read) {
+        reported(window_, read.problem());
+        return;
+    }
+    record(ProgramText::StepCsvImport, {}, [&] {
+        applyChannels(read->rows, codeplug_.channels, currentVocabulary(storedTexts()));
+    });
+    if (read->note)
+        prompter().information(window_, window_->windowTitle(), describe(*read->note));
 }
 
 void FileCommands::record(ProgramText step, const QList<ProblemArgument>& arguments,

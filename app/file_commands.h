@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/change_tracker.h"
+#include "file/csv_layouts.h"
 #include "i18n/problem.h"
 
 #include <QString>
@@ -39,7 +40,9 @@ public:
     void openNamed(const QString& path);
     // The save dialog, starting at the current file; true when the file was saved.
     bool save();
-    void exportCsv();
+    // The channels as CSV in our own layout or the generic one of amateur tools.
+    void exportCsv(CsvLayout layout = CsvLayout::Own);
+    // Reads either layout; channels past the sixteenth are named in a note.
     void importCsv();
     // Opens a file the user picked elsewhere (a backup) as Open does, after the
     // unsaved-changes question; the file does not become the current file, so a

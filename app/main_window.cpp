@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
+#include "app/compare_commands.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
 #include "app/load_language.h"
@@ -143,6 +144,9 @@ void TForm1::attach(const AppWindows& windows) {
                             [editor] { editor->clearFrequencyEditor(); },
                             [this] { applyTitleRule(); }, [this] { showTitle(); }});
     files_->setEditHistory(history_);
+    compare_ = std::make_unique<CompareCommands>(
+        this, codeplug_, [editor] { return editor->commitEdit(); },
+        [options = windows_.Form4](int field) { return options->optionLabel(field); });
     windows_.Form2->setEditHistory(history_);
     // The channel grid's context menu offers the Edit menu's Undo and Redo.
     windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
@@ -186,9 +190,13 @@ void TForm1::createMenus() {
     S1 = action(N1, "S1", QStringLiteral("保存(&S)"), QKeySequence(QStringLiteral("Ctrl+S")));
     N1->addSeparator();
     ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道 CSV(&E)..."));
+    ExportGenericCsv1 = action(N1, "ExportGenericCsv1", QStringLiteral("导出通用信道 CSV(&G)..."));
     ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("导入信道 CSV(&I)..."));
     N1->addSeparator();
     RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复…"));
+    N1->addSeparator();
+    CompareRadio1 = action(N1, "CompareRadio1", QStringLiteral("与电台比较(&R)..."));
+    CompareFile1 = action(N1, "CompareFile1", QStringLiteral("与文件比较(&M)..."));
     N1->addSeparator();
     N4 = action(N1, "N4", QStringLiteral("关闭(&C)"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
@@ -234,9 +242,13 @@ void TForm1::createMenus() {
     connect(O1, &QAction::triggered, this, &TForm1::O1Click);
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
+    connect(ExportGenericCsv1, &QAction::triggered, this,
+            [this] { files_->exportCsv(CsvLayout::Generic); });
     connect(ImportCsv1, &QAction::triggered, this, [this] { files_->importCsv(); });
     connect(RestoreBackup1, &QAction::triggered, this, &TForm1::RestoreBackup1Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(CompareRadio1, &QAction::triggered, this, &TForm1::CompareRadio1Click);
+    connect(CompareFile1, &QAction::triggered, this, [this] { compare_->compareWithFile(); });
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N18, &QAction::triggered, this, &TForm1::N18Click);
@@ -425,8 +437,11 @@ void TForm1::applyTexts(const WindowTexts& texts) {
 // The CSV items are the program's own texts, loaded with the language.
 void TForm1::applyProgramTexts() {
     ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
+    ExportGenericCsv1->setText(programText(ProgramText::ExportGenericCsvItem));
     ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
     RestoreBackup1->setText(programText(ProgramText::RestoreBackupItem));
+    CompareRadio1->setText(programText(ProgramText::CompareRadioItem));
+    CompareFile1->setText(programText(ProgramText::CompareFileItem));
     showUndoItems();
 }
 
@@ -572,8 +587,16 @@ void TForm1::N4Click() {
 // The question comes before the read dialog opens: the user settles the edits before
 // anything touches the radio, and a completed read is never thrown away by a Cancel.
 void TForm1::N6Click() {
-    if (files_->settleUnsavedChanges())
-        openByDialogRule(windows_.Form6);
+    if (!files_->settleUnsavedChanges())
+        return;
+    windows_.Form6->setCompareTarget({});
+    openByDialogRule(windows_.Form6);
+}
+
+void TForm1::CompareRadio1Click() {
+    windows_.Form6->setCompareTarget(
+        [this](const RadioContent& content) { compare_->compareWithRadio(content); });
+    openByDialogRule(windows_.Form6);
 }
 void TForm1::N7Click() {
     openByDialogRule(windows_.Form3);

@@ -24,6 +24,7 @@ class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
 class FileCommands;
+class CompareCommands;
 
 // Form1, the main window: the frame of the two child windows, with the menus, the
 // toolbar with the band selector, and the status bar. It remembers the port and the
@@ -74,6 +75,9 @@ public:
     // pick from; the one picked is opened as Open does.
     void RestoreBackup1Click();
     void N6Click();
+    // File -> Compare with radio: the read dialog, whose complete read is compared
+    // with the windows instead of applied.
+    void CompareRadio1Click();
     void N7Click();
     void N18Click();
     void N9Click();
@@ -102,11 +106,13 @@ private:
 
     // Menus and their items (a menu item and its toolbar button share one action).
     QMenu *N1, *N5, *N22, *N12, *N19, *N13;
-    QAction *N2, *O1, *S1, *N4;        // File
-    QAction* RestoreBackup1;           // File: a backup taken before a write
-    QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
-    QAction *Undo1, *Redo1;            // Edit: the last step, named
-    QAction *N6, *N7, *N9, *N11, *N18; // Edit
+    QAction *N2, *O1, *S1, *N4;            // File
+    QAction* RestoreBackup1;               // File: a backup taken before a write
+    QAction *ExportCsv1, *ImportCsv1;      // File: the channels as CSV
+    QAction* ExportGenericCsv1;            // File: the channels as the amateur tools' CSV
+    QAction *CompareRadio1, *CompareFile1; // File: what differs from the radio, a file
+    QAction *Undo1, *Redo1;                // Edit: the last step, named
+    QAction *N6, *N7, *N9, *N11, *N18;     // Edit
     std::array<QAction*, PortMap::PortCount> COM;
     QAction *N20, *N21; // Language
     QAction *N14, *N16; // Help
@@ -147,6 +153,7 @@ private:
     AppWindows windows_;
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<CompareCommands> compare_;
     LogoMdiArea* mdiArea_;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.

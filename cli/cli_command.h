@@ -10,6 +10,9 @@ namespace vantrel {
 
 // The exit statuses of vantrel-cli.
 enum CliStatus { CliSuccess = 0, CliLinkFailure = 1, CliUsageError = 2, CliFileError = 3 };
+// diff: 1 tells that the two differ, so a radio that did not answer has a status of its own.
+constexpr int CliDifferent = 1;
+constexpr int CliRadioFailure = 4;
 
 // One command of vantrel-cli. Commands are rows of a table: main() finds the row by
 // name, checks the number of arguments and runs it; --help lists every row.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -90,6 +91,14 @@ Problem needsValues(const QString& option, int count) {
     return Problem(ProgramText::CliNeedsValues, {option, count});
 }
 
+Problem fileExists(const QString& path) {
+    return Problem(ProgramText::CliFileExists, {path});
+}
+
+Problem badFormat(const QString& given) {
+    return Problem(ProgramText::CliBadFormat, {given});
+}
+
 QString linkFailed(const Problem& failure) {
     const Problem* reason = failure.reason();
     if (failure.textId() == Problem::LinkFailedText || failure.textId() == 0 || !reason) {
@@ -120,24 +129,69 @@ QString backupSaved(const QString& path) {
     return programText(ProgramText::CliBackupSaved).arg(QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+QString seconds(qint64 elapsedMs) {
+    return QString::number(double(elapsedMs) / 1000.0, 'f', 1);
+}
+
+int channelCount(const QcfFile& file) {
+    return int(std::count_if(file.channels.begin(), file.channels.end(),
+                             [](const ChannelRow& row) { return row.exists(); }));
+}
+
+} // namespace
+
+QString readDone(const QString& device, qint64 elapsedMs, const QcfFile& file,
+                 const QString& path) {
+    const QString target = path == QLatin1String("-") ? programText(ProgramText::CliStandardOutput)
+                                                      : QDir::toNativeSeparators(path);
+    return programText(ProgramText::CliReadDone)
+        .arg(device, seconds(elapsedMs), file.band, QString::number(channelCount(file)), target);
+}
+
+QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
+                  const QString& backupPath, bool checked) {
+    const QString backup = backupPath.isEmpty() ? programText(ProgramText::CliNoBackup)
+                                                : QDir::toNativeSeparators(backupPath);
+    const QString check =
+        programText(checked ? ProgramText::CliCheckPassed : ProgramText::CliCheckSkipped);
+    return programText(ProgramText::CliWriteDone)
+        .arg(QDir::toNativeSeparators(path), device, seconds(elapsedMs), file.band,
+             QString::number(channelCount(file)), backup, check);
+}
+
 QString reading() {
     return programText(ProgramText::CliReading);
 }
 
 QString aboutExportCsv() {
-    return programText(ProgramText::CliAboutExportCsv);
+    return programText(ProgramText::CliAboutExportCsv) + QLatin1Char('\n') +
+           programText(ProgramText::CliAboutCsvFormat);
 }
 
 QString aboutImportCsv() {
-    return programText(ProgramText::CliAboutImportCsv);
+    return programText(ProgramText::CliAboutImportCsv) + QLatin1Char('\n') +
+           programText(ProgramText::CliAboutImportGeneric);
 }
 
 QString aboutRead() {
-    return programText(ProgramText::CliAboutRead);
+    return programText(ProgramText::CliAboutRead) + QLatin1Char('\n') +
+           programText(ProgramText::CliAboutReadOutput) + QLatin1Char('\n') +
+           programText(ProgramText::CliAboutReport);
 }
 
 QString aboutWrite() {
-    return programText(ProgramText::CliAboutWrite);
+    return programText(ProgramText::CliAboutWrite) + QLatin1Char('\n') +
+           programText(ProgramText::CliAboutReport);
+}
+
+QString aboutDiff() {
+    return programText(ProgramText::CliAboutDiff);
+}
+
+QString aboutShow() {
+    return programText(ProgramText::CliAboutShow);
 }
 
 QString aboutCalibration() {

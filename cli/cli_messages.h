@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file/qcf_file.h"
 #include "i18n/problem.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ Problem radioUsage(const QString& command);
 Problem calibrationValues(const QString& given);
 Problem unknownOption(const QString& option);
 Problem needsValues(const QString& option, int count);
+Problem fileExists(const QString& path);
+Problem badFormat(const QString& given);
 
 // A failed exchange with the radio: the tool's own words, then the reason if any; a
 // guarded write's outcome follows its cause.
@@ -30,12 +33,19 @@ QString helpFooter();
 // The progress of the read, the backup taken before a write.
 QString reading();
 QString backupSaved(const QString& path);
+// The one line of a read or a write that succeeded: what, where, how long (ms), and
+// for a write the backup (empty: none) and whether the radio was read back to check.
+QString readDone(const QString& device, qint64 elapsedMs, const QcfFile& file, const QString& path);
+QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
+                  const QString& backupPath, bool checked);
 // What each command does, for --help.
 QString aboutExportCsv();
 QString aboutImportCsv();
 QString aboutRead();
 QString aboutWrite();
 QString aboutCalibration();
+QString aboutDiff();
+QString aboutShow();
 
 } // namespace CliMessages
 

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 #include "cli/cli_messages.h"
+#include "cli/compare_commands.h"
 #include "cli/file_commands.h"
 #include "cli/radio_commands.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Every command vantrel-cli knows; further groups of commands join here.
 QList<CliCommand> commandTable() {
-    return fileCommands() + radioCommands();
+    return fileCommands() + radioCommands() + compareCommands();
 }
 
 QString indented(const QString& text) {

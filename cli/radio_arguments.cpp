@@ -27,6 +27,8 @@ const Option kOptions[] = {
     {"--no-backup", 0, [](RadioArguments& a, const QStringList&) { a.backup = false; }},
     {"--backup-dir", 1, [](RadioArguments& a, const QStringList& v) { a.backupDir = v.first(); }},
     {"--set", 3, [](RadioArguments& a, const QStringList& v) { a.set = v; }},
+    {"--quiet", 0, [](RadioArguments& a, const QStringList&) { a.quiet = true; }},
+    {"--force", 0, [](RadioArguments& a, const QStringList&) { a.force = true; }},
 };
 
 } // namespace

@@ -9,7 +9,7 @@ namespace vantrel {
 
 // The options of the commands that talk to the radio:
 // --port DEVICE, -o FILE, --lang chinese|english, --verify, --no-verify, --no-backup,
-// --backup-dir DIR, --set HIGH LOW LEVEL.
+// --backup-dir DIR, --set HIGH LOW LEVEL, --quiet, --force.
 struct RadioArguments {
     QString device;
     QString output;
@@ -19,6 +19,8 @@ struct RadioArguments {
     QString backupDir; // empty: the usual folder
     QStringList set;   // the three values after --set
     QStringList files;
+    bool quiet = false; // nothing printed on success, no progress bar
+    bool force = false; // read -o may replace an existing file
 };
 
 // Parses the arguments of one command; the problem says which option lacks its value

@@ -1,13 +1,13 @@
 #include "cli/radio_commands.h"
 
 #include "cli/band_warning.h"
+#include "cli/cli_language.h"
 #include "cli/cli_messages.h"
+#include "cli/progress_bar.h"
 #include "cli/radio_arguments.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/frequency_text.h"
-#include "codeplug/option_entries.h"
 #include "file/codeplug_file.h"
-#include "i18n/language_library.h"
 #include "i18n/problem_text.h"
 #include "i18n/regular_file.h"
 #include "i18n/system_reason.h"
@@ -16,44 +16,17 @@
 #include "radio/serial_link.h"
 #include "radio/transfer_sequences.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace vantrel {
 
 namespace {
-
-Language languageNamed(const QString& name) {
-    return name == QLatin1String("english") ? Language::English : Language::Chinese;
-}
-
-// Shows the progress on a terminal; scripts that read stderr get only the errors.
-ProgressReport terminalProgress(const QString& what) {
-    if (!::isatty(STDERR_FILENO))
-        return {};
-    return [what](int percent) {
-        QTextStream(stderr) << '\r' << what << ' ' << percent << '%'
-                            << (percent >= 100 ? "\n" : "");
-    };
-}
-
-// The option lists in the words of a language, as the windows show them; the longer
-// entries come from the language file when it is at hand.
-void setOptionEntries(FunctionOptions& options, Language language) {
-    const std::optional<LanguageLibrary> library = LanguageLibrary::open(
-        language == Language::English ? QStringLiteral("english") : QStringLiteral("chinese"),
-        LanguageLibrary::defaultFolders());
-    for (int field = FunctionOptions::BatSave; field < FunctionOptions::FieldCount; ++field) {
-        const bool numberedTexts =
-            field == FunctionOptions::TimeOut || field == FunctionOptions::Voice;
-        if (numberedTexts && !library)
-            continue; // keep the design texts
-        options.setEntries(field, optionEntries(field, vocabularyOf(language),
-                                                [&library](int id) { return library->text(id); }));
-    }
-}
 
 // Parses the arguments and opens the port; reports and gives the exit status on failure.
 struct Session {
@@ -99,44 +72,72 @@ Result<> saveReadFile(const QcfFile& file, const QString& path) {
     return Result<>();
 }
 
-int readCommand(const QStringList& words) {
-    Session session;
-    if (const int status = openSession(words, QStringLiteral("read"), 0, session))
-        return status;
-    if (session.arguments.output.isEmpty()) {
-        reportError(CliMessages::radioUsage(QStringLiteral("read")));
-        return CliUsageError;
-    }
-    // Refused before the radio is read: a device or a FIFO is never written to.
-    const QString& path = session.arguments.output;
-    if (const Result<> target = path == kStandardOutput ? Result<>() : checkSaveTarget(path);
-        !target) {
-        reportError(CliMessages::cannotWrite(path, target.problem()));
-        return CliFileError;
-    }
+// Reads the whole radio into the codeplug file a read saves; reports a failure.
+std::optional<QcfFile> readIntoFile(Session& session) {
     if (!openPort(session))
-        return CliLinkFailure;
+        return std::nullopt;
     const Language language = languageNamed(session.arguments.language);
     RadioContent content;
     const Result<> outcome =
         readRadio(session.link, {vocabularyOf(language), userDecimalSeparator()}, &content,
-                  terminalProgress(CliMessages::reading()));
-    if (!outcome)
-        return linkFailure(outcome);
+                  progressBar(CliMessages::reading(), session.arguments.quiet));
+    if (!outcome) {
+        linkFailure(outcome);
+        return std::nullopt;
+    }
     Codeplug codeplug;
     setOptionEntries(codeplug.options, language);
     applyRadioContent(content, codeplug);
-    const Result<> saved = saveReadFile(qcfFromCodeplug(codeplug), path);
+    return qcfFromCodeplug(codeplug);
+}
+
+// Refused before the radio is read: a device or a FIFO is never written to, an
+// existing file only when asked.
+Result<> checkReadTarget(const RadioArguments& arguments) {
+    const QString& path = arguments.output;
+    if (path == kStandardOutput)
+        return Result<>();
+    if (const Result<> target = checkSaveTarget(path); !target)
+        return target;
+    if (QFileInfo::exists(path) && !arguments.force)
+        return CliMessages::fileExists(path);
+    return Result<>();
+}
+
+int readCommand(const QStringList& words) {
+    Session session;
+    if (const int status = openSession(words, QStringLiteral("read"), 0, session))
+        return status;
+    const QString& path = session.arguments.output;
+    if (path.isEmpty()) {
+        reportError(CliMessages::radioUsage(QStringLiteral("read")));
+        return CliUsageError;
+    }
+    if (const Result<> target = checkReadTarget(session.arguments); !target) {
+        reportError(CliMessages::cannotWrite(path, target.problem()));
+        return CliFileError;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QcfFile> file = readIntoFile(session);
+    if (!file)
+        return CliLinkFailure;
+    const Result<> saved = saveReadFile(*file, path);
     if (!saved) {
         reportError(CliMessages::cannotWrite(path, saved.problem()));
         return CliFileError;
+    }
+    if (!session.arguments.quiet) {
+        // With the file on standard output, the report goes beside the errors.
+        QTextStream(path == kStandardOutput ? stderr : stdout)
+            << CliMessages::readDone(session.arguments.device, clock.elapsed(), *file, path)
+            << '\n';
     }
     return CliSuccess;
 }
 
 // The blocks of a codeplug file, checked in full before anything is sent.
-std::optional<WriteBlocks> blocksOfFile(const QString& path) {
-    QcfFile file;
+std::optional<WriteBlocks> blocksOfFile(const QString& path, QcfFile& file) {
     const Result<> loaded = file.load(path);
     if (!loaded) {
         reportError(CliMessages::cannotRead(path, loaded.problem()));
@@ -170,38 +171,33 @@ WriteGuard writeGuard(const RadioArguments& arguments) {
     return guard;
 }
 
-// Names the phase on a terminal as the progress goes.
-PhaseReport terminalPhases() {
-    if (!::isatty(STDERR_FILENO))
-        return {};
-    constexpr ProgramText kNames[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
-                                      ProgramText::PhaseVerify};
-    return [names =
-                QStringList{programText(kNames[0]), programText(kNames[1]), programText(kNames[2])},
-            last = -1](WritePhase phase, int percent) mutable {
-        QTextStream out(stderr);
-        if (last >= 0 && last != int(phase))
-            out << '\n';
-        last = int(phase);
-        out << '\r' << names.at(last) << ' ' << percent << '%' << (percent >= 100 ? "\n" : "");
-    };
-}
-
 int writeCommand(const QStringList& words) {
     Session session;
     if (const int status = openSession(words, QStringLiteral("write"), 1, session))
         return status;
-    const std::optional<WriteBlocks> blocks = blocksOfFile(session.arguments.files.first());
+    const QString& path = session.arguments.files.first();
+    QcfFile file;
+    const std::optional<WriteBlocks> blocks = blocksOfFile(path, file);
     if (!blocks)
         return CliFileError;
-    warnChannelsOutsideBand(session.arguments.files.first());
+    warnChannelsOutsideBand(path);
     if (!openPort(session))
         return CliLinkFailure;
-    const GuardedWriteOutcome outcome =
-        guardedWrite(session.link, *blocks, writeGuard(session.arguments), terminalPhases());
-    if (!outcome.backupPath.isEmpty())
-        QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
-    return outcome.result ? CliSuccess : linkFailure(outcome.result);
+    QElapsedTimer clock;
+    clock.start();
+    const GuardedWriteOutcome outcome = guardedWrite(
+        session.link, *blocks, writeGuard(session.arguments), phaseBars(session.arguments.quiet));
+    if (!outcome.result) {
+        if (!outcome.backupPath.isEmpty())
+            QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
+        return linkFailure(outcome.result);
+    }
+    if (!session.arguments.quiet)
+        QTextStream(stdout) << CliMessages::writeDone(path, session.arguments.device,
+                                                      clock.elapsed(), file, outcome.backupPath,
+                                                      session.arguments.verify)
+                            << '\n';
+    return CliSuccess;
 }
 
 std::optional<Calibration> calibrationOf(const QStringList& values) {
@@ -245,13 +241,20 @@ int calibrationCommand(const QStringList& words) {
 
 } // namespace
 
+std::optional<QcfFile> readRadioFile(const RadioArguments& arguments) {
+    Session session;
+    session.arguments = arguments;
+    return readIntoFile(session);
+}
+
 QList<CliCommand> radioCommands() {
     return {
         {QStringLiteral("read"),
-         QStringLiteral("--port DEVICE -o FILE.qcf|- [--lang chinese|english]"),
+         QStringLiteral("--port DEVICE -o FILE.qcf|- [--force] [--quiet] [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
         {QStringLiteral("write"),
-         QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify]"),
+         QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify] "
+                        "[--quiet]"),
          CliMessages::aboutWrite(), -1, writeCommand},
         {QStringLiteral("calibration"), QStringLiteral("--port DEVICE [--set HIGH LOW LEVEL]"),
          CliMessages::aboutCalibration(), -1, calibrationCommand},

@@ -1,6 +1,7 @@
 #include "codeplug/row_clipboard.h"
 
 #include "codeplug/channel_table.h"
+#include "codeplug/field_names.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/tone_list.h"
 #include "i18n/vocabulary.h"
@@ -15,13 +16,6 @@ namespace vantrel {
 namespace {
 
 const QChar kCellSeparator = QLatin1Char('\t');
-
-// By channel table column - 1, named as the grid's headings name them.
-constexpr ProgramText kColumnNames[] = {
-    ProgramText::FieldRxFrequency, ProgramText::FieldRxTone, ProgramText::FieldTxFrequency,
-    ProgramText::FieldTxTone,      ProgramText::FieldPower,  ProgramText::FieldScanAdd,
-    ProgramText::FieldBusyLock,
-};
 
 // The word of one of the meanings in either language (English in any letter case),
 // given back as that meaning's word in `to`.
@@ -125,7 +119,7 @@ QStringList cellsOf(const QString& line) {
 }
 
 Problem cellProblem(int channel, int line, int column, const Problem& reason) {
-    return Problem(ProgramText::PasteCellRefused, {channel, line, kColumnNames[column - 1], reason},
+    return Problem(ProgramText::PasteCellRefused, {channel, line, columnName(column), reason},
                    {channel, column, line});
 }
 

@@ -4,15 +4,14 @@
 #include "codeplug/channel_table.h"
 #include "codeplug/frequency_limits.h"
 #include "codeplug/tone_list.h"
+#include "file/csv_text.h"
 #include "file/file_io.h"
 #include "file/file_messages.h"
 #include "i18n/regular_file.h"
 #include "i18n/vocabulary.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
-#include <cstring>
 #include <optional>
 
 namespace vantrel {
@@ -22,8 +21,6 @@ namespace {
 const QStringList kHeader = {"Channel", "Frequency1", "Tone1",   "Frequency2",
                              "Tone2",   "Power",      "SwitchA", "SwitchB"};
 constexpr int kFieldCount = 8;
-constexpr char kLineEnd[] = "\r\n";
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int kSeparatorPosition = 3; // in "145.00000"
 
 // A check of one field: the cell text to store, or the problem to report.
@@ -100,76 +97,12 @@ constexpr Checker kValueChecks[ChannelRow::ValueCount] = {
     checkSwitch,
 };
 
-// The fields of one CSV line; quoted fields may hold commas and doubled quotes.
-struct SplitLine {
-    QStringList fields;
-    bool unclosedQuote = false;
-};
-
-SplitLine splitCsvLine(const QString& line) {
-    SplitLine split;
-    QString field;
-    bool inQuotes = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (inQuotes && c == QLatin1Char('"')) {
-            const bool doubled = i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"');
-            if (doubled) {
-                field += c; // "" inside quotes stands for one quote
-                ++i;
-            } else {
-                inQuotes = false;
-            }
-        } else if (inQuotes) {
-            field += c;
-        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
-            inQuotes = true;
-            field.clear();
-        } else if (c == QLatin1Char(',')) {
-            split.fields << field.trimmed();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    split.fields << field.trimmed();
-    split.unclosedQuote = inQuotes;
-    return split;
-}
-
-QString quoted(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')))
-        return field;
-    QString escaped = field;
-    escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// Whether a spreadsheet would take the cell for a formula: its first character, after
-// blanks, is one that starts one.
-bool looksLikeFormula(const QString& cell) {
-    static const QString starters = QStringLiteral("=+-@\t\r");
-    for (const QChar c : cell)
-        if (c != QLatin1Char(' '))
-            return starters.contains(c);
-    return false;
-}
-
 // A cell as a CSV field: a formula-like text that is no value of its column gets a
 // leading apostrophe, so that a spreadsheet shows it as text instead of running it.
 QString exportedField(const QString& cell, int column) {
     if (looksLikeFormula(cell) && !kValueChecks[column - 1](cell.trimmed(), QLatin1Char('.')))
-        return quoted(QLatin1Char('\'') + cell);
-    return quoted(cell);
-}
-
-// Whether a cell would break its row: a line end ends the row, a NUL ends it for
-// many readers.
-bool breaksRow(const QString& cell) {
-    for (const QChar c : cell)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0)
-            return true;
-    return false;
+        return csvQuoted(QLatin1Char('\'') + cell);
+    return csvQuoted(cell);
 }
 
 // A frequency cell with "." in place of the user's decimal separator.
@@ -216,7 +149,7 @@ Result<CsvRow> readRow(const QStringList& fields, int line, QChar separator,
 Result<QByteArray> channelsToCsv(const ChannelRows& rows) {
     const VocabularyWords& english = vocabularyOf(Language::English);
     const ChannelRows neutral = carryWords(rows, english);
-    QString text = kHeader.join(QLatin1Char(',')) + QLatin1String(kLineEnd);
+    QString text = kHeader.join(QLatin1Char(',')) + QLatin1String(CsvLineEnd);
     for (int row = 0; row < ChannelTable::ChannelCount; ++row) {
         const ChannelRow& values = neutral[row];
         if (!values.exists())
@@ -225,34 +158,24 @@ Result<QByteArray> channelsToCsv(const ChannelRows& rows) {
         for (int column = ChannelTable::Frequency1; column < ChannelTable::ColumnCount; ++column) {
             const QString& cell = values.cell(column);
             // No such cell is a value the import would take, so none is written.
-            if (breaksRow(cell))
+            if (breaksCsvRow(cell))
                 return FileMessages::csvCellBreaksRow(row + 1, kHeader.at(column));
             const bool frequency =
                 column == ChannelTable::Frequency1 || column == ChannelTable::Frequency2;
             fields << exportedField(frequency ? csvFrequency(cell) : cell, column);
         }
-        text += fields.join(QLatin1Char(',')) + QLatin1String(kLineEnd);
+        text += fields.join(QLatin1Char(',')) + QLatin1String(CsvLineEnd);
     }
     return text.toUtf8();
 }
 
 Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows) {
-    QList<QByteArray> byteLines = bytes.split('\n');
-    if (byteLines.first().startsWith(kByteOrderMark))
-        byteLines.first().remove(0, int(std::strlen(kByteOrderMark)));
-    QStringList lines;
-    for (QByteArray& line : byteLines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        lines << decoder.decode(line);
-        // A sequence cut off by the line's end is no error to the decoder, which keeps
-        // it for more bytes and drops it: only text that encodes back to the line is.
-        if (decoder.hasError() || lines.last().toUtf8() != line)
-            return FileMessages::csvError(int(lines.size()), 1, FileMessages::csvNotUtf8());
-    }
+    const Result<QStringList> decoded = csvLines(bytes);
+    if (!decoded)
+        return decoded.problem();
+    const QStringList& lines = *decoded;
 
-    const SplitLine header = splitCsvLine(lines.value(0));
+    const CsvLine header = splitCsvLine(lines.value(0));
     for (int column = 0; column < kFieldCount; ++column)
         if (header.fields.value(column).compare(kHeader.at(column), Qt::CaseInsensitive) != 0)
             return FileMessages::csvError(
@@ -267,7 +190,7 @@ Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& 
         const int lineNumber = index + 1;
         if (lines.at(index).trimmed().isEmpty())
             continue;
-        const SplitLine split = splitCsvLine(lines.at(index));
+        const CsvLine split = splitCsvLine(lines.at(index));
         if (split.unclosedQuote)
             return FileMessages::csvError(lineNumber, split.fields.size(),
                                           FileMessages::csvUnclosedQuote());

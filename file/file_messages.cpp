@@ -1,5 +1,9 @@
 #include "file/file_messages.h"
 
+#include "codeplug/field_names.h"
+
+#include <QStringList>
+
 namespace vantrel {
 
 namespace FileMessages {
@@ -80,6 +84,48 @@ Problem csvNotUtf8() {
 
 Problem csvCellBreaksRow(int channel, const QString& column) {
     return Problem(ProgramText::CsvCellBreaksRow, {channel, column}, {channel, 0, 0});
+}
+
+Problem genericCsvUnmappable(int channel, int column, const QString& text) {
+    return Problem(ProgramText::GenericCsvUnmappable, {channel, columnName(column), piece(text)},
+                   {channel, column, 0});
+}
+
+Problem csvBadDuplex(const QString& text) {
+    return Problem(ProgramText::CsvBadDuplex, {piece(text)});
+}
+
+Problem csvBadOffset(const QString& text) {
+    return Problem(ProgramText::CsvBadOffset, {piece(text)});
+}
+
+Problem csvBadToneMode(const QString& text) {
+    return Problem(ProgramText::CsvBadToneMode, {piece(text)});
+}
+
+Problem csvBadCrossMode(const QString& text) {
+    return Problem(ProgramText::CsvBadCrossMode, {piece(text)});
+}
+
+Problem csvBadPolarity(const QString& text) {
+    return Problem(ProgramText::CsvBadPolarity, {piece(text)});
+}
+
+Problem csvProblemLines(const QList<Problem>& problems, int shown) {
+    Problem joined = problems.first();
+    for (int i = 1; i < qMin(shown, int(problems.size())); ++i)
+        joined = Problem(ProgramText::CsvProblemLines, {joined, problems.at(i)}, joined.place());
+    if (problems.size() > shown)
+        joined =
+            Problem(ProgramText::CsvProblemLines,
+                    {joined, Problem(ProgramText::CsvMoreBadLines, {int(problems.size()) - shown})},
+                    joined.place());
+    return joined;
+}
+
+Problem csvChannelsLeftOut(int channels, const QStringList& locations) {
+    return Problem(ProgramText::CsvChannelsLeftOut,
+                   {channels, piece(locations.join(QLatin1String(", ")))});
 }
 
 } // namespace FileMessages

@@ -38,6 +38,19 @@ Problem csvNotUtf8();
 // A cell that cannot go into a CSV row: channel 1..16, the CSV column's header name.
 Problem csvCellBreaksRow(int channel, const QString& column);
 
+// The generic channel CSV of amateur tools.
+// A cell the generic layout cannot express: channel 1..16, its table column.
+Problem genericCsvUnmappable(int channel, int column, const QString& text);
+Problem csvBadDuplex(const QString& text);
+Problem csvBadOffset(const QString& text);
+Problem csvBadToneMode(const QString& text);
+Problem csvBadCrossMode(const QString& text);
+Problem csvBadPolarity(const QString& text);
+// The problems of several lines, one a line; past `shown` of them, how many more.
+Problem csvProblemLines(const QList<Problem>& problems, int shown);
+// The channels past the sixteenth, named by their locations.
+Problem csvChannelsLeftOut(int channels, const QStringList& locations);
+
 } // namespace FileMessages
 
 } // namespace vantrel

@@ -1070,5 +1070,186 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>Input/output error</source>
         <translation>输入/输出错误</translation>
     </message>
+    <message id="257">
+        <source>Export channels as &amp;generic CSV...</source>
+        <translation>导出通用信道 CSV(&amp;G)...</translation>
+    </message>
+    <message id="258">
+        <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
+        <translation>信道 %1，%2：“%3”在通用信道 CSV 中无法表示</translation>
+    </message>
+    <message id="259">
+        <source>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</source>
+        <translation>“%1”不是通用信道 CSV 的双工方式（空、+、-、split 或 off）</translation>
+    </message>
+    <message id="260">
+        <source>'%1' does not give a transmit frequency from 100 to 550 MHz</source>
+        <translation>“%1”得不到 100 至 550 MHz 之内的发射频率</translation>
+    </message>
+    <message id="261">
+        <source>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</source>
+        <translation>“%1”不是亚音方式（空、Tone、TSQL、DTCS 或 Cross）</translation>
+    </message>
+    <message id="262">
+        <source>'%1' is not a cross mode such as Tone-&gt;DTCS</source>
+        <translation>“%1”不是交叉方式（例如 Tone-&gt;DTCS）</translation>
+    </message>
+    <message id="263">
+        <source>'%1' is not a DCS polarity (NN, NR, RN or RR)</source>
+        <translation>“%1”不是数字亚音极性（NN、NR、RN 或 RR）</translation>
+    </message>
+    <message id="264">
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message id="265">
+        <source>... and %1 more bad lines</source>
+        <translation>……另有 %1 行有错</translation>
+    </message>
+    <message id="266">
+        <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
+        <translation>文件中有 %1 个信道，电台只有 16 个：位置 %2 未导入</translation>
+    </message>
+    <message id="267">
+        <source>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</source>
+        <translation>--format generic 写出业余软件通用的信道 CSV
+（Location,Name,Frequency,Duplex,Offset,Tone,...）；own（默认）
+写出上述格式。</translation>
+    </message>
+    <message id="268">
+        <source>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</source>
+        <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
+按该格式读取：逐一指出有错的行（最多 20 行）；超过 16 个信道时
+取前 16 个，并在标准错误上列出未导入的位置。</translation>
+    </message>
+    <message id="269">
+        <source>--format takes own or generic, not '%1'</source>
+        <translation>--format 只接受 own 或 generic，而不是“%1”</translation>
+    </message>
+    <message id="270">
+        <source>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</source>
+        <translation>按频段、选项和信道列出两个频率文件（A，然后 B）的不同之处，
+使用所给的语言。带 --port 时读取电台（不写入任何内容），列出
+电台与文件的不同之处。退出状态：0 相同，1 不同，3 文件无法
+读取，4 电台未按预期应答。</translation>
+    </message>
+    <message id="271">
+        <source>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</source>
+        <translation>以表格打印频率文件的频段、选项和十六个信道，使用所给的语言。</translation>
+    </message>
+    <message id="272">
+        <source>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</source>
+        <translation>成功时打印一行：做了什么、在哪个端口、用时多少，写频时还有
+备份和核对结果；--quiet 则什么也不打印。标准错误是终端时
+在其上显示进度条。</translation>
+    </message>
+    <message id="273">
+        <source>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</source>
+        <translation>-o - 把文件写到标准输出（此时那一行写到标准错误）；已有的
+文件只有加 --force 才会被替换。</translation>
+    </message>
+    <message id="274">
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message id="275">
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+    <message id="276">
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message id="277">
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1：%2 -&gt; %3</translation>
+    </message>
+    <message id="278">
+        <source>No differences.</source>
+        <translation>没有不同之处。</translation>
+    </message>
+    <message id="279">
+        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
+        <translation>已在 %1 上读取电台，用时 %2 秒：频段 %3，%4 个信道，已保存到 %5</translation>
+    </message>
+    <message id="280">
+        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
+        <translation>已在 %2 上把 %1 写入电台，用时 %3 秒：频段 %4，%5 个信道；备份：%6；核对：%7</translation>
+    </message>
+    <message id="281">
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message id="282">
+        <source>the radio holds what was written</source>
+        <translation>电台中的数据与写入的相同</translation>
+    </message>
+    <message id="283">
+        <source>not done</source>
+        <translation>未进行</translation>
+    </message>
+    <message id="284">
+        <source>%1 exists; give --force to replace it</source>
+        <translation>%1 已存在；加 --force 才会替换它</translation>
+    </message>
+    <message id="285">
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message id="286">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="287">
+        <source>Compare with &amp;radio...</source>
+        <translation>与电台比较(&amp;R)...</translation>
+    </message>
+    <message id="288">
+        <source>Compare with &amp;file...</source>
+        <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message id="289">
+        <source>Differences</source>
+        <translation>不同之处</translation>
+    </message>
+    <message id="290">
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message id="291">
+        <source>In the windows</source>
+        <translation>窗口中</translation>
+    </message>
+    <message id="292">
+        <source>In the radio</source>
+        <translation>电台中</translation>
+    </message>
+    <message id="293">
+        <source>In %1</source>
+        <translation>%1 中</translation>
+    </message>
+    <message id="294">
+        <source>The windows hold the same as %1.</source>
+        <translation>窗口中的数据与 %1 相同。</translation>
+    </message>
+    <message id="295">
+        <source>the radio</source>
+        <translation>电台</translation>
+    </message>
 </context>
 </TS>

@@ -1073,5 +1073,189 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>Input/output error</source>
         <translation>Input/output error</translation>
     </message>
+    <message id="257">
+        <source>Export channels as &amp;generic CSV...</source>
+        <translation>Export channels as &amp;generic CSV...</translation>
+    </message>
+    <message id="258">
+        <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
+        <translation>Channel %1, %2: '%3' has no form in the generic channel CSV</translation>
+    </message>
+    <message id="259">
+        <source>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</source>
+        <translation>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</translation>
+    </message>
+    <message id="260">
+        <source>'%1' does not give a transmit frequency from 100 to 550 MHz</source>
+        <translation>'%1' does not give a transmit frequency from 100 to 550 MHz</translation>
+    </message>
+    <message id="261">
+        <source>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</source>
+        <translation>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</translation>
+    </message>
+    <message id="262">
+        <source>'%1' is not a cross mode such as Tone-&gt;DTCS</source>
+        <translation>'%1' is not a cross mode such as Tone-&gt;DTCS</translation>
+    </message>
+    <message id="263">
+        <source>'%1' is not a DCS polarity (NN, NR, RN or RR)</source>
+        <translation>'%1' is not a DCS polarity (NN, NR, RN or RR)</translation>
+    </message>
+    <message id="264">
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message id="265">
+        <source>... and %1 more bad lines</source>
+        <translation>... and %1 more bad lines</translation>
+    </message>
+    <message id="266">
+        <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
+        <translation>The file holds %1 channels and the radio 16: locations %2 were left out</translation>
+    </message>
+    <message id="267">
+        <source>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</source>
+        <translation>--format generic writes the generic channel CSV of amateur tools
+(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
+writes the layout above.</translation>
+    </message>
+    <message id="268">
+        <source>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</source>
+        <translation>A file whose header names the columns of the generic channel CSV
+(Location,Name,Frequency,...) is read as such: every bad line is named
+(up to 20), and past 16 channels the first 16 are taken and the
+locations left out named on standard error.</translation>
+    </message>
+    <message id="269">
+        <source>--format takes own or generic, not '%1'</source>
+        <translation>--format takes own or generic, not '%1'</translation>
+    </message>
+    <message id="270">
+        <source>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</source>
+        <translation>Lists what differs between two codeplug files (A, then B) by band,
+option and channel, in the language given. With --port it reads the
+radio (nothing is written) and lists what differs from the radio to
+the file. Exit status 0 the same, 1 different, 3 a file could not be
+read, 4 the radio did not answer as expected.</translation>
+    </message>
+    <message id="271">
+        <source>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</source>
+        <translation>Prints the band, the options and the sixteen channels of a codeplug
+file as a table, in the language given.</translation>
+    </message>
+    <message id="272">
+        <source>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</source>
+        <translation>On success one line says what was done, where, how long it took, and
+for a write the backup and the check; --quiet prints nothing then. A
+progress bar shows on standard error when it is a terminal.</translation>
+    </message>
+    <message id="273">
+        <source>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</source>
+        <translation>-o - writes the file to standard output (the line then goes to
+standard error); an existing file is replaced only with --force.</translation>
+    </message>
+    <message id="274">
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message id="275">
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message id="276">
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+    <message id="277">
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1: %2 -&gt; %3</translation>
+    </message>
+    <message id="278">
+        <source>No differences.</source>
+        <translation>No differences.</translation>
+    </message>
+    <message id="279">
+        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
+        <translation>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</translation>
+    </message>
+    <message id="280">
+        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
+        <translation>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</translation>
+    </message>
+    <message id="281">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="282">
+        <source>the radio holds what was written</source>
+        <translation>the radio holds what was written</translation>
+    </message>
+    <message id="283">
+        <source>not done</source>
+        <translation>not done</translation>
+    </message>
+    <message id="284">
+        <source>%1 exists; give --force to replace it</source>
+        <translation>%1 exists; give --force to replace it</translation>
+    </message>
+    <message id="285">
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message id="286">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="287">
+        <source>Compare with &amp;radio...</source>
+        <translation>Compare with &amp;radio...</translation>
+    </message>
+    <message id="288">
+        <source>Compare with &amp;file...</source>
+        <translation>Compare with &amp;file...</translation>
+    </message>
+    <message id="289">
+        <source>Differences</source>
+        <translation>Differences</translation>
+    </message>
+    <message id="290">
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message id="291">
+        <source>In the windows</source>
+        <translation>In the windows</translation>
+    </message>
+    <message id="292">
+        <source>In the radio</source>
+        <translation>In the radio</translation>
+    </message>
+    <message id="293">
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+    <message id="294">
+        <source>The windows hold the same as %1.</source>
+        <translation>The windows hold the same as %1.</translation>
+    </message>
+    <message id="295">
+        <source>the radio</source>
+        <translation>the radio</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "radio/write_check.h"
 
 #include "codeplug/channel_table.h"
+#include "codeplug/field_names.h"
 #include "radio/band_codec.h"
 #include "radio/link_protocol.h"
 #include "radio/memory_map_messages.h"
@@ -11,13 +12,6 @@
 namespace vantrel {
 
 namespace {
-
-// By channel table column - 1, named as the grid's headings name them.
-constexpr ProgramText kColumnNames[] = {
-    ProgramText::FieldRxFrequency, ProgramText::FieldRxTone, ProgramText::FieldTxFrequency,
-    ProgramText::FieldTxTone,      ProgramText::FieldPower,  ProgramText::FieldScanAdd,
-    ProgramText::FieldBusyLock,
-};
 
 // A sent block as a read reply carries it (a four-byte header, then the data), so
 // that the read's own decoders turn it into the texts the read gives. The decoders
@@ -37,10 +31,10 @@ void compareChannel(int row, const ChannelRow& wrote, const ChannelRow& holds,
     for (int column = ChannelTable::Frequency1; column <= lastColumn; ++column) {
         if (wrote.cell(column) == holds.cell(column))
             continue;
-        found << Problem(ProgramText::WrittenCellDiffers,
-                         {row, kColumnNames[column - 1], valueText(wrote.cell(column)),
-                          valueText(holds.cell(column))},
-                         {row, column, 0});
+        found << Problem(
+            ProgramText::WrittenCellDiffers,
+            {row, columnName(column), valueText(wrote.cell(column)), valueText(holds.cell(column))},
+            {row, column, 0});
     }
 }
 

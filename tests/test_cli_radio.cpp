@@ -1,10 +1,12 @@
 #include "codeplug/channel_row.h"
 #include "file/qcf_file.h"
+#include "support/file_bytes.h"
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/cli_run.h"
@@ -51,6 +53,9 @@ private slots:
     void readKeepsOddValuesAndWriteRefusesThem();
     void writeRefusesAFrequencyTheRadioCannotTune();
     void writeWarnsOfChannelsOutsideTheBandAndGoesOn();
+    void readReportsAndReplacesAFileOnlyWhenForced();
+    void writeQuietPrintsNothing();
+    void diffWithTheRadioReadsAndComparesOnly();
 };
 
 void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
@@ -215,14 +220,24 @@ void TestCliRadio::writeBacksUpTheRadioFirst() {
     QStringList added = QDir(folder).entryList(QDir::Files);
     for (const QString& name : before)
         added.removeOne(name);
+    // One line: what, where, how long, the backup and the check.
+    const QString done = QStringLiteral("Wrote %1 to the radio on %2 in ")
+                             .arg(VANTREL_TEST_DATA "/example.qcf", radio.device());
+    QVERIFY2(write.out.startsWith(done), qPrintable(write.out));
+    QVERIFY2(QRegularExpression(" in \\d+\\.\\d s: band 136-174MHz, 1 channels; backup: ")
+                 .match(write.out)
+                 .hasMatch(),
+             qPrintable(write.out));
+    QVERIFY(write.out.endsWith("; check: the radio holds what was written\n"));
+    QCOMPARE(write.out.count(QLatin1Char('\n')), 1);
     if (folder.isEmpty()) {
         QVERIFY(!QDir(dir).exists());
-        QVERIFY(write.out.isEmpty());
+        QVERIFY(write.out.contains("; backup: none;"));
         return;
     }
     QCOMPARE(added.size(), 1);
     const QString backup = QDir(folder).filePath(added.first());
-    QCOMPARE(write.out, QStringLiteral("backup saved as %1\n").arg(backup));
+    QVERIFY(write.out.contains(QStringLiteral("; backup: %1;").arg(backup)));
     QcfFile saved;
     QVERIFY(saved.load(backup).ok());
     QCOMPARE(saved.band, QStringLiteral("400-470MHz"));
@@ -344,6 +359,86 @@ void TestCliRadio::writeWarnsOfChannelsOutsideTheBandAndGoesOn() {
     const CliRun quiet = runCli({"write", "--port", radio.device(), inside});
     QCOMPARE(quiet.status, 0);
     QVERIFY2(quiet.err.isEmpty(), qPrintable(quiet.err));
+}
+
+// The read says what it did; an existing file is replaced only with --force, and
+// --quiet prints nothing.
+void TestCliRadio::readReportsAndReplacesAFileOnlyWhenForced() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    const QString path = transcript.dir.filePath(QStringLiteral("radio.qcf"));
+    const CliRun read = runCli({"read", "--port", radio.device(), "-o", path, "--lang", "english"});
+    QVERIFY2(read.status == 0, qPrintable(read.err));
+    QVERIFY(read.err.isEmpty());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Read the radio on %1 in \\d+\\.\\d s: band "
+                                               "400-470MHz, 1 channels, saved to %2\\n$")
+                                    .arg(QRegularExpression::escape(radio.device()),
+                                         QRegularExpression::escape(path)))
+                 .match(read.out)
+                 .hasMatch(),
+             qPrintable(read.out));
+
+    writeAll(path, "mine");
+    const CliRun again = runCli({"read", "--port", radio.device(), "-o", path});
+    QCOMPARE(again.status, 3);
+    QVERIFY2(
+        again.err.startsWith("vantrel-cli: ") &&
+            again.err.endsWith(QStringLiteral("%1 exists; give --force to replace it\n").arg(path)),
+        qPrintable(again.err));
+    QCOMPARE(readAll(path), QByteArray("mine"));
+
+    const CliRun forced =
+        runCli({"read", "--port", radio.device(), "-o", path, "--force", "--quiet"});
+    QVERIFY2(forced.status == 0, qPrintable(forced.err));
+    QVERIFY(forced.out.isEmpty());
+    QVERIFY(forced.err.isEmpty());
+    QcfFile file;
+    QVERIFY(file.load(path).ok());
+
+    // With the file on standard output the line goes to standard error.
+    const CliRun toOutput =
+        runCli({"read", "--port", radio.device(), "-o", "-", "--lang", "english"});
+    QcfFile piped;
+    QVERIFY(piped.parse(toOutput.out.toUtf8()).ok());
+    QVERIFY2(toOutput.err.endsWith(", saved to standard output\n"), qPrintable(toOutput.err));
+}
+
+void TestCliRadio::writeQuietPrintsNothing() {
+    SimulatedRadio radio;
+    const CliRun write = runCli({"write", "--port", radio.device(), "--no-backup", "--quiet",
+                                 VANTREL_TEST_DATA "/example.qcf"});
+    QVERIFY2(write.status == 0, qPrintable(write.err));
+    QVERIFY(write.out.isEmpty());
+    QVERIFY(write.err.isEmpty());
+}
+
+// diff --port reads the radio, writes nothing, and lists the radio's values against
+// the file's.
+void TestCliRadio::diffWithTheRadioReadsAndComparesOnly() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    const QByteArray before = radio.memory();
+    const QString path = transcript.dir.filePath(QStringLiteral("radio.qcf"));
+    QCOMPARE(runCli({"read", "--port", radio.device(), "-o", path, "--quiet"}).status, 0);
+    const CliRun same = runCli({"diff", "--port", radio.device(), path, "--lang", "english"});
+    QCOMPARE(same.status, 0);
+    QCOMPARE(same.out, QStringLiteral("No differences.\n"));
+
+    QcfFile file;
+    QVERIFY(file.load(path).ok());
+    file.channels[0].values[1] = QStringLiteral("D023N");
+    QVERIFY(file.save(path).ok());
+    const CliRun differs = runCli({"diff", "--port", radio.device(), path, "--lang", "english"});
+    QCOMPARE(differs.status, 1);
+    QVERIFY2(differs.out.startsWith("Channel 1, RX tone: ") && differs.out.endsWith(" -> D023N\n"),
+             qPrintable(differs.out));
+    QCOMPARE(differs.out.count(QLatin1Char('\n')), 1);
+    QCOMPARE(radio.memory(), before);
+
+    SimulatedRadio silent(simWithFaults([](SimFaults& f) { f.noAck = true; }));
+    const CliRun failed = runCli({"diff", "--port", silent.device(), path});
+    QCOMPARE(failed.status, 4);
+    QVERIFY(failed.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCliRadio)

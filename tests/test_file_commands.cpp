@@ -1,3 +1,4 @@
+#include "app/compare_dialog.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "codeplug/windows/channel_editor_window.h"
@@ -8,11 +9,13 @@
 #include "radio/dialogs/read_dialog.h"
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
+#include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
 #include "support/test_pty.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -40,6 +43,8 @@ private slots:
     void unsaved_asksBeforeDropping_data();
     void unsaved_asksBeforeDropping();
     void unsaved_saveGoesToTheCurrentFile();
+    void genericCsv_exportImportAndTheNoteOfChannelsLeftOut();
+    void compareWithFile_showsTheDifferingCellsSideBySide();
 
 private:
     struct Snapshot {
@@ -446,6 +451,66 @@ void FileCommandsTest::unsaved_saveGoesToTheCurrentFile() {
     QCOMPARE(frequencyIn("radio.qcf", 1), QStringLiteral("146.50000"));
     QVERIFY(!app_->codeplug.channels.channelExists(1));
     QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
+}
+
+// The generic layout goes out by its own item and comes back by the one import item;
+// past sixteen channels the import goes on and says which were left out.
+void FileCommandsTest::genericCsv_exportImportAndTheNoteOfChannelsLeftOut() {
+    ChannelTable& table = app_->codeplug.channels;
+    const QStringList row3 = {"145.00000", "88.5", "146.00000", "D023N", "低功率", "禁用", "禁用"};
+    for (int column = 1; column <= 7; ++column)
+        table.setCell(column, 3, row3[column - 1]);
+    const Snapshot filled = snapshot();
+    prompter_->fileNames << path("generic.csv");
+    command(*app_, "ExportGenericCsv1")->trigger();
+    QVERIFY(readAll(path("generic.csv")).startsWith("Location,Name,Frequency,Duplex,Offset,"));
+    table.clearChannels();
+    prompter_->fileNames << path("generic.csv");
+    prompter_->choices << 1; // Discard
+    command(*app_, "ImportCsv1")->trigger();
+    QCOMPARE(snapshot().cells, filled.cells);
+    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("open file"));
+
+    QByteArray many = "Location,Frequency\n";
+    for (int location = 1; location <= 17; ++location)
+        many +=
+            QByteArray::number(location + 100) + "," + QByteArray::number(400 + location) + "\n";
+    writeAll(path("many.csv"), many);
+    prompter_->fileNames << path("many.csv");
+    prompter_->choices << 1; // Discard
+    command(*app_, "ImportCsv1")->trigger();
+    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("information"));
+    QVERIFY2(prompter_->boxes.last().text.contains("117"),
+             qPrintable(prompter_->boxes.last().text));
+    QCOMPARE(table.cell(ChannelTable::Frequency1, 16), QStringLiteral("416.00000"));
+}
+
+// Nothing differs: a box says so. A changed cell: the table shows it beside the file's.
+void FileCommandsTest::compareWithFile_showsTheDifferingCellsSideBySide() {
+    fillSample();
+    prompter_->fileNames << path("sample.qcf");
+    command(*app_, "S1")->trigger();
+    prompter_->fileNames << path("sample.qcf");
+    command(*app_, "CompareFile1")->trigger();
+    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("information"));
+    QVERIFY(prompter_->boxes.last().text.contains("sample.qcf"));
+    QVERIFY(!app_->Form1->findChild<CompareDialog*>());
+
+    app_->codeplug.channels.setCell(ChannelTable::Tone1, 3, QStringLiteral("禁用"));
+    app_->codeplug.options.setIndex(FunctionOptions::Squelch, 3);
+    prompter_->fileNames << path("sample.qcf");
+    command(*app_, "CompareFile1")->trigger();
+    auto* dialog = app_->Form1->findChild<CompareDialog*>(QStringLiteral("CompareDialog1"));
+    QVERIFY(dialog && dialog->isVisible());
+    QTableWidget* table = dialog->table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("sample.qcf 中"));
+    const QStringList rows[] = {{"选项 静噪电平", "3", "7"}, {"信道 3，接收亚音", "禁用", "88.5"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(table->item(row, column)->text(), rows[row].at(column));
+    QCOMPARE(frequencyIn("sample.qcf", 3), QStringLiteral("145.00000")); // the file stays
+    dialog->close();
 }
 
 QTEST_MAIN(FileCommandsTest)

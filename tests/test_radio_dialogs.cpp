@@ -1,3 +1,4 @@
+#include "app/compare_dialog.h"
 #include "app/main_window.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 #include <ctime>
 
@@ -109,6 +111,7 @@ private slots:
     void powerReadOffersWriteAndWriteSendsTheBlock();
     void powerWriteNotAcknowledgedIsReported();
     void demoModeLeadsThePortsToASimulatedRadio();
+    void compareWithRadioShowsTheDifferencesAndAppliesNothing();
 
 private:
     // Starts the program with port 1 leading to the radio.
@@ -631,6 +634,46 @@ void TestRadioDialogs::demoModeLeadsThePortsToASimulatedRadio() {
     app.Form6->close();
     fixture_->stop();
     QVERIFY(!fixture_->readIni().contains("pts")); // the settings keep the real ports
+}
+
+// The read dialog opened for a comparison reads the radio, closes, and the differences
+// show beside the windows' values; the windows and the radio stay as they were. Read
+// afterwards applies again, and then nothing differs.
+void TestRadioDialogs::compareWithRadioShowsTheDifferencesAndAppliesNothing() {
+    const SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(programmedRadio()));
+    VantrelApp& app = start(radio);
+    const QStringList before = snapshot(app);
+    const QByteArray memory = radio.memory();
+
+    command(app, "CompareRadio1")->trigger();
+    QVERIFY(app.Form6->isVisible());
+    control<QPushButton>(app.Form6, "Button1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(app.Form1->findChild<CompareDialog*>(), 15000);
+    auto* dialog = app.Form1->findChild<CompareDialog*>();
+    QVERIFY(!app.Form6->isVisible());
+    QVERIFY(app.Form1->isEnabled());
+    QCOMPARE(snapshot(app), before);
+    QCOMPARE(radio.memory(), memory);
+    QTableWidget* table = dialog->table();
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), programText(ProgramText::CompareRadioHeading));
+    QCOMPARE(table->item(0, 0)->text(), programText(ProgramText::DiffBandPlace));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("400-470MHz"));
+    bool channelShown = false;
+    for (int row = 0; row < table->rowCount(); ++row)
+        channelShown |= table->item(row, 0)->text().startsWith(QStringLiteral("信道 1，")) &&
+                        table->item(row, 2)->text() == QStringLiteral("低功率");
+    QVERIFY(channelShown);
+    dialog->close();
+
+    runTransfer(app.Form6);
+    QCOMPARE(app.codeplug.bands.selectedText(), QStringLiteral("400-470MHz"));
+    app.Form6->close();
+    command(app, "CompareRadio1")->trigger();
+    control<QPushButton>(app.Form6, "Button1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompter_->boxes.isEmpty(), 15000);
+    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("information"));
+    QVERIFY(prompter_->boxes.last().text.contains(programText(ProgramText::CompareTheRadio)));
 }
 
 QTEST_MAIN(TestRadioDialogs)

@@ -19,6 +19,11 @@ private slots:
     void failures_data();
     void failures();
     void help_namesEveryCommand();
+    void genericCsv_exportThenImportKeepsTheChannels();
+    void genericCsv_pastSixteenImportsWithANote();
+    void diff_listsTheChangedCells_data();
+    void diff_listsTheChangedCells();
+    void show_printsTheCodeplugAsATable();
 };
 
 namespace {
@@ -84,6 +89,24 @@ void VantrelCliTest::failures_data() {
     QTest::newRow("bad csv row")
         << QStringList{"import-csv", "@/bad.csv", kExample, "@/out.qcf"} << 3
         << "vantrel-cli: cannot read @/bad.csv: Line 3, column 6: 'Medium' is not High or Low\n";
+    QTest::newRow("unknown csv format")
+        << QStringList{"export-csv", "--format", "fancy", kExample, "@/out.csv"} << 2
+        << "vantrel-cli: --format takes own or generic, not 'fancy'\n";
+    QTest::newRow("export without its output")
+        << QStringList{"export-csv", "--format", "generic", kExample} << 2
+        << "vantrel-cli: usage: vantrel-cli export-csv [--format own|generic] FILE.qcf "
+           "OUT.csv\n";
+    QTest::newRow("bad generic csv lines")
+        << QStringList{"import-csv", "@/bad-generic.csv", kExample, "@/out.qcf"} << 3
+        << "vantrel-cli: cannot read @/bad-generic.csv: Line 2, column 3: '1145.000000' is not "
+           "a frequency from 100.00000 to 550.00000 MHz\nLine 3, column 4: 'Sideways' is not a "
+           "duplex of the generic channel CSV (empty, +, -, split or off)\n";
+    QTest::newRow("diff of a missing file")
+        << QStringList{"diff", kExample, "@/missing.qcf"} << 3
+        << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
+    QTest::newRow("diff of one file")
+        << QStringList{"diff", kExample} << 2
+        << "vantrel-cli: wrong arguments for 'diff' (see vantrel-cli --help)\n";
     QTest::newRow("unwritable output")
         << QStringList{"export-csv", kExample, "@/missing/out.csv"} << 3
         << "vantrel-cli: cannot write @/missing/out.csv: No such file or directory\n";
@@ -112,6 +135,9 @@ void VantrelCliTest::failures() {
     writeAll(dir.filePath("good.csv"),
              "Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\n"
              "1,145.00000,OFF,145.00000,OFF,High,ON,OFF\n");
+    writeAll(dir.filePath("bad-generic.csv"), "Location,Name,Frequency,Duplex,Offset\n"
+                                              "1,,1145.000000,,\n"
+                                              "2,,145.000000,Sideways,0.6\n");
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
     QByteArray badBand = readAll(kExample);
     badBand.replace("BAND 136-174MHz", "BAND abc-defMHz");
@@ -128,7 +154,11 @@ void VantrelCliTest::failures() {
 void VantrelCliTest::help_namesEveryCommand() {
     const CliRun run = runCli({"--help"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.contains("export-csv FILE.qcf OUT.csv"));
+    QVERIFY(run.out.contains("export-csv [--format own|generic] FILE.qcf OUT.csv"));
+    QVERIFY(run.out.contains("diff A.qcf B.qcf | --port DEVICE FILE.qcf"));
+    QVERIFY(run.out.contains("show FILE.qcf"));
+    QVERIFY(run.out.contains("[--quiet]"));
+    QVERIFY(run.out.contains("[--force]"));
     QVERIFY(run.out.contains("import-csv IN.csv BASE.qcf OUT.qcf"));
     QVERIFY(run.out.contains("Exit status"));
     // Help may name the language it speaks, and nothing else.
@@ -136,6 +166,104 @@ void VantrelCliTest::help_namesEveryCommand() {
     QCOMPARE(english.status, 0);
     QCOMPARE(runCli({"-h", "--lang", "english"}).out, english.out);
     QVERIFY(english.out.contains("Exit status"));
+}
+
+// Export in the generic layout, import it again: the codeplug is what it was.
+void VantrelCliTest::genericCsv_exportThenImportKeepsTheChannels() {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("generic.csv");
+    QcfFile base;
+    QVERIFY(base.load(kExample).ok());
+    base.channels[4] = {"438.50000", "D023I", "430.90000", "100.0", "低功率", "禁用", "禁用"};
+    const QString qcf = dir.filePath("base.qcf");
+    QVERIFY(base.save(qcf).ok());
+    CliRun run = runCli({"export-csv", "--format", "generic", qcf, csv});
+    QCOMPARE(run.status, 0);
+    QVERIFY(readAll(csv).startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
+    QVERIFY(readAll(csv).contains("\r\n5,,438.500000,-,7.600000,Cross,100.0,88.5,023,NR,023,"
+                                  "Tone->DTCS,FM,5.00,S,Low,,,,,\r\n"));
+    const QString out = dir.filePath("out.qcf");
+    run = runCli({"import-csv", csv, kExample, out});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(readAll(out), readAll(qcf));
+    QCOMPARE(runCli({"export-csv", "--format", "own", qcf, csv}).status, 0);
+    QVERIFY(readAll(csv).startsWith("Channel,Frequency1,"));
+}
+
+void VantrelCliTest::genericCsv_pastSixteenImportsWithANote() {
+    QTemporaryDir dir;
+    QByteArray csv = "Location,Frequency\n";
+    for (int location = 0; location < 17; ++location)
+        csv += QByteArray::number(location) + ",14" + QByteArray::number(location % 10) + ".5\n";
+    writeAll(dir.filePath("many.csv"), csv);
+    const QString out = dir.filePath("out.qcf");
+    const CliRun run = runCli({"import-csv", dir.filePath("many.csv"), kExample, out});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QStringLiteral("vantrel-cli: The file holds 17 channels and the radio 16: "
+                                     "locations 16 were left out\n"));
+    QcfFile written;
+    QVERIFY(written.load(out).ok());
+    QCOMPARE(written.channels[15].values[0], QStringLiteral("145.50000"));
+}
+
+void VantrelCliTest::diff_listsTheChangedCells_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("english") << "english"
+                             << "Band: 136-174MHz -> 400-470MHz\n"
+                                "Option Squelch: 2 -> 5\n"
+                                "Channel 1, Power: High -> Low\n"
+                                "Channel 3, RX freq: (empty) -> 146.00000\n";
+    QTest::newRow("chinese") << "chinese"
+                             << "频段：136-174MHz -> 400-470MHz\n"
+                                "选项 静噪电平：2 -> 5\n"
+                                "信道 1，功率：高功率 -> 低功率\n"
+                                "信道 3，接收频率：（空） -> 146.00000\n";
+}
+
+// A file against itself is the same; the changed cells are listed A -> B, in the
+// language asked for, whatever language the files' words are in.
+void VantrelCliTest::diff_listsTheChangedCells() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const CliRun same = runCli({"diff", kExample, kExample, "--lang", language});
+    QCOMPARE(same.status, 0);
+    QVERIFY(same.err.isEmpty());
+
+    QcfFile changed;
+    QVERIFY(changed.load(kExample).ok());
+    changed.band = "400-470MHz";
+    changed.optionIndexes[0] = 5;
+    changed.channels[0].values[4] = "Low"; // English among Chinese words
+    changed.channels[0].values[6] = "OFF"; // the same meaning as the Chinese word
+    changed.channels[2] = {"146.00000", "", "", "", "", "", ""};
+    changed.channels[5] = {"", "88.5", "", "", "", "", ""}; // no channel either way
+    const QString path = dir.filePath("changed.qcf");
+    QVERIFY(changed.save(path).ok());
+    const CliRun run = runCli({"diff", kExample, path, "--lang", language});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, expected);
+}
+
+// The options and the grid's columns named as the windows name them.
+void VantrelCliTest::show_printsTheCodeplugAsATable() {
+    const CliRun run = runCli({"show", kExample, "--lang", "english"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith("Band          136-174MHz\nSquelch       2\n"));
+    QVERIFY(
+        run.out.contains("\nCH  RX freq    RX tone  TX freq    TX tone  Power  Scan  Busy lock\n"
+                         "01  145.00000  OFF      145.00000  OFF      High   ON    OFF\n"
+                         "02\n"));
+    QVERIFY(run.out.endsWith("\n16\n"));
+    // Chinese characters take two columns of a terminal.
+    const CliRun chinese = runCli({"show", kExample, "--lang", "chinese"});
+    QVERIFY(
+        chinese.out.contains("\n信道  接收频率   接收亚音  发射频率   发射亚音  功率    "
+                             "扫描添加  繁忙锁定\n"
+                             "01    145.00000  禁用      145.00000  禁用      高功率  启用      "
+                             "禁用\n"));
 }
 
 QTEST_GUILESS_MAIN(VantrelCliTest)

@@ -111,6 +111,10 @@ void TForm4::buildControls() {
     setTabOrder(combos.back(), TeButton1);
 }
 
+QString TForm4::optionLabel(int field) const {
+    return labels.at(field)->text();
+}
+
 void TForm4::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(48));
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)

@@ -31,6 +31,9 @@ public:
     // Where each pick of an entry is kept as a step to undo (none: not kept).
     void setEditHistory(EditHistory* history) { history_ = history; }
 
+    // The label the window shows beside an option's list (FunctionOptions::Field).
+    QString optionLabel(int field) const;
+
 private:
     std::array<QLabel*, 7> labels;    // Label1..Label7
     std::array<QComboBox*, 7> combos; // ComboBox1..ComboBox7

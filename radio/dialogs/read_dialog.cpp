@@ -29,6 +29,14 @@ void TForm6::Button1Click() {
 void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) {
     if (!running())
         return;
+    if (outcome && compare_) {
+        finish(outcome);
+        const auto compare = compare_;
+        const RadioContent read = content;
+        close(); // the comparison is shown in the unlocked windows
+        compare(read);
+        return;
+    }
     if (outcome && codeplug_) {
         const auto apply = [this, &content] { applyRadioContent(content, *codeplug_); };
         if (history_)

@@ -20,6 +20,12 @@ public:
     // Where a complete read goes, and the main window's title rule to run after it.
     void setReadTarget(Codeplug* codeplug, std::function<void()> titleRule);
 
+    // Where the next complete reads go instead of the windows (none: they are applied).
+    // A read for a comparison closes the dialog before it is handed on.
+    void setCompareTarget(std::function<void(const RadioContent&)> compare) {
+        compare_ = std::move(compare);
+    }
+
     // Where a complete read is kept as one step to undo (none: not kept).
     void setEditHistory(EditHistory* history) { history_ = history; }
 
@@ -35,6 +41,7 @@ private:
     Codeplug* codeplug_ = nullptr;
     std::function<void()> titleRule_;
     EditHistory* history_ = nullptr;
+    std::function<void(const RadioContent&)> compare_;
 };
 
 } // namespace vantrel

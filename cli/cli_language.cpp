@@ -1,0 +1,58 @@
+#include "cli/cli_language.h"
+
+#include "codeplug/frequency_text.h"
+#include "codeplug/option_entries.h"
+#include "i18n/language_library.h"
+
+#include <optional>
+
+namespace vantrel {
+
+namespace {
+
+// The numbered window texts of the grid's headings (by column) and the option labels.
+constexpr int kFirstHeading = 35;
+constexpr int kFirstOptionLabel = 49;
+
+std::optional<LanguageLibrary> libraryOf(Language language) {
+    return LanguageLibrary::open(language == Language::English ? QStringLiteral("english")
+                                                               : QStringLiteral("chinese"),
+                                 LanguageLibrary::defaultFolders());
+}
+
+} // namespace
+
+Language languageNamed(const QString& name) {
+    return name == QLatin1String("english") ? Language::English : Language::Chinese;
+}
+
+void setOptionEntries(FunctionOptions& options, Language language) {
+    const std::optional<LanguageLibrary> library = libraryOf(language);
+    for (int field = FunctionOptions::BatSave; field < FunctionOptions::FieldCount; ++field) {
+        const bool numberedTexts =
+            field == FunctionOptions::TimeOut || field == FunctionOptions::Voice;
+        if (numberedTexts && !library)
+            continue; // keep the design texts
+        options.setEntries(field, optionEntries(field, vocabularyOf(language),
+                                                [&library](int id) { return library->text(id); }));
+    }
+}
+
+DiffStyle shownIn(Language language) {
+    DiffStyle style;
+    if (const std::optional<LanguageLibrary> library = libraryOf(language)) {
+        for (int column = 0; column < ChannelTable::ColumnCount; ++column)
+            style.columnNames[column] = library->text(kFirstHeading + column);
+        for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+            style.optionNames[field] = library->text(kFirstOptionLabel + field);
+    }
+    style.words = vocabularyOf(language);
+    style.separator = userDecimalSeparator();
+    FunctionOptions options;
+    setOptionEntries(options, language);
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+        style.optionEntries[field] = options.entries(field);
+    return style;
+}
+
+} // namespace vantrel
