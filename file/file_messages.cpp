@@ -87,28 +87,28 @@ Problem csvCellBreaksRow(int channel, const QString& column) {
 }
 
 Problem genericCsvUnmappable(int channel, int column, const QString& text) {
-    return Problem(ProgramText::GenericCsvUnmappable, {channel, columnName(column), piece(text)},
+    return Problem(ProgramText::GenericCsvUnmappable, {channel, columnName(column), shortPiece(text)},
                    {channel, column, 0});
 }
 
 Problem csvBadDuplex(const QString& text) {
-    return Problem(ProgramText::CsvBadDuplex, {piece(text)});
+    return Problem(ProgramText::CsvBadDuplex, {shortPiece(text)});
 }
 
 Problem csvBadOffset(const QString& text) {
-    return Problem(ProgramText::CsvBadOffset, {piece(text)});
+    return Problem(ProgramText::CsvBadOffset, {shortPiece(text)});
 }
 
 Problem csvBadToneMode(const QString& text) {
-    return Problem(ProgramText::CsvBadToneMode, {piece(text)});
+    return Problem(ProgramText::CsvBadToneMode, {shortPiece(text)});
 }
 
 Problem csvBadCrossMode(const QString& text) {
-    return Problem(ProgramText::CsvBadCrossMode, {piece(text)});
+    return Problem(ProgramText::CsvBadCrossMode, {shortPiece(text)});
 }
 
 Problem csvBadPolarity(const QString& text) {
-    return Problem(ProgramText::CsvBadPolarity, {piece(text)});
+    return Problem(ProgramText::CsvBadPolarity, {shortPiece(text)});
 }
 
 Problem csvProblemLines(const QList<Problem>& problems, int shown) {
@@ -125,7 +125,7 @@ Problem csvProblemLines(const QList<Problem>& problems, int shown) {
 
 Problem csvChannelsLeftOut(int channels, const QStringList& locations) {
     return Problem(ProgramText::CsvChannelsLeftOut,
-                   {channels, piece(locations.join(QLatin1String(", ")))});
+                   {channels, shortPiece(locations.join(QLatin1String(", ")))});
 }
 
 } // namespace FileMessages
