@@ -22,6 +22,8 @@ class EditHistory;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
+class PortMenu;
+class ConnectionCheck;
 class FileCommands;
 
 // Form1, the main window: the frame of the two child windows, with the menus, the
@@ -79,6 +81,8 @@ public:
     void N11Click();
     void N16Click();
     void COMClick(int port);
+    // Options -> Test connection: the handshake and the end command on the chosen port.
+    void TestConnection1Click();
     // After the user picked a band; previousBand is the index selected before.
     void ComboBox1Change(int previousBand);
     void N20Click();
@@ -105,12 +109,14 @@ private:
     QAction *Undo1, *Redo1;            // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18; // Edit
     std::array<QAction*, PortMap::PortCount> COM;
-    QAction *N20, *N21; // Language
-    QAction *N14, *N16; // Help
+    QAction* TestConnection1; // Options
+    QAction *N20, *N21;       // Language
+    QAction *N14, *N16;       // Help
     QToolBar* ToolBar1;
     QLabel* Label1;
     QComboBox* ComboBox1;
     QLabel* StatusBar1;
+    QLabel* DeviceLabel; // status bar: the device of the chosen port
 
     void FormCreate();
     void FormShow();
@@ -121,6 +127,8 @@ private:
     void createBandSelector();
     void bindBandSelector();
     void markPort(int port);
+    // The list of ports present in the port menu and on the COM buttons.
+    void createPortMenus();
     // Ticks the language's menu item, drops the old off entry of the tone list and
     // applies the language's texts (nothing changes when its file is missing).
     void switchLanguage(const QString& language);
@@ -144,6 +152,8 @@ private:
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;
     LogoMdiArea* mdiArea_;
+    PortMenu* portMenu_ = nullptr;
+    ConnectionCheck* connectionCheck_ = nullptr;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");

@@ -1,6 +1,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_messages.h"
 #include "cli/file_commands.h"
+#include "cli/port_commands.h"
 #include "cli/radio_commands.h"
 
 #include "i18n/language_library.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Every command vantrel-cli knows; further groups of commands join here.
 QList<CliCommand> commandTable() {
-    return fileCommands() + radioCommands();
+    return fileCommands() + radioCommands() + portCommands();
 }
 
 QString indented(const QString& text) {

@@ -25,8 +25,10 @@ struct StoredSettings {
 // selection.
 StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 
-// Writes the port number, the band selection and the band list, in that order. Stops
-// at the first write the file system refuses, with its problem.
-Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands);
+// Writes the port number, the band selection, the band list and the devices of the
+// bound ports, in that order. Stops at the first write the file system refuses, with
+// its problem.
+Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands,
+                      const PortMap& ports = PortMap());
 
 } // namespace vantrel

@@ -1,0 +1,172 @@
+#include "radio/port_diagnosis.h"
+
+#include "radio/port_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+// The group Debian gives serial devices; named when the device cannot be examined.
+const QString kSerialGroup = QStringLiteral("dialout");
+
+QString symlinkTarget(const QString& path) {
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
+}
+
+QString userName() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::getuid());
+}
+
+bool processHasGroup(gid_t group) {
+    if (::getgid() == group || ::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(std::max(count, 0)));
+    if (count > 0 && ::getgroups(count, groups.data()) == count)
+        for (gid_t member : groups)
+            if (member == group)
+                return true;
+    return false;
+}
+
+// Like ls -l: "crw-rw----".
+QString modeText(mode_t mode) {
+    QString text = S_ISCHR(mode) ? QStringLiteral("c") : QStringLiteral("-");
+    const char letters[] = "rwx";
+    for (int bit = 8; bit >= 0; --bit)
+        text += (mode & (1u << bit)) ? QLatin1Char(letters[(8 - bit) % 3]) : QLatin1Char('-');
+    return text;
+}
+
+// Whether the device's group may read and write it: only then is joining it the fix.
+bool groupMayUse(const QString& mode) {
+    return mode.size() >= 7 && mode.at(4) == QLatin1Char('r') && mode.at(5) == QLatin1Char('w');
+}
+
+Problem permissionProblem(const OpenFailureFacts& facts) {
+    // In the group already, or a group that may not use it anyway: joining is no fix.
+    if (facts.inGroupNow || (!facts.mode.isEmpty() && !groupMayUse(facts.mode)))
+        return Problem(ProgramText::DeviceModeRefuses, {facts.device, facts.mode});
+    if (facts.groupLists)
+        return Problem(ProgramText::DeviceGroupNewLogin, {facts.device, facts.group, facts.user});
+    return Problem(ProgramText::DeviceNotInGroup, {facts.device, facts.group, facts.user});
+}
+
+Problem busyProblem(const OpenFailureFacts& facts) {
+    if (facts.holders.isEmpty())
+        return Problem(ProgramText::DeviceBusyUnseen, {facts.device});
+    const PortHolder& holder = facts.holders.first();
+    const ProgramText text =
+        holder.otherUser ? ProgramText::DeviceBusyService : ProgramText::DeviceBusyProgram;
+    return Problem(text, {facts.device, holder.name, QString::number(holder.pid)});
+}
+
+} // namespace
+
+bool accessibleToUs(const QString& device) {
+    return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+}
+
+Problem describeOpenFailure(const OpenFailureFacts& facts) {
+    switch (facts.error) {
+    case QSerialPort::DeviceNotFoundError:
+        if (facts.presentPorts.isEmpty())
+            return Problem(ProgramText::DeviceMissingNoPorts, {facts.device});
+        return Problem(ProgramText::DeviceMissingListed,
+                       {facts.device, facts.presentPorts.join(QStringLiteral(", "))});
+    case QSerialPort::PermissionError:
+        return facts.accessible ? busyProblem(facts) : permissionProblem(facts);
+    default:
+        return Problem(ProgramText::DeviceOpenFailed, {facts.device, facts.systemText});
+    }
+}
+
+bool groupListsUser(const QString& groupFile, const QString& group, const QString& user) {
+    QFile file(groupFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        // name:password:gid:member,member
+        const QStringList fields = QString::fromLocal8Bit(file.readLine().trimmed()).split(':');
+        if (fields.size() >= 4 && fields.at(0) == group)
+            return fields.at(3).split(QLatin1Char(','), Qt::SkipEmptyParts).contains(user);
+    }
+    return false;
+}
+
+QList<PortHolder> portHolders(const QString& device, const QString& procFolder) {
+    const QString wanted = resolvedDevice(device);
+    QList<PortHolder> holders;
+    const QDir proc(procFolder);
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QDir fds(proc.filePath(entry + QStringLiteral("/fd")));
+        // Another user's descriptors are hidden from us: such a holder stays unseen.
+        const QStringList links =
+            fds.entryList(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& fd : links) {
+            if (symlinkTarget(fds.filePath(fd)) != wanted)
+                continue;
+            QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
+            const QString name = comm.open(QIODevice::ReadOnly)
+                                     ? QString::fromLocal8Bit(comm.readAll().trimmed())
+                                     : entry;
+            struct stat owner {};
+            const bool other =
+                ::stat(QFile::encodeName(proc.filePath(entry)).constData(), &owner) == 0 &&
+                owner.st_uid != ::getuid();
+            holders.append({pid, name, other});
+            break;
+        }
+    }
+    return holders;
+}
+
+OpenFailureFacts openFailureFacts(const QString& device, QSerialPort::SerialPortError error,
+                                  const QString& systemText, const SystemSources& sources) {
+    OpenFailureFacts facts;
+    facts.device = device;
+    facts.error = error;
+    facts.systemText = systemText;
+    facts.user = userName();
+    facts.group = kSerialGroup;
+    struct stat node {};
+    if (::stat(QFile::encodeName(device).constData(), &node) == 0) {
+        facts.accessible = accessibleToUs(device);
+        facts.mode = modeText(node.st_mode);
+        if (const group* owner = ::getgrgid(node.st_gid))
+            facts.group = QString::fromLocal8Bit(owner->gr_name);
+    }
+    if (const group* entry = ::getgrnam(QFile::encodeName(facts.group).constData())) {
+        facts.inGroupNow = processHasGroup(entry->gr_gid);
+        const passwd* account = ::getpwuid(::getuid());
+        facts.groupLists = groupListsUser(sources.groupFile, facts.group, facts.user) ||
+                           (account && account->pw_gid == entry->gr_gid);
+    }
+    if (error == QSerialPort::PermissionError && facts.accessible)
+        facts.holders = portHolders(device, sources.procFolder);
+    if (error == QSerialPort::DeviceNotFoundError) {
+        const QString byId =
+            sources.byIdFolder.isEmpty() ? defaultByIdFolder() : sources.byIdFolder;
+        for (const SerialPortEntry& port : listSerialPorts(byId))
+            facts.presentPorts << port.device;
+    }
+    return facts;
+}
+
+} // namespace vantrel
