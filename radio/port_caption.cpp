@@ -33,4 +33,9 @@ QString portCaption(const SerialControl& control, int port) {
     return name + deviceCaption(device);
 }
 
+QString portTitle(const SerialControl& control, int port) {
+    return QStringLiteral("COM%1").arg(port) +
+           inBrackets(resolvedDevice(control.deviceOfPort(port)));
+}
+
 } // namespace vantrel

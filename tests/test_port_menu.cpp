@@ -172,10 +172,10 @@ void TestPortMenu::readDialogNamesTheDevice() {
     fixture_.startOnPort1(radio.device());
     fixture_.app->Form1->N6Click();
     QVERIFY(fixture_.app->Form6->isVisible());
-    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1: " + radio.device());
+    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
     fixture_.app->Form6->close();
     fixture_.app->Form1->N6Click(); // named once, not once more each time
-    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1: " + radio.device());
+    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
 }
 
 QTEST_MAIN(TestPortMenu)

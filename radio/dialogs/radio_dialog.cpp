@@ -32,7 +32,7 @@ void RadioDialog::showPortInTitle() {
     QString title = windowTitle();
     if (!portSuffix_.isEmpty() && title.endsWith(portSuffix_))
         title.chop(portSuffix_.size());
-    portSuffix_ = QStringLiteral(" — ") + portCaption(*control_, control_->CommPort());
+    portSuffix_ = QStringLiteral(" — ") + portTitle(*control_, control_->CommPort());
     setWindowTitle(title + portSuffix_);
 }
 
