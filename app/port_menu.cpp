@@ -9,11 +9,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 namespace vantrel {
 
 namespace {
+
+constexpr int kDeviceWatchMs = 2000;
 
 // "usb-Maker_Cable-if00-port0 — /dev/ttyUSB0 — USB Serial — 0403:6001"
 QString entryText(const SerialPortEntry& port) {
@@ -43,6 +46,10 @@ PortMenu::PortMenu(SerialControl& control, QMenu* portMenu,
       deviceLabel_(deviceLabel), lister_([] { return listSerialPorts(); }) {
     portMenu_->setToolTipsVisible(true);
     const int fixed = int(portMenu_->actions().size());
+    // A cable plugged in or pulled shows in the status bar and tooltips soon after.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, &PortMenu::showDevices);
+    watch->start(kDeviceWatchMs);
     connect(portMenu_, &QMenu::aboutToShow, this,
             [this, fixed] { fill(portMenu_, control_.CommPort(), fixed); });
 }

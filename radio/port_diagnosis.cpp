@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,9 +25,42 @@ QString symlinkTarget(const QString& path) {
     return length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
 }
 
-QString userName() {
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::getuid());
+// The user and group look-ups run on worker threads too (a failed open in a
+// transfer): only their reentrant forms are used.
+constexpr size_t kEntryBuffer = 16384;
+
+struct Account {
+    QString name;
+    std::optional<gid_t> group; // the primary group
+};
+
+Account ownAccount() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(kEntryBuffer);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return {QString::fromLocal8Bit(found->pw_name), found->pw_gid};
+    return {QString::number(::getuid()), std::nullopt};
+}
+
+std::optional<gid_t> groupNamed(const QString& name) {
+    group entry{};
+    group* found = nullptr;
+    std::vector<char> buffer(kEntryBuffer);
+    if (::getgrnam_r(QFile::encodeName(name).constData(), &entry, buffer.data(), buffer.size(),
+                     &found) == 0 &&
+        found)
+        return found->gr_gid;
+    return std::nullopt;
+}
+
+QString nameOfGroup(gid_t id, const QString& fallback) {
+    group entry{};
+    group* found = nullptr;
+    std::vector<char> buffer(kEntryBuffer);
+    if (::getgrgid_r(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->gr_name);
+    return fallback;
 }
 
 bool processHasGroup(gid_t group) {
@@ -143,20 +177,19 @@ OpenFailureFacts openFailureFacts(const QString& device, QSerialPort::SerialPort
     facts.device = device;
     facts.error = error;
     facts.systemText = systemText;
-    facts.user = userName();
+    const Account account = ownAccount();
+    facts.user = account.name;
     facts.group = kSerialGroup;
     struct stat node {};
     if (::stat(QFile::encodeName(device).constData(), &node) == 0) {
         facts.accessible = accessibleToUs(device);
         facts.mode = modeText(node.st_mode);
-        if (const group* owner = ::getgrgid(node.st_gid))
-            facts.group = QString::fromLocal8Bit(owner->gr_name);
+        facts.group = nameOfGroup(node.st_gid, kSerialGroup);
     }
-    if (const group* entry = ::getgrnam(QFile::encodeName(facts.group).constData())) {
-        facts.inGroupNow = processHasGroup(entry->gr_gid);
-        const passwd* account = ::getpwuid(::getuid());
-        facts.groupLists = groupListsUser(sources.groupFile, facts.group, facts.user) ||
-                           (account && account->pw_gid == entry->gr_gid);
+    if (const std::optional<gid_t> id = groupNamed(facts.group)) {
+        facts.inGroupNow = processHasGroup(*id);
+        facts.groupLists =
+            groupListsUser(sources.groupFile, facts.group, facts.user) || account.group == id;
     }
     if (error == QSerialPort::PermissionError && facts.accessible)
         facts.holders = portHolders(device, sources.procFolder);
