@@ -1063,20 +1063,20 @@ sudo usermod -aG %2 %3
         <translation>串口设备 %1 正被“%2”（进程 %3）使用。请关闭该程序后重试。</translation>
     </message>
     <message id="253">
-        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes serial cables as they are plugged in, as braille display services do. Stop it with
+        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
 sudo systemctl stop %2
 
 and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
-        <translation>串口设备 %1 正被“%2”（进程 %3）使用。它以其他用户身份运行，多半是一插上串口线就占用它的系统服务（盲文显示器服务就会这样）。请用以下命令停止它：
+        <translation>串口设备 %1 正被“%2”（进程 %3）使用。它以其他用户身份运行，多半是一插上编程线就占用它的系统服务（盲文显示器服务就会这样）。请用以下命令停止它：
 
 sudo systemctl stop %2
 
 如果您不用该服务，请用“sudo systemctl disable %2”阻止它再次启动。然后重新插上编程线。</translation>
     </message>
     <message id="254">
-        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes serial cables as they are plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
-        <translation>串口设备 %1 正被另一个程序使用，而您的用户看不到是哪个程序：可能是系统服务，例如一插上串口线就占用它的盲文显示器服务。命令“sudo fuser -v %1”可以查出它；请关闭该程序或停止该服务后重试。</translation>
+        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
+        <translation>串口设备 %1 正被另一个程序使用，而您的用户看不到是哪个程序：可能是系统服务，例如一插上编程线就占用它的盲文显示器服务。命令“sudo fuser -v %1”可以查出它；请关闭该程序或停止该服务后重试。</translation>
     </message>
     <message id="255">
         <source>Test connection</source>

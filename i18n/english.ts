@@ -1066,20 +1066,20 @@ then log out and log in again: the group takes effect only in a new login.</tran
         <translation>The serial device %1 is in use by “%2” (process %3). Close that program, then try again.</translation>
     </message>
     <message id="253">
-        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes serial cables as they are plugged in, as braille display services do. Stop it with
+        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
 sudo systemctl stop %2
 
 and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
-        <translation>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes serial cables as they are plugged in, as braille display services do. Stop it with
+        <translation>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
 sudo systemctl stop %2
 
 and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</translation>
     </message>
     <message id="254">
-        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes serial cables as they are plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
-        <translation>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes serial cables as they are plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</translation>
+        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
+        <translation>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</translation>
     </message>
     <message id="255">
         <source>Test connection</source>

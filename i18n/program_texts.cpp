@@ -279,16 +279,16 @@ constexpr EnglishText kEnglishTexts[] = {
      "The serial device %1 is in use by “%2” (process %3). Close that program, then "
      "try again."},
     {ProgramText::DeviceBusyService,
-     "The serial device %1 is in use by “%2” (process %3), which runs as another "
-     "user: most likely a system service that takes serial cables as they are plugged "
-     "in, as braille display services do. Stop it with\n\nsudo systemctl stop "
-     "%2\n\nand, if you do not use it, keep it from starting again with “sudo "
-     "systemctl disable %2”. Then plug the programming cable in again."},
+     "The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely "
+     "a system service that takes the programming cable as soon as it is plugged in, as braille "
+     "display services do. Stop it with\n\nsudo systemctl stop %2\n\nand, if you do not use it, "
+     "keep it from starting again with “sudo systemctl disable %2”. Then plug the programming "
+     "cable in again."},
     {ProgramText::DeviceBusyUnseen,
-     "The serial device %1 is in use by another program, which your user cannot see: "
-     "it may be a system service, such as a braille display service that takes serial "
-     "cables as they are plugged in. The command “sudo fuser -v %1” names it; close "
-     "that program or stop the service, then try again."},
+     "The serial device %1 is in use by another program, which your user cannot see: it may be a "
+     "system service, such as a braille display service that takes the programming cable as soon "
+     "as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the "
+     "service, then try again."},
     {ProgramText::TestConnectionItem, "Test connection"},
     {ProgramText::ProbeAnswered,
      "%1: the radio answered the handshake and was told to leave programming mode "
