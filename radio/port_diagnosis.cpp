@@ -75,6 +75,23 @@ bool processHasGroup(gid_t group) {
     return false;
 }
 
+QByteArray fileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's name as started (the command name the kernel keeps is cut to 15
+// characters); the command name for a process without a command line.
+QString processName(const QString& processFolder) {
+    const QByteArray program =
+        fileContent(processFolder + QStringLiteral("/cmdline")).split('\0').first();
+    if (!program.isEmpty())
+        return QFileInfo(QFile::decodeName(program)).fileName();
+    const QByteArray command = fileContent(processFolder + QStringLiteral("/comm")).trimmed();
+    return command.isEmpty() ? QFileInfo(processFolder).fileName()
+                             : QString::fromLocal8Bit(command);
+}
+
 // Like ls -l: "crw-rw----".
 QString modeText(mode_t mode) {
     QString text = S_ISCHR(mode) ? QStringLiteral("c") : QStringLiteral("-");
@@ -156,10 +173,7 @@ QList<PortHolder> portHolders(const QString& device, const QString& procFolder) 
         for (const QString& fd : links) {
             if (symlinkTarget(fds.filePath(fd)) != wanted)
                 continue;
-            QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
-            const QString name = comm.open(QIODevice::ReadOnly)
-                                     ? QString::fromLocal8Bit(comm.readAll().trimmed())
-                                     : entry;
+            const QString name = processName(proc.filePath(entry));
             struct stat owner {};
             const bool other =
                 ::stat(QFile::encodeName(proc.filePath(entry)).constData(), &owner) == 0 &&

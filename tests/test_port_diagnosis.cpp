@@ -26,10 +26,8 @@ bool makeLink(const QString& target, const QString& link) {
     return QFile::link(target, link);
 }
 
-QString ownCommandName() {
-    QFile comm(QStringLiteral("/proc/self/comm"));
-    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed())
-                                          : QString();
+QString ownProgramName() {
+    return QFileInfo(QCoreApplication::arguments().first()).fileName();
 }
 
 } // namespace
@@ -146,8 +144,9 @@ void TestPortDiagnosis::groupFileMembership() {
     QCOMPARE(groupListsUser(groups, QStringLiteral("dialout"), user), listed);
 }
 
-// A process whose descriptor leads to the device is named; other descriptors and
-// entries that are no process are passed over.
+// A process whose descriptor leads to the device is named by its program (the
+// command name only without a command line); other descriptors and entries that are
+// no process are passed over.
 void TestPortDiagnosis::holdersFromProcFixture() {
     QTemporaryDir dir;
     const QString device = makeFile(dir.filePath("dev/ttyUSB0"));
@@ -157,13 +156,18 @@ void TestPortDiagnosis::holdersFromProcFixture() {
     makeFile(proc + "/17/comm", "other\n");
     QVERIFY(makeLink(device, proc + "/4242/fd/0"));
     QVERIFY(makeLink(device, proc + "/4242/fd/5"));
-    makeFile(proc + "/4242/comm", "holder\n");
+    makeFile(proc + "/4242/comm", "serial-holder-d\n");
+    makeFile(proc + "/4242/cmdline", QByteArray("/opt/tools/serial-holder-daemon\0-f\0", 35));
+    QVERIFY(makeLink(device, proc + "/88/fd/2"));
+    makeFile(proc + "/88/comm", "kworker\n");
     QVERIFY(makeLink(device, proc + "/self/fd/1"));
     const QList<PortHolder> holders = portHolders(device, proc);
-    QCOMPARE(holders.size(), 1);
-    QCOMPARE(holders.first().pid, 4242);
-    QCOMPARE(holders.first().name, QStringLiteral("holder"));
-    QVERIFY(!holders.first().otherUser);
+    QCOMPARE(holders.size(), 2);
+    QCOMPARE(holders.at(0).pid, 4242);
+    QCOMPARE(holders.at(0).name, QStringLiteral("serial-holder-daemon"));
+    QVERIFY(!holders.at(0).otherUser);
+    QCOMPARE(holders.at(1).pid, 88);
+    QCOMPARE(holders.at(1).name, QStringLiteral("kworker"));
 }
 
 // Held for real by this very process, the device is named busy with us as the holder.
@@ -176,7 +180,7 @@ void TestPortDiagnosis::busyDeviceNamesThisProcess() {
     QVERIFY(!second.open(pty.device()));
     const QString text = describe(second.status().problem());
     const QString expected = QStringLiteral("in use by “%1” (process %2)")
-                                 .arg(ownCommandName())
+                                 .arg(ownProgramName())
                                  .arg(QCoreApplication::applicationPid());
     QVERIFY2(text.contains(expected), qPrintable(text));
 }
