@@ -21,9 +21,7 @@ QString accessOf(const QString& device) {
         return programText(ProgramText::PortNoPermission);
     const QList<PortHolder> holders = portHolders(device, kProcFolder);
     if (!holders.isEmpty())
-        return programText(ProgramText::PortInUseBy)
-            .arg(holders.first().name)
-            .arg(holders.first().pid);
+        return describe(Problem(ProgramText::PortInUseBy, {holderList(holders)}));
     return programText(ProgramText::PortMayOpen);
 }
 

@@ -1059,8 +1059,8 @@ sudo usermod -aG %2 %3
         <translation>串口设备 %1 不允许您的用户读写（其权限为 %2），加入它的组也无济于事。请让本机管理员为您的用户开放该设备，然后重新插上编程线。</translation>
     </message>
     <message id="252">
-        <source>The serial device %1 is in use by “%2” (process %3). Close that program, then try again.</source>
-        <translation>串口设备 %1 正被“%2”（进程 %3）使用。请关闭该程序后重试。</translation>
+        <source>The serial device %1 is in use by %2. Close the program holding it, then try again.</source>
+        <translation>串口设备 %1 正被%2使用。请关闭占用它的程序后重试。</translation>
     </message>
     <message id="253">
         <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
@@ -1115,8 +1115,8 @@ sudo systemctl stop %2
         <translation>没有权限</translation>
     </message>
     <message id="264">
-        <source>in use by “%1” (process %2)</source>
-        <translation>正被“%1”（进程 %2）使用</translation>
+        <source>in use by %1</source>
+        <translation>正被%1使用</translation>
     </message>
     <message id="265">
         <source>Lists the serial ports present: device, stable name, description, USB ids,
@@ -1133,6 +1133,14 @@ command, and says whether the radio answered.</source>
     <message id="267">
         <source>demo radio</source>
         <translation>演示对讲机</translation>
+    </message>
+    <message id="268">
+        <source>“%1” (process %2)</source>
+        <translation>“%1”（进程 %2）</translation>
+    </message>
+    <message id="269">
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 </TS>

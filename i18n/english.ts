@@ -1062,8 +1062,8 @@ then log out and log in again: the group takes effect only in a new login.</tran
         <translation>The serial device %1 does not let your user read and write it (its permissions are %2), and joining its group would not help. Ask the administrator of this computer to give your user access to it, then plug the programming cable in again.</translation>
     </message>
     <message id="252">
-        <source>The serial device %1 is in use by “%2” (process %3). Close that program, then try again.</source>
-        <translation>The serial device %1 is in use by “%2” (process %3). Close that program, then try again.</translation>
+        <source>The serial device %1 is in use by %2. Close the program holding it, then try again.</source>
+        <translation>The serial device %1 is in use by %2. Close the program holding it, then try again.</translation>
     </message>
     <message id="253">
         <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
@@ -1118,8 +1118,8 @@ and, if you do not use it, keep it from starting again with “sudo systemctl di
         <translation>no permission</translation>
     </message>
     <message id="264">
-        <source>in use by “%1” (process %2)</source>
-        <translation>in use by “%1” (process %2)</translation>
+        <source>in use by %1</source>
+        <translation>in use by %1</translation>
     </message>
     <message id="265">
         <source>Lists the serial ports present: device, stable name, description, USB ids,
@@ -1136,6 +1136,14 @@ command, and says whether the radio answered.</translation>
     <message id="267">
         <source>demo radio</source>
         <translation>demo radio</translation>
+    </message>
+    <message id="268">
+        <source>“%1” (process %2)</source>
+        <translation>“%1” (process %2)</translation>
+    </message>
+    <message id="269">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -276,8 +276,7 @@ constexpr EnglishText kEnglishTexts[] = {
      "computer to give your user access to it, then plug the programming cable in "
      "again."},
     {ProgramText::DeviceBusyProgram,
-     "The serial device %1 is in use by “%2” (process %3). Close that program, then "
-     "try again."},
+     "The serial device %1 is in use by %2. Close the program holding it, then try again."},
     {ProgramText::DeviceBusyService,
      "The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely "
      "a system service that takes the programming cable as soon as it is plugged in, as braille "
@@ -304,7 +303,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::NoPortsPresent, "No serial port is present."},
     {ProgramText::PortMayOpen, "you may open it"},
     {ProgramText::PortNoPermission, "no permission"},
-    {ProgramText::PortInUseBy, "in use by “%1” (process %2)"},
+    {ProgramText::PortInUseBy, "in use by %1"},
     {ProgramText::CliAboutListPorts,
      "Lists the serial ports present: device, stable name, description, USB ids,\nand "
      "whether you may open it. Exits 0 also when there is none."},
@@ -312,6 +311,8 @@ constexpr EnglishText kEnglishTexts[] = {
      "Tests the connection: opens the port, sends the handshake and the end\ncommand, "
      "and says whether the radio answered."},
     {ProgramText::DemoRadioDevice, "demo radio"},
+    {ProgramText::HolderEntry, "“%1” (process %2)"},
+    {ProgramText::HolderListPair, "%1, %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

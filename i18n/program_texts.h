@@ -214,7 +214,9 @@ enum class ProgramText : int {
     CliAboutListPorts,
     CliAboutProbe,
     DemoRadioDevice,
-    Last = DemoRadioDevice,
+    HolderEntry,
+    HolderListPair,
+    Last = HolderListPair,
 };
 
 // The text in the language applied last; the English text given when no language has

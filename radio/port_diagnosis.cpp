@@ -118,10 +118,12 @@ Problem permissionProblem(const OpenFailureFacts& facts) {
 Problem busyProblem(const OpenFailureFacts& facts) {
     if (facts.holders.isEmpty())
         return Problem(ProgramText::DeviceBusyUnseen, {facts.device});
-    const PortHolder& holder = facts.holders.first();
-    const ProgramText text =
-        holder.otherUser ? ProgramText::DeviceBusyService : ProgramText::DeviceBusyProgram;
-    return Problem(text, {facts.device, holder.name, QString::number(holder.pid)});
+    // A holder running as another user is a service to stop, not a window to close.
+    for (const PortHolder& holder : facts.holders)
+        if (holder.otherUser)
+            return Problem(ProgramText::DeviceBusyService,
+                           {facts.device, holder.name, QString::number(holder.pid)});
+    return Problem(ProgramText::DeviceBusyProgram, {facts.device, holderList(facts.holders)});
 }
 
 } // namespace
@@ -142,6 +144,17 @@ Problem describeOpenFailure(const OpenFailureFacts& facts) {
     default:
         return Problem(ProgramText::DeviceOpenFailed, {facts.device, facts.systemText});
     }
+}
+
+Problem holderList(const QList<PortHolder>& holders) {
+    Problem list(ProgramText::HolderEntry,
+                 {holders.last().name, QString::number(holders.last().pid)});
+    for (qsizetype i = holders.size() - 2; i >= 0; --i)
+        list = Problem(ProgramText::HolderListPair,
+                       {Problem(ProgramText::HolderEntry,
+                                {holders.at(i).name, QString::number(holders.at(i).pid)}),
+                        list});
+    return list;
 }
 
 bool groupListsUser(const QString& groupFile, const QString& group, const QString& user) {

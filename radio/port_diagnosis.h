@@ -51,6 +51,10 @@ OpenFailureFacts openFailureFacts(const QString& device, QSerialPort::SerialPort
                                   const QString& systemText,
                                   const SystemSources& sources = SystemSources());
 
+// The holders named one after another: “serialterm” (process 4242), “…” (process …).
+// Not empty.
+Problem holderList(const QList<PortHolder>& holders);
+
 // The processes that have the device open, as far as /proc lets us see them.
 QList<PortHolder> portHolders(const QString& device, const QString& procFolder);
 

@@ -53,45 +53,48 @@ void TestPortDiagnosis::namesTheFix_data() {
     QTest::addColumn<bool>("inGroupNow");
     QTest::addColumn<bool>("groupLists");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("holderIsService"); // with a holder seen
-    QTest::addColumn<bool>("withHolder");
+    QTest::addColumn<bool>("holderIsService"); // of the second holder seen
+    QTest::addColumn<int>("holders");
     QTest::addColumn<QStringList>("ports");
     QTest::addColumn<QStringList>("expected"); // pieces of the sentence
     const int missing = QSerialPort::DeviceNotFoundError;
     const int refused = QSerialPort::PermissionError;
     const QString rw = QStringLiteral("crw-rw----");
     QTest::newRow("missing, others present")
-        << missing << false << false << false << "" << false << false
+        << missing << false << false << false << "" << false << 0
         << QStringList{"/dev/ttyACM0", "/dev/ttyUSB1"}
         << QStringList{"/dev/ttyUSB0 does not exist", "present: /dev/ttyACM0, /dev/ttyUSB1."};
     QTest::newRow("missing, none present")
-        << missing << false << false << false << "" << false << false << QStringList()
+        << missing << false << false << false << "" << false << 0 << QStringList()
         << QStringList{"/dev/ttyUSB0 does not exist", "no serial port is present at all"};
     QTest::newRow("not in the group")
-        << refused << false << false << false << rw << false << false << QStringList()
+        << refused << false << false << false << rw << false << 0 << QStringList()
         << QStringList{"group “dialout”", "sudo usermod -aG dialout alice", "only in a new login"};
     QTest::newRow("in the group, login predates it")
-        << refused << false << false << true << rw << false << false << QStringList()
+        << refused << false << false << true << rw << false << 0 << QStringList()
         << QStringList{"alice is in the group “dialout”", "began before you were added",
                        "log in again"};
     QTest::newRow("in the group, still refused")
-        << refused << false << true << true << rw << false << false << QStringList()
+        << refused << false << true << true << rw << false << 0 << QStringList()
         << QStringList{"permissions are crw-rw----", "administrator"};
     QTest::newRow("group may not use it either")
-        << refused << false << false << false << "crw-------" << false << false << QStringList()
+        << refused << false << false << false << "crw-------" << false << 0 << QStringList()
         << QStringList{"joining its group would not help"};
     QTest::newRow("busy, program seen")
-        << refused << true << true << true << rw << false << true << QStringList()
-        << QStringList{"in use by “minicom” (process 4242)", "Close that program"};
+        << refused << true << true << true << rw << false << 1 << QStringList()
+        << QStringList{"in use by “serialterm” (process 4242). Close the program holding it"};
+    QTest::newRow("busy, two programs seen")
+        << refused << true << true << true << rw << false << 2 << QStringList()
+        << QStringList{"in use by “serialterm” (process 4242), “logger” (process 4243). Close"};
     QTest::newRow("busy, service of another user")
-        << refused << true << true << true << rw << true << true << QStringList()
-        << QStringList{"(process 4242), which runs as another user", "sudo systemctl stop minicom",
-                       "sudo systemctl disable minicom"};
+        << refused << true << true << true << rw << true << 2 << QStringList()
+        << QStringList{"“logger” (process 4243), which runs as another user",
+                       "sudo systemctl stop logger", "sudo systemctl disable logger"};
     QTest::newRow("busy, holder unseen")
-        << refused << true << true << true << rw << false << false << QStringList()
+        << refused << true << true << true << rw << false << 0 << QStringList()
         << QStringList{"another program", "sudo fuser -v /dev/ttyUSB0"};
     QTest::newRow("other failure keeps the system's words")
-        << int(QSerialPort::UnknownError) << true << true << true << rw << false << false
+        << int(QSerialPort::UnknownError) << true << true << true << rw << false << 0
         << QStringList() << QStringList{"cannot be opened: Input/output error"};
 }
 
@@ -102,7 +105,7 @@ void TestPortDiagnosis::namesTheFix() {
     QFETCH(bool, groupLists);
     QFETCH(QString, mode);
     QFETCH(bool, holderIsService);
-    QFETCH(bool, withHolder);
+    QFETCH(int, holders);
     QFETCH(QStringList, ports);
     QFETCH(QStringList, expected);
     OpenFailureFacts facts;
@@ -115,8 +118,9 @@ void TestPortDiagnosis::namesTheFix() {
     facts.inGroupNow = inGroupNow;
     facts.groupLists = groupLists;
     facts.mode = mode;
-    if (withHolder)
-        facts.holders = {{4242, QStringLiteral("minicom"), holderIsService}};
+    const QList<PortHolder> seen{{4242, QStringLiteral("serialterm"), false},
+                                 {4243, QStringLiteral("logger"), holderIsService}};
+    facts.holders = seen.mid(0, holders);
     facts.presentPorts = ports;
     const QString text = describe(describeOpenFailure(facts));
     for (const QString& piece : expected)
