@@ -5,7 +5,6 @@
 #include "radio/serial_control.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
