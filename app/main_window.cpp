@@ -2,10 +2,12 @@
 
 #include "app/about_box.h"
 #include "app/compare_commands.h"
+#include "app/connection_check.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
 #include "app/load_language.h"
 #include "app/logo_mdi_area.h"
+#include "app/port_menu.h"
 #include "app/qt_texts.h"
 #include "app/restore_backup_dialog.h"
 #include "app/settings/settings_file.h"
@@ -25,6 +27,7 @@
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
+#include "radio/port_caption.h"
 #include "radio/port_probe.h"
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
@@ -121,8 +124,12 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     StatusBar1 = new QLabel(QStringLiteral("PARVEX专用调频手持对讲机PX-4410编程软件"));
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusBar1, 1);
+    DeviceLabel = new QLabel;
+    DeviceLabel->setObjectName(QStringLiteral("DeviceLabel"));
+    statusBar()->addPermanentWidget(DeviceLabel);
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
+    createPortMenus();
     placeOnScreen(*this, kWindowSize);
     FormCreate();
 }
@@ -225,6 +232,8 @@ void TForm1::createMenus() {
         COM[port - 1] = item;
         connect(item, &QAction::triggered, this, [this, port] { COMClick(port); });
     }
+    TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接"));
+    connect(TestConnection1, &QAction::triggered, this, &TForm1::TestConnection1Click);
     N19 = menu(N22, "N19", QStringLiteral("语言"));
     N20 = action(N19, "N20", QStringLiteral("中文"));
     N21 = action(N19, "N21", QStringLiteral("English"));
@@ -294,6 +303,18 @@ void TForm1::createToolBar() {
     }
 }
 
+void TForm1::createPortMenus() {
+    portMenu_ = new PortMenu(serialControl_, N12, COM, DeviceLabel, this);
+    for (int port = 1; port <= PortMap::PortCount; ++port)
+        portMenu_->attachButton(
+            qobject_cast<QToolButton*>(ToolBar1->widgetForAction(COM[port - 1])), port);
+    // A port picked on a COM button's list is the port used from then on.
+    connect(portMenu_, &PortMenu::portBound, this, [this](int port) { COM[port - 1]->trigger(); });
+    connectionCheck_ = new ConnectionCheck(this);
+    connect(connectionCheck_, &ConnectionCheck::finished, this,
+            [this] { TestConnection1->setEnabled(true); });
+}
+
 void TForm1::createBandSelector() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel7"));
@@ -346,6 +367,7 @@ void TForm1::FormCreate() {
     serialControl_.setPortMap(stored.ports);
     serialControl_.setCommPort(stored.portNumber);
     markPort(PortNumber());
+    portMenu_->showDevices();
     bindBandSelector();
 }
 
@@ -442,6 +464,8 @@ void TForm1::applyProgramTexts() {
     RestoreBackup1->setText(programText(ProgramText::RestoreBackupItem));
     CompareRadio1->setText(programText(ProgramText::CompareRadioItem));
     CompareFile1->setText(programText(ProgramText::CompareFileItem));
+    TestConnection1->setText(programText(ProgramText::TestConnectionItem));
+    portMenu_->showDevices();
     showUndoItems();
 }
 
@@ -495,7 +519,8 @@ void TForm1::N21Click() {
 void TForm1::FormDestroy() {
     if (!settings_)
         return;
-    const Result<> saved = saveSettings(*settings_, PortNumber(), codeplug_.bands);
+    const Result<> saved =
+        saveSettings(*settings_, PortNumber(), codeplug_.bands, serialControl_.portMap());
     settings_.reset();
     if (!saved)
         prompter().error(nullptr, describe(saved.problem()));
@@ -509,6 +534,14 @@ void TForm1::markPort(int port) {
 void TForm1::COMClick(int port) {
     markPort(port);
     serialControl_.setCommPort(port);
+    portMenu_->showDevices();
+}
+
+void TForm1::TestConnection1Click() {
+    const QString caption =
+        TestConnection1->text() + QStringLiteral(" — ") + portCaption(serialControl_, PortNumber());
+    if (connectionCheck_->start(serialControl_.device(), caption))
+        TestConnection1->setEnabled(false);
 }
 
 void TForm1::applyTitleRule() {

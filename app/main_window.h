@@ -23,6 +23,8 @@ class HelpWindow;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
+class PortMenu;
+class ConnectionCheck;
 class FileCommands;
 class CompareCommands;
 
@@ -86,6 +88,8 @@ public:
     // Help → Contents: the user guide in the applied language.
     void N14Click();
     void COMClick(int port);
+    // Options -> Test connection: the handshake and the end command on the chosen port.
+    void TestConnection1Click();
     // After the user picked a band; previousBand is the index selected before.
     void ComboBox1Change(int previousBand);
     void N20Click();
@@ -114,12 +118,14 @@ private:
     QAction *Undo1, *Redo1;                // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18;     // Edit
     std::array<QAction*, PortMap::PortCount> COM;
-    QAction *N20, *N21; // Language
-    QAction *N14, *N16; // Help
+    QAction* TestConnection1; // Options
+    QAction *N20, *N21;       // Language
+    QAction *N14, *N16;       // Help
     QToolBar* ToolBar1;
     QLabel* Label1;
     QComboBox* ComboBox1;
     QLabel* StatusBar1;
+    QLabel* DeviceLabel; // status bar: the device of the chosen port
 
     void FormCreate();
     void FormShow();
@@ -130,6 +136,8 @@ private:
     void createBandSelector();
     void bindBandSelector();
     void markPort(int port);
+    // The list of ports present in the port menu and on the COM buttons.
+    void createPortMenus();
     // Ticks the language's menu item, drops the old off entry of the tone list and
     // applies the language's texts (nothing changes when its file is missing).
     void switchLanguage(const QString& language);
@@ -155,6 +163,8 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CompareCommands> compare_;
     LogoMdiArea* mdiArea_;
+    PortMenu* portMenu_ = nullptr;
+    ConnectionCheck* connectionCheck_ = nullptr;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");

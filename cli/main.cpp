@@ -2,6 +2,7 @@
 #include "cli/cli_messages.h"
 #include "cli/compare_commands.h"
 #include "cli/file_commands.h"
+#include "cli/port_commands.h"
 #include "cli/radio_commands.h"
 
 #include "i18n/language_library.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Every command vantrel-cli knows; further groups of commands join here.
 QList<CliCommand> commandTable() {
-    return fileCommands() + radioCommands() + compareCommands();
+    return fileCommands() + radioCommands() + compareCommands() + portCommands();
 }
 
 QString indented(const QString& text) {

@@ -1251,5 +1251,117 @@ standard error); an existing file is replaced only with --force.</source>
         <source>the radio</source>
         <translation>电台</translation>
     </message>
+    <message id="296">
+        <source>The serial device %1 does not exist. Is the programming cable plugged in? These serial ports are present: %2.</source>
+        <translation>串口设备 %1 不存在。连接线是否已插好？现有的串口：%2。</translation>
+    </message>
+    <message id="297">
+        <source>The serial device %1 does not exist, and no serial port is present at all. Plug in the programming cable, then try again.</source>
+        <translation>串口设备 %1 不存在，本机也没有任何串口。请插好连接线后重试。</translation>
+    </message>
+    <message id="298">
+        <source>You have no permission to use the serial device %1: it belongs to the group “%2”, and your user %3 is not in it. Add yourself with the command
+
+sudo usermod -aG %2 %3
+
+then log out and log in again: the group takes effect only in a new login.</source>
+        <translation>您没有使用串口设备 %1 的权限：它属于“%2”组，而您的用户 %3 不在该组中。请用以下命令加入该组：
+
+sudo usermod -aG %2 %3
+
+然后注销并重新登录：加入的组只在新的登录中生效。</translation>
+    </message>
+    <message id="299">
+        <source>Your user %3 is in the group “%2” that may use the serial device %1, but this login began before you were added to it. Log out and log in again (or restart the computer), then try again.</source>
+        <translation>您的用户 %3 已在可以使用串口设备 %1 的“%2”组中，但本次登录早于加入该组。请注销并重新登录（或重新启动电脑）后重试。</translation>
+    </message>
+    <message id="300">
+        <source>The serial device %1 does not let your user read and write it (its permissions are %2), and joining its group would not help. Ask the administrator of this computer to give your user access to it, then plug the programming cable in again.</source>
+        <translation>串口设备 %1 不允许您的用户读写（其权限为 %2），加入它的组也无济于事。请让本机管理员为您的用户开放该设备，然后重新插上连接线。</translation>
+    </message>
+    <message id="301">
+        <source>The serial device %1 is in use by %2. Close the program holding it, then try again.</source>
+        <translation>串口设备 %1 正被%2使用。请关闭占用它的程序后重试。</translation>
+    </message>
+    <message id="302">
+        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+
+sudo systemctl stop %2
+
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
+        <translation>串口设备 %1 正被“%2”（进程 %3）使用。它以其他用户身份运行，多半是一插上连接线就占用它的系统服务（盲文显示器服务就会这样）。请用以下命令停止它：
+
+sudo systemctl stop %2
+
+如果您不用该服务，请用“sudo systemctl disable %2”阻止它再次启动。然后重新插上连接线。</translation>
+    </message>
+    <message id="303">
+        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
+        <translation>串口设备 %1 正被另一个程序使用，而您的用户看不到是哪个程序：可能是系统服务，例如一插上连接线就占用它的盲文显示器服务。命令“sudo fuser -v %1”可以查出它；请关闭该程序或停止该服务后重试。</translation>
+    </message>
+    <message id="304">
+        <source>Test connection</source>
+        <translation>测试连接</translation>
+    </message>
+    <message id="305">
+        <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
+        <translation>%1：对讲机已应答握手，并已收到退出编程模式的命令。连接正常。</translation>
+    </message>
+    <message id="306">
+        <source>%1: the port opened, but the radio did not answer the handshake. Check that the radio is switched on and that the programming cable is plugged firmly into the radio and the computer.</source>
+        <translation>%1：端口已打开，但对讲机没有应答握手。请检查对讲机是否已开机，连接线是否已插紧对讲机和电脑。</translation>
+    </message>
+    <message id="307">
+        <source>%1: the radio answered the handshake, but the end command could not be sent: %2</source>
+        <translation>%1：对讲机已应答握手，但结束命令无法发送：%2</translation>
+    </message>
+    <message id="308">
+        <source>not plugged in</source>
+        <translation>未插入</translation>
+    </message>
+    <message id="309">
+        <source>Use for COM%1:</source>
+        <translation>用于 COM%1：</translation>
+    </message>
+    <message id="310">
+        <source>No serial port is present.</source>
+        <translation>本机没有任何串口。</translation>
+    </message>
+    <message id="311">
+        <source>you may open it</source>
+        <translation>可以打开</translation>
+    </message>
+    <message id="312">
+        <source>no permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message id="313">
+        <source>in use by %1</source>
+        <translation>正被%1使用</translation>
+    </message>
+    <message id="314">
+        <source>Lists the serial ports present: device, stable name, description, USB ids,
+and whether you may open it. Exits 0 also when there is none.</source>
+        <translation>列出本机现有的串口：设备、固定名称、说明、USB 标识，
+以及您是否可以打开它。没有串口时也以 0 退出。</translation>
+    </message>
+    <message id="315">
+        <source>Tests the connection: opens the port, sends the handshake and the end
+command, and says whether the radio answered.</source>
+        <translation>测试连接：打开端口，发送握手和结束命令，
+并说明对讲机是否应答。</translation>
+    </message>
+    <message id="316">
+        <source>demo radio</source>
+        <translation>演示对讲机</translation>
+    </message>
+    <message id="317">
+        <source>“%1” (process %2)</source>
+        <translation>“%1”（进程 %2）</translation>
+    </message>
+    <message id="318">
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,117 @@ standard error); an existing file is replaced only with --force.</translation>
         <source>the radio</source>
         <translation>the radio</translation>
     </message>
+    <message id="296">
+        <source>The serial device %1 does not exist. Is the programming cable plugged in? These serial ports are present: %2.</source>
+        <translation>The serial device %1 does not exist. Is the programming cable plugged in? These serial ports are present: %2.</translation>
+    </message>
+    <message id="297">
+        <source>The serial device %1 does not exist, and no serial port is present at all. Plug in the programming cable, then try again.</source>
+        <translation>The serial device %1 does not exist, and no serial port is present at all. Plug in the programming cable, then try again.</translation>
+    </message>
+    <message id="298">
+        <source>You have no permission to use the serial device %1: it belongs to the group “%2”, and your user %3 is not in it. Add yourself with the command
+
+sudo usermod -aG %2 %3
+
+then log out and log in again: the group takes effect only in a new login.</source>
+        <translation>You have no permission to use the serial device %1: it belongs to the group “%2”, and your user %3 is not in it. Add yourself with the command
+
+sudo usermod -aG %2 %3
+
+then log out and log in again: the group takes effect only in a new login.</translation>
+    </message>
+    <message id="299">
+        <source>Your user %3 is in the group “%2” that may use the serial device %1, but this login began before you were added to it. Log out and log in again (or restart the computer), then try again.</source>
+        <translation>Your user %3 is in the group “%2” that may use the serial device %1, but this login began before you were added to it. Log out and log in again (or restart the computer), then try again.</translation>
+    </message>
+    <message id="300">
+        <source>The serial device %1 does not let your user read and write it (its permissions are %2), and joining its group would not help. Ask the administrator of this computer to give your user access to it, then plug the programming cable in again.</source>
+        <translation>The serial device %1 does not let your user read and write it (its permissions are %2), and joining its group would not help. Ask the administrator of this computer to give your user access to it, then plug the programming cable in again.</translation>
+    </message>
+    <message id="301">
+        <source>The serial device %1 is in use by %2. Close the program holding it, then try again.</source>
+        <translation>The serial device %1 is in use by %2. Close the program holding it, then try again.</translation>
+    </message>
+    <message id="302">
+        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+
+sudo systemctl stop %2
+
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
+        <translation>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+
+sudo systemctl stop %2
+
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</translation>
+    </message>
+    <message id="303">
+        <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
+        <translation>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</translation>
+    </message>
+    <message id="304">
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message id="305">
+        <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
+        <translation>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</translation>
+    </message>
+    <message id="306">
+        <source>%1: the port opened, but the radio did not answer the handshake. Check that the radio is switched on and that the programming cable is plugged firmly into the radio and the computer.</source>
+        <translation>%1: the port opened, but the radio did not answer the handshake. Check that the radio is switched on and that the programming cable is plugged firmly into the radio and the computer.</translation>
+    </message>
+    <message id="307">
+        <source>%1: the radio answered the handshake, but the end command could not be sent: %2</source>
+        <translation>%1: the radio answered the handshake, but the end command could not be sent: %2</translation>
+    </message>
+    <message id="308">
+        <source>not plugged in</source>
+        <translation>not plugged in</translation>
+    </message>
+    <message id="309">
+        <source>Use for COM%1:</source>
+        <translation>Use for COM%1:</translation>
+    </message>
+    <message id="310">
+        <source>No serial port is present.</source>
+        <translation>No serial port is present.</translation>
+    </message>
+    <message id="311">
+        <source>you may open it</source>
+        <translation>you may open it</translation>
+    </message>
+    <message id="312">
+        <source>no permission</source>
+        <translation>no permission</translation>
+    </message>
+    <message id="313">
+        <source>in use by %1</source>
+        <translation>in use by %1</translation>
+    </message>
+    <message id="314">
+        <source>Lists the serial ports present: device, stable name, description, USB ids,
+and whether you may open it. Exits 0 also when there is none.</source>
+        <translation>Lists the serial ports present: device, stable name, description, USB ids,
+and whether you may open it. Exits 0 also when there is none.</translation>
+    </message>
+    <message id="315">
+        <source>Tests the connection: opens the port, sends the handshake and the end
+command, and says whether the radio answered.</source>
+        <translation>Tests the connection: opens the port, sends the handshake and the end
+command, and says whether the radio answered.</translation>
+    </message>
+    <message id="316">
+        <source>demo radio</source>
+        <translation>demo radio</translation>
+    </message>
+    <message id="317">
+        <source>“%1” (process %2)</source>
+        <translation>“%1” (process %2)</translation>
+    </message>
+    <message id="318">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 </TS>

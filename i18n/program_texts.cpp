@@ -359,6 +359,64 @@ constexpr EnglishText kEnglishTexts[] = {
      "The windows hold the same as %1."},
     {ProgramText::CompareTheRadio,
      "the radio"},
+    {ProgramText::DeviceMissingListed,
+     "The serial device %1 does not exist. Is the programming cable plugged in? These "
+     "serial ports are present: %2."},
+    {ProgramText::DeviceMissingNoPorts,
+     "The serial device %1 does not exist, and no serial port is present at all. Plug "
+     "in the programming cable, then try again."},
+    {ProgramText::DeviceNotInGroup,
+     "You have no permission to use the serial device %1: it belongs to the group "
+     "“%2”, and your user %3 is not in it. Add yourself with the command\n\nsudo "
+     "usermod -aG %2 %3\n\nthen log out and log in again: the group takes effect only "
+     "in a new login."},
+    {ProgramText::DeviceGroupNewLogin,
+     "Your user %3 is in the group “%2” that may use the serial device %1, but this "
+     "login began before you were added to it. Log out and log in again (or restart "
+     "the computer), then try again."},
+    {ProgramText::DeviceModeRefuses,
+     "The serial device %1 does not let your user read and write it (its permissions "
+     "are %2), and joining its group would not help. Ask the administrator of this "
+     "computer to give your user access to it, then plug the programming cable in "
+     "again."},
+    {ProgramText::DeviceBusyProgram,
+     "The serial device %1 is in use by %2. Close the program holding it, then try again."},
+    {ProgramText::DeviceBusyService,
+     "The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely "
+     "a system service that takes the programming cable as soon as it is plugged in, as braille "
+     "display services do. Stop it with\n\nsudo systemctl stop %2\n\nand, if you do not use it, "
+     "keep it from starting again with “sudo systemctl disable %2”. Then plug the programming "
+     "cable in again."},
+    {ProgramText::DeviceBusyUnseen,
+     "The serial device %1 is in use by another program, which your user cannot see: it may be a "
+     "system service, such as a braille display service that takes the programming cable as soon "
+     "as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the "
+     "service, then try again."},
+    {ProgramText::TestConnectionItem, "Test connection"},
+    {ProgramText::ProbeAnswered,
+     "%1: the radio answered the handshake and was told to leave programming mode "
+     "again. The connection works."},
+    {ProgramText::ProbeSilent,
+     "%1: the port opened, but the radio did not answer the handshake. Check that the "
+     "radio is switched on and that the programming cable is plugged firmly into the "
+     "radio and the computer."},
+    {ProgramText::ProbeEndFailed,
+     "%1: the radio answered the handshake, but the end command could not be sent: %2"},
+    {ProgramText::PortNotPresent, "not plugged in"},
+    {ProgramText::PortMenuHeading, "Use for COM%1:"},
+    {ProgramText::NoPortsPresent, "No serial port is present."},
+    {ProgramText::PortMayOpen, "you may open it"},
+    {ProgramText::PortNoPermission, "no permission"},
+    {ProgramText::PortInUseBy, "in use by %1"},
+    {ProgramText::CliAboutListPorts,
+     "Lists the serial ports present: device, stable name, description, USB ids,\nand "
+     "whether you may open it. Exits 0 also when there is none."},
+    {ProgramText::CliAboutProbe,
+     "Tests the connection: opens the port, sends the handshake and the end\ncommand, "
+     "and says whether the radio answered."},
+    {ProgramText::DemoRadioDevice, "demo radio"},
+    {ProgramText::HolderEntry, "“%1” (process %2)"},
+    {ProgramText::HolderListPair, "%1, %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

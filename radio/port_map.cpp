@@ -20,8 +20,10 @@ QString PortMap::device(int port) const {
 }
 
 void PortMap::setDevice(int port, const QString& device) {
-    if (isPortNumber(port) && !device.isEmpty())
-        devices_[port - 1] = device;
+    if (!isPortNumber(port) || device.isEmpty())
+        return;
+    devices_[port - 1] = device;
+    bound_[port - 1] = true;
 }
 
 } // namespace vantrel

@@ -20,18 +20,22 @@ public:
 
     // Where the port numbers lead; the settings file may name other devices.
     void setPortMap(const PortMap& ports) { ports_ = ports; }
+    const PortMap& portMap() const { return ports_; }
+    // Binds a port number to a device (the user's choice from the port menu).
+    void bindPort(int port, const QString& device) { ports_.setDevice(port, device); }
     // While a demonstration runs, every port leads to its simulated radio.
     void useDemoRadio(const QString& device) { demoDevice_ = device; }
+    bool demoRunning() const { return !demoDevice_.isEmpty(); }
 
     // The device of the chosen port.
     QString device() const { return deviceOfPort(commPort_); }
+    // The device a port 1..4 leads to.
+    QString deviceOfPort(int port) const;
     // The device a port argument names: "1".."4" that port's device, any other text a
     // device path as it stands.
     QString deviceNamed(const QString& port) const;
 
 private:
-    QString deviceOfPort(int port) const;
-
     PortMap ports_;
     QString demoDevice_;
     int commPort_ = 1;

@@ -9,12 +9,9 @@ namespace vantrel {
 
 // Every problem the serial link reports, in one place.
 
-// A failure to open a serial device, as a problem a user can act on. Whether the
-// device is accessible to us tells "held by another program" (QSerialPort's lock
-// file refuses it) from "no permission".
-Problem openError(const QString& device, QSerialPort::SerialPortError error,
-                  const QString& systemText, bool accessibleToUs);
-// The same, finding out whether the device is accessible to us.
+// A failure to open a serial device, as a problem that names the fix: the ports
+// present when it is missing, the group to join or the new login when access is
+// refused, the program holding it when it is busy.
 Problem openError(const QString& device, QSerialPort::SerialPortError error,
                   const QString& systemText);
 

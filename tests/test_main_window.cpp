@@ -231,7 +231,7 @@ void MainWindowTest::help_opensGuideInAppliedLanguage_data() {
     QTest::addColumn<QString>("phrase");
     QTest::newRow("chinese") << "chinese"
                              << "帮助"
-                             << "在 Linux 上连接写频线";
+                             << "在 Linux 上使用连接线";
     QTest::newRow("english") << "english"
                              << "Help"
                              << "The cable on Linux";

@@ -84,7 +84,7 @@ void TestSerialLink::deviceBusy() {
     SerialLink second;
     QVERIFY(!second.open(radio.device()));
     const QString busy = problemText(second.status());
-    QVERIFY2(busy.contains("in use by another program"), qPrintable(busy));
+    QVERIFY2(busy.contains("is in use by"), qPrintable(busy));
     QCOMPARE(problemText(probePort(radio.device())), busy);
     // Once the holder lets go, the port is free again.
     first.close();

@@ -20,6 +20,10 @@ const QString kFileName = QStringLiteral("myini.ini");
 // A damaged "listcount" must not make the start-up hang on millions of entries.
 constexpr int kMostBands = 1000;
 
+QString portKey(int port) {
+    return QStringLiteral("com%1").arg(port);
+}
+
 QString comboKey(int index) {
     return QStringLiteral("combo%1").arg(index);
 }
@@ -41,8 +45,7 @@ StoredSettings loadSettings(const IniFile& ini, BandList& bands) {
     StoredSettings settings;
     settings.portNumber = ini.readInteger(kOpen, QStringLiteral("com"), 1);
     for (int n = 1; n <= PortMap::PortCount; ++n)
-        settings.ports.setDevice(n,
-                                 ini.readString(kPorts, QStringLiteral("com%1").arg(n), QString()));
+        settings.ports.setDevice(n, ini.readString(kPorts, portKey(n), QString()));
 
     // "listcount" holds the index of the last entry, not the number of entries.
     const int last =
@@ -53,13 +56,18 @@ StoredSettings loadSettings(const IniFile& ini, BandList& bands) {
     return settings;
 }
 
-Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands) {
+Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands, const PortMap& ports) {
     const int count = bands.entries().size();
     ini.setInteger(kOpen, QStringLiteral("com"), portNumber);
     ini.setInteger(kList, QStringLiteral("listnow"), bands.selectedIndex());
     ini.setInteger(kList, QStringLiteral("listcount"), count - 1);
     for (int i = 0; i < count; ++i)
         ini.setString(kList, comboKey(i), bands.entries().at(i));
+    // Only ports bound by the file or the user: the others keep following the usual
+    // device names.
+    for (int n = 1; n <= PortMap::PortCount; ++n)
+        if (ports.isBound(n))
+            ini.setString(kPorts, portKey(n), ports.device(n));
     return ini.save();
 }
 

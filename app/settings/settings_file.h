@@ -25,8 +25,9 @@ struct StoredSettings {
 // selection.
 StoredSettings loadSettings(const IniFile& ini, BandList& bands);
 
-// Sets the port number, the band selection and the band list, in that order, and
-// writes the file once; the problem when the file system refuses.
-Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands);
+// Sets the port number, the band selection, the band list and the devices of the
+// bound ports, then writes the file once; the problem when the file system refuses.
+Result<> saveSettings(IniFile& ini, int portNumber, const BandList& bands,
+                      const PortMap& ports = PortMap());
 
 } // namespace vantrel

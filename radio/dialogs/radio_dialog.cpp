@@ -1,5 +1,6 @@
 #include "radio/dialogs/radio_dialog.h"
 
+#include "radio/port_caption.h"
 #include "radio/radio_session.h"
 #include "radio/serial_control.h"
 
@@ -20,8 +21,19 @@ void RadioDialog::showEvent(QShowEvent* event) {
 }
 
 void RadioDialog::FormShow() {
-    if (session_ && control_ && !session_->busy())
+    if (!control_)
+        return;
+    showPortInTitle();
+    if (session_ && !session_->busy())
         session_->open(control_->device());
+}
+
+void RadioDialog::showPortInTitle() {
+    QString title = windowTitle();
+    if (!portSuffix_.isEmpty() && title.endsWith(portSuffix_))
+        title.chop(portSuffix_.size());
+    portSuffix_ = QStringLiteral(" — ") + portTitle(*control_, control_->CommPort());
+    setWindowTitle(title + portSuffix_);
 }
 
 void RadioDialog::FormClose() {

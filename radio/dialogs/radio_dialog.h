@@ -27,7 +27,11 @@ protected:
     RadioSession* session_ = nullptr;
 
 private:
+    // The title names the port and its device, as the port was when the dialog opened.
+    void showPortInTitle();
+
     SerialControl* control_ = nullptr;
+    QString portSuffix_; // what showPortInTitle added to the title
 };
 
 } // namespace vantrel

@@ -1,0 +1,182 @@
+#include "app/main_window.h"
+#include "app/port_menu.h"
+#include "i18n/stored_texts.h"
+#include "radio/dialogs/read_dialog.h"
+#include "radio/serial_control.h"
+#include "support/app_fixture.h"
+#include "support/scripted_prompter.h"
+#include "support/simulated_radio.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+// A cable with a stable name: a stand-in device file and its by-id link.
+struct FakeCable {
+    QTemporaryDir dir;
+    QString device = dir.filePath(QStringLiteral("ttyUSB7"));
+    QString byId = dir.filePath(QStringLiteral("usb-Maker_Cable_X1-if00-port0"));
+    FakeCable() {
+        QFile file(device);
+        file.open(QIODevice::WriteOnly);
+        QFile::link(device, byId);
+    }
+    SerialPortEntry entry() const { return {device, byId, "USB Serial", "0403:6001"}; }
+};
+
+// The menu as the user sees it once it opened: its items' texts.
+QStringList openedItems(QMenu* menu) {
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* item : menu->actions())
+        texts << item->text();
+    return texts;
+}
+
+QAction* itemNamed(QMenu* menu, const QString& part) {
+    for (QAction* item : menu->actions())
+        if (item->text().contains(part) && item->isEnabled())
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+// The port menu and the COM buttons' lists of the ports present, the binding they
+// make in [ports], the device named in the status bar, the tooltips and the radio
+// dialogs, and Options -> Test connection.
+class TestPortMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void portMenuBindsTheStableNameAndKeepsIt();
+    void buttonListBindsItsPortAndChoosesIt();
+    void noPortPresentIsSaid();
+    void testConnectionSaysWhatHappened_data();
+    void testConnectionSaysWhatHappened();
+    void readDialogNamesTheDevice();
+
+private:
+    PortMenu* portMenu() const { return fixture_.app->Form1->findChild<PortMenu*>(); }
+    QMenu* menuNamed(const QString& name) const {
+        return fixture_.app->Form1->findChild<QMenu*>(name);
+    }
+
+    AppFixture fixture_;
+    FakeCable cable_;
+};
+
+void TestPortMenu::init() {
+    fixture_.stop();
+    QFile::remove(fixture_.iniPath());
+    storedTexts() = StoredTexts{};
+}
+
+void TestPortMenu::portMenuBindsTheStableNameAndKeepsIt() {
+    fixture_.writeIni("[open]\ncom=3\n");
+    fixture_.start({});
+    portMenu()->setLister([this] { return QList<SerialPortEntry>{cable_.entry()}; });
+    QMenu* ports = menuNamed("N12");
+    const QStringList items = openedItems(ports);
+    QVERIFY2(items.contains("用于 COM3："), qPrintable(items.join('|')));
+    QAction* cable = itemNamed(ports, "usb-Maker_Cable_X1-if00-port0 — " + cable_.device);
+    QVERIFY2(cable, qPrintable(items.join('|')));
+    QVERIFY(cable->text().endsWith("USB Serial — 0403:6001"));
+    QVERIFY(!cable->isChecked());
+    cable->trigger();
+
+    const SerialControl& control = fixture_.app->serialControl();
+    QCOMPARE(control.CommPort(), 3);
+    QCOMPARE(control.device(), cable_.byId);
+    const QString shown = "COM3: usb-Maker_Cable_X1-if00-port0 (" + cable_.device + ")";
+    QCOMPARE(fixture_.app->Form1->findChild<QLabel*>("DeviceLabel")->text(), shown);
+    QCOMPARE(fixture_.app->Form1->toolButton("ToolButton33")->toolTip(), shown);
+    QVERIFY(fixture_.app->Form1->toolButton("ToolButton31")
+                ->toolTip()
+                .startsWith("COM1: /dev/ttyUSB0"));
+
+    fixture_.stop();
+    QVERIFY2(
+        fixture_.readIni().contains(QByteArray("[ports]\ncom3=" + cable_.byId.toUtf8() + "\n")),
+        fixture_.readIni().constData());
+    fixture_.start({});
+    portMenu()->setLister([this] { return QList<SerialPortEntry>{cable_.entry()}; });
+    QCOMPARE(fixture_.app->serialControl().device(), cable_.byId);
+    openedItems(ports = menuNamed("N12"));
+    QVERIFY(itemNamed(ports, cable_.device)->isChecked());
+}
+
+// A COM button's list binds that button's port, which becomes the chosen one; the
+// other ports keep their devices.
+void TestPortMenu::buttonListBindsItsPortAndChoosesIt() {
+    fixture_.start({});
+    portMenu()->setLister([this] { return QList<SerialPortEntry>{cable_.entry()}; });
+    QMenu* list = fixture_.app->Form1->toolButton("ToolButton32")->menu();
+    QVERIFY(list);
+    QVERIFY(openedItems(list).contains("用于 COM2："));
+    itemNamed(list, cable_.device)->trigger();
+    const SerialControl& control = fixture_.app->serialControl();
+    QCOMPARE(control.CommPort(), 2);
+    QCOMPARE(control.deviceOfPort(2), cable_.byId);
+    QCOMPARE(control.deviceOfPort(1), QStringLiteral("/dev/ttyUSB0"));
+    fixture_.stop();
+    const QByteArray ini = fixture_.readIni();
+    QVERIFY2(ini.contains("com=2") && ini.contains(QByteArray("com2=" + cable_.byId.toUtf8())) &&
+                 !ini.contains("com1="),
+             ini.constData());
+}
+
+void TestPortMenu::noPortPresentIsSaid() {
+    fixture_.start({});
+    portMenu()->setLister([] { return QList<SerialPortEntry>{}; });
+    QVERIFY(openedItems(menuNamed("N12")).contains("本机没有任何串口。"));
+    fixture_.app->Form1->findChild<QAction*>("N21")->trigger(); // English
+    QVERIFY(openedItems(menuNamed("N12")).contains("No serial port is present."));
+}
+
+void TestPortMenu::testConnectionSaysWhatHappened_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the radio answers") << false << ": the radio answered the handshake";
+    QTest::newRow("a silent radio") << true << ": the port opened, but the radio did not answer";
+}
+
+void TestPortMenu::testConnectionSaysWhatHappened() {
+    QFETCH(bool, silent);
+    QFETCH(QString, said);
+    SimulatedRadio radio(simWithFaults([silent](SimFaults& f) { f.silent = silent; }));
+    ScriptedPrompter prompter;
+    fixture_.writeIni("[ports]\ncom1=" + radio.device().toUtf8() + "\n");
+    StartOptions options;
+    options.language = QStringLiteral("english");
+    fixture_.start(options);
+    QAction* test = fixture_.app->Form1->findChild<QAction*>("TestConnection1");
+    QCOMPARE(test->text(), QStringLiteral("Test connection"));
+    test->trigger();
+    QVERIFY(!test->isEnabled()); // one test at a time
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.boxes.size(), 1, 10000);
+    QCOMPARE(prompter.boxes.first().caption, "Test connection — COM1: " + radio.device());
+    QVERIFY2(prompter.boxes.first().text.startsWith(radio.device() + said),
+             qPrintable(prompter.boxes.first().text));
+    QVERIFY(test->isEnabled());
+}
+
+void TestPortMenu::readDialogNamesTheDevice() {
+    SimulatedRadio radio;
+    ScriptedPrompter prompter;
+    fixture_.startOnPort1(radio.device());
+    fixture_.app->Form1->N6Click();
+    QVERIFY(fixture_.app->Form6->isVisible());
+    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
+    fixture_.app->Form6->close();
+    fixture_.app->Form1->N6Click(); // named once, not once more each time
+    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
+}
+
+QTEST_MAIN(TestPortMenu)
+#include "test_port_menu.moc"
