@@ -1134,7 +1134,7 @@ locations left out named on standard error.</source>
         <translation>--format 只接受 own 或 generic，而不是“%1”</translation>
     </message>
     <message id="270">
-        <source>Lists what differs between two codeplug files (A, then B) by band,
+        <source>Lists what differs between two codeplug files (A, then B) by model,
 option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
@@ -1145,7 +1145,7 @@ read, 4 the radio did not answer as expected.</source>
 读取，4 电台未按预期应答。</translation>
     </message>
     <message id="271">
-        <source>Prints the band, the options and the sixteen channels of a codeplug
+        <source>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</source>
         <translation>以表格打印频率文件的频段、选项和十六个信道，使用所给的语言。</translation>
     </message>
@@ -1164,8 +1164,8 @@ standard error); an existing file is replaced only with --force.</source>
 文件只有加 --force 才会被替换。</translation>
     </message>
     <message id="274">
-        <source>Band</source>
-        <translation>频段</translation>
+        <source>Model</source>
+        <translation>型号</translation>
     </message>
     <message id="275">
         <source>Option %1</source>
@@ -1184,11 +1184,11 @@ standard error); an existing file is replaced only with --force.</source>
         <translation>没有不同之处。</translation>
     </message>
     <message id="279">
-        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
+        <source>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</source>
         <translation>已在 %1 上读取电台，用时 %2 秒：频段 %3，%4 个信道，已保存到 %5</translation>
     </message>
     <message id="280">
-        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
+        <source>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</source>
         <translation>已在 %2 上把 %1 写入电台，用时 %3 秒：频段 %4，%5 个信道；备份：%6；核对：%7</translation>
     </message>
     <message id="281">

@@ -1138,21 +1138,21 @@ locations left out named on standard error.</translation>
         <translation>--format takes own or generic, not '%1'</translation>
     </message>
     <message id="270">
-        <source>Lists what differs between two codeplug files (A, then B) by band,
+        <source>Lists what differs between two codeplug files (A, then B) by model,
 option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
 read, 4 the radio did not answer as expected.</source>
-        <translation>Lists what differs between two codeplug files (A, then B) by band,
+        <translation>Lists what differs between two codeplug files (A, then B) by model,
 option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
 read, 4 the radio did not answer as expected.</translation>
     </message>
     <message id="271">
-        <source>Prints the band, the options and the sixteen channels of a codeplug
+        <source>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</source>
-        <translation>Prints the band, the options and the sixteen channels of a codeplug
+        <translation>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</translation>
     </message>
     <message id="272">
@@ -1170,8 +1170,8 @@ standard error); an existing file is replaced only with --force.</source>
 standard error); an existing file is replaced only with --force.</translation>
     </message>
     <message id="274">
-        <source>Band</source>
-        <translation>Band</translation>
+        <source>Model</source>
+        <translation>Model</translation>
     </message>
     <message id="275">
         <source>Option %1</source>
@@ -1190,12 +1190,12 @@ standard error); an existing file is replaced only with --force.</translation>
         <translation>No differences.</translation>
     </message>
     <message id="279">
-        <source>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</source>
-        <translation>Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5</translation>
+        <source>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</source>
+        <translation>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</translation>
     </message>
     <message id="280">
-        <source>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</source>
-        <translation>Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7</translation>
+        <source>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</source>
+        <translation>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</translation>
     </message>
     <message id="281">
         <source>none</source>

@@ -300,13 +300,13 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliBadFormat,
      "--format takes own or generic, not '%1'"},
     {ProgramText::CliAboutDiff,
-     "Lists what differs between two codeplug files (A, then B) by band,\n"
+     "Lists what differs between two codeplug files (A, then B) by model,\n"
      "option and channel, in the language given. With --port it reads the\n"
      "radio (nothing is written) and lists what differs from the radio to\n"
      "the file. Exit status 0 the same, 1 different, 3 a file could not be\n"
      "read, 4 the radio did not answer as expected."},
     {ProgramText::CliAboutShow,
-     "Prints the band, the options and the sixteen channels of a codeplug\n"
+     "Prints the model, the options and the sixteen channels of a codeplug\n"
      "file as a table, in the language given."},
     {ProgramText::CliAboutReport,
      "On success one line says what was done, where, how long it took, and\n"
@@ -316,7 +316,7 @@ constexpr EnglishText kEnglishTexts[] = {
      "-o - writes the file to standard output (the line then goes to\n"
      "standard error); an existing file is replaced only with --force."},
     {ProgramText::DiffBandPlace,
-     "Band"},
+     "Model"},
     {ProgramText::DiffOptionPlace,
      "Option %1"},
     {ProgramText::DiffChannelPlace,
@@ -326,9 +326,9 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::DiffNone,
      "No differences."},
     {ProgramText::CliReadDone,
-     "Read the radio on %1 in %2 s: band %3, %4 channels, saved to %5"},
+     "Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5"},
     {ProgramText::CliWriteDone,
-     "Wrote %1 to the radio on %2 in %3 s: band %4, %5 channels; backup: %6; check: %7"},
+     "Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7"},
     {ProgramText::CliNoBackup,
      "none"},
     {ProgramText::CliCheckPassed,

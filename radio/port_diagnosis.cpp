@@ -1,5 +1,6 @@
 #include "radio/port_diagnosis.h"
 
+#include "i18n/system_reason.h"
 #include "radio/port_list.h"
 
 #include <QDir>
@@ -142,7 +143,8 @@ Problem describeOpenFailure(const OpenFailureFacts& facts) {
     case QSerialPort::PermissionError:
         return facts.accessible ? busyProblem(facts) : permissionProblem(facts);
     default:
-        return Problem(ProgramText::DeviceOpenFailed, {facts.device, facts.systemText});
+        return Problem(ProgramText::DeviceOpenFailed,
+                       {facts.device, systemReason(facts.systemText)});
     }
 }
 

@@ -211,12 +211,12 @@ void VantrelCliTest::diff_listsTheChangedCells_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
     QTest::newRow("english") << "english"
-                             << "Band: 136-174MHz -> 400-470MHz\n"
+                             << "Model: 136-174MHz -> 400-470MHz\n"
                                 "Option Squelch: 2 -> 5\n"
                                 "Channel 1, Power: High -> Low\n"
                                 "Channel 3, RX freq: (empty) -> 146.00000\n";
     QTest::newRow("chinese") << "chinese"
-                             << "频段：136-174MHz -> 400-470MHz\n"
+                             << "型号：136-174MHz -> 400-470MHz\n"
                                 "选项 静噪电平：2 -> 5\n"
                                 "信道 1，功率：高功率 -> 低功率\n"
                                 "信道 3，接收频率：（空） -> 146.00000\n";
@@ -251,7 +251,7 @@ void VantrelCliTest::diff_listsTheChangedCells() {
 void VantrelCliTest::show_printsTheCodeplugAsATable() {
     const CliRun run = runCli({"show", kExample, "--lang", "english"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith("Band          136-174MHz\nSquelch       2\n"));
+    QVERIFY(run.out.startsWith("Model         136-174MHz\nSquelch       2\n"));
     QVERIFY(
         run.out.contains("\nCH  RX freq    RX tone  TX freq    TX tone  Power  Scan  Busy lock\n"
                          "01  145.00000  OFF      145.00000  OFF      High   ON    OFF\n"
