@@ -1184,11 +1184,11 @@ standard error); an existing file is replaced only with --force.</source>
         <translation>没有不同之处。</translation>
     </message>
     <message id="279">
-        <source>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</source>
+        <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
         <translation>已在 %1 上读取电台，用时 %2 秒：频段 %3，%4 个信道，已保存到 %5</translation>
     </message>
     <message id="280">
-        <source>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</source>
+        <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
         <translation>已在 %2 上把 %1 写入电台，用时 %3 秒：频段 %4，%5 个信道；备份：%6；核对：%7</translation>
     </message>
     <message id="281">

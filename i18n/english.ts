@@ -1190,12 +1190,12 @@ standard error); an existing file is replaced only with --force.</translation>
         <translation>No differences.</translation>
     </message>
     <message id="279">
-        <source>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</source>
-        <translation>Read the radio on %1 in %2 s: model %3, %4 channels, saved to %5</translation>
+        <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
+        <translation>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</translation>
     </message>
     <message id="280">
-        <source>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</source>
-        <translation>Wrote %1 to the radio on %2 in %3 s: model %4, %5 channels; backup: %6; check: %7</translation>
+        <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
+        <translation>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</translation>
     </message>
     <message id="281">
         <source>none</source>

@@ -224,7 +224,7 @@ void TestCliRadio::writeBacksUpTheRadioFirst() {
     const QString done = QStringLiteral("Wrote %1 to the radio on %2 in ")
                              .arg(VANTREL_TEST_DATA "/example.qcf", radio.device());
     QVERIFY2(write.out.startsWith(done), qPrintable(write.out));
-    QVERIFY2(QRegularExpression(" in \\d+\\.\\d s: model 136-174MHz, 1 channels; backup: ")
+    QVERIFY2(QRegularExpression(" in \\d+\\.\\d s: model 136-174MHz, channels: 1; backup: ")
                  .match(write.out)
                  .hasMatch(),
              qPrintable(write.out));
@@ -371,7 +371,7 @@ void TestCliRadio::readReportsAndReplacesAFileOnlyWhenForced() {
     QVERIFY2(read.status == 0, qPrintable(read.err));
     QVERIFY(read.err.isEmpty());
     QVERIFY2(QRegularExpression(QStringLiteral("^Read the radio on %1 in \\d+\\.\\d s: model "
-                                               "400-470MHz, 1 channels, saved to %2\\n$")
+                                               "400-470MHz, channels: 1, saved to %2\\n$")
                                     .arg(QRegularExpression::escape(radio.device()),
                                          QRegularExpression::escape(path)))
                  .match(read.out)
