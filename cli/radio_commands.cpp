@@ -1,6 +1,7 @@
 #include "cli/radio_commands.h"
 
 #include "cli/band_warning.h"
+#include "cli/batch_write_command.h"
 #include "cli/cli_messages.h"
 #include "cli/radio_arguments.h"
 #include "codeplug/codeplug.h"
@@ -195,6 +196,8 @@ int writeCommand(const QStringList& words) {
     if (!blocks)
         return CliFileError;
     warnChannelsOutsideBand(session.arguments.files.first());
+    if (isBatchWrite(session.arguments))
+        return batchWriteCommand(session.arguments, *blocks, writeGuard(session.arguments));
     if (!openPort(session))
         return CliLinkFailure;
     const GuardedWriteOutcome outcome =
@@ -251,7 +254,9 @@ QList<CliCommand> radioCommands() {
          QStringLiteral("--port DEVICE -o FILE.qcf|- [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
         {QStringLiteral("write"),
-         QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify]"),
+         QStringLiteral(
+             "--port DEVICE|all [--port DEVICE …] FILE.qcf [--no-backup] [--backup-dir DIR] "
+             "[--no-verify]"),
          CliMessages::aboutWrite(), -1, writeCommand},
         {QStringLiteral("calibration"), QStringLiteral("--port DEVICE [--set HIGH LOW LEVEL]"),
          CliMessages::aboutCalibration(), -1, calibrationCommand},

@@ -1070,5 +1070,85 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>Input/output error</source>
         <translation>输入/输出错误</translation>
     </message>
+    <message id="257">
+        <source>%1: %2, %3 s, backup: %4</source>
+        <translation>%1：%2，%3 秒，备份：%4</translation>
+    </message>
+    <message id="258">
+        <source>succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message id="259">
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message id="260">
+        <source>failed on %1</source>
+        <translation>以下端口写频失败：%1</translation>
+    </message>
+    <message id="261">
+        <source>stopped; finished radios: %1</source>
+        <translation>已停止；已完成的电台：%1</translation>
+    </message>
+    <message id="262">
+        <source>no serial port found</source>
+        <translation>未找到任何端口</translation>
+    </message>
+    <message id="263">
+        <source>Program several radios…</source>
+        <translation>批量写频…</translation>
+    </message>
+    <message id="264">
+        <source>Program several radios</source>
+        <translation>批量写频</translation>
+    </message>
+    <message id="265">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="266">
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message id="267">
+        <source>Phase</source>
+        <translation>阶段</translation>
+    </message>
+    <message id="268">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="269">
+        <source>Write to all checked</source>
+        <translation>向所有勾选的端口写频</translation>
+    </message>
+    <message id="270">
+        <source>Production line: on each port, one radio after another</source>
+        <translation>流水线模式：每个端口依次为一台又一台电台写频</translation>
+    </message>
+    <message id="271">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="272">
+        <source>Waiting for a radio</source>
+        <translation>等待电台</translation>
+    </message>
+    <message id="273">
+        <source>Done, connect the next radio</source>
+        <translation>完成，请接上下一台电台</translation>
+    </message>
+    <message id="274">
+        <source>Radios programmed: %1, failed: %2</source>
+        <translation>已写频 %1 台，失败 %2 台</translation>
+    </message>
+    <message id="275">
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="276">
+        <source>Check at least one port.</source>
+        <translation>请至少勾选一个端口。</translation>
+    </message>
 </context>
 </TS>

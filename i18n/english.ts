@@ -1073,5 +1073,85 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>Input/output error</source>
         <translation>Input/output error</translation>
     </message>
+    <message id="257">
+        <source>%1: %2, %3 s, backup: %4</source>
+        <translation>%1: %2, %3 s, backup: %4</translation>
+    </message>
+    <message id="258">
+        <source>succeeded</source>
+        <translation>succeeded</translation>
+    </message>
+    <message id="259">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="260">
+        <source>failed on %1</source>
+        <translation>failed on %1</translation>
+    </message>
+    <message id="261">
+        <source>stopped; finished radios: %1</source>
+        <translation>stopped; finished radios: %1</translation>
+    </message>
+    <message id="262">
+        <source>no serial port found</source>
+        <translation>no serial port found</translation>
+    </message>
+    <message id="263">
+        <source>Program several radios…</source>
+        <translation>Program several radios…</translation>
+    </message>
+    <message id="264">
+        <source>Program several radios</source>
+        <translation>Program several radios</translation>
+    </message>
+    <message id="265">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="266">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="267">
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message id="268">
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message id="269">
+        <source>Write to all checked</source>
+        <translation>Write to all checked</translation>
+    </message>
+    <message id="270">
+        <source>Production line: on each port, one radio after another</source>
+        <translation>Production line: on each port, one radio after another</translation>
+    </message>
+    <message id="271">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="272">
+        <source>Waiting for a radio</source>
+        <translation>Waiting for a radio</translation>
+    </message>
+    <message id="273">
+        <source>Done, connect the next radio</source>
+        <translation>Done, connect the next radio</translation>
+    </message>
+    <message id="274">
+        <source>Radios programmed: %1, failed: %2</source>
+        <translation>Radios programmed: %1, failed: %2</translation>
+    </message>
+    <message id="275">
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message id="276">
+        <source>Check at least one port.</source>
+        <translation>Check at least one port.</translation>
+    </message>
 </context>
 </TS>
