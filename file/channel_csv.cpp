@@ -137,14 +137,6 @@ SplitLine splitCsvLine(const QString& line) {
     return split;
 }
 
-QString quoted(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')))
-        return field;
-    QString escaped = field;
-    escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
 // Whether a spreadsheet would take the cell for a formula: its first character, after
 // blanks, is one that starts one.
 bool looksLikeFormula(const QString& cell) {
@@ -159,8 +151,8 @@ bool looksLikeFormula(const QString& cell) {
 // leading apostrophe, so that a spreadsheet shows it as text instead of running it.
 QString exportedField(const QString& cell, int column) {
     if (looksLikeFormula(cell) && !kValueChecks[column - 1](cell.trimmed(), QLatin1Char('.')))
-        return quoted(QLatin1Char('\'') + cell);
-    return quoted(cell);
+        return csvQuoted(QLatin1Char('\'') + cell);
+    return csvQuoted(cell);
 }
 
 // Whether a cell would break its row: a line end ends the row, a NUL ends it for
@@ -212,6 +204,14 @@ Result<CsvRow> readRow(const QStringList& fields, int line, QChar separator,
 }
 
 } // namespace
+
+QString csvQuoted(const QString& field) {
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')))
+        return field;
+    QString escaped = field;
+    escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
 
 Result<QByteArray> channelsToCsv(const ChannelRows& rows) {
     const VocabularyWords& english = vocabularyOf(Language::English);

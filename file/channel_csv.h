@@ -17,6 +17,10 @@ namespace vantrel {
 // refuses the export, naming its channel and column, as it would break its row.
 Result<QByteArray> channelsToCsv(const ChannelRows& rows);
 
+// A text as one CSV field: in quotes, its quotes doubled, when it holds a comma or a
+// quote; as it is otherwise.
+QString csvQuoted(const QString& field);
+
 // Reads CSV into rows, checking every row first: the problem of the first error
 // names its line and column (bytes that are not UTF-8 too) and `rows` is left unchanged.
 // Frequencies get the decimal separator the table uses; words come back English.

@@ -2,7 +2,6 @@
 
 #include "radio/serial_link.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 namespace vantrel {
@@ -27,60 +26,46 @@ BatchRadioOutcome writeOneRadio(const QString& device, const BatchWriteJob& job,
     }
     link.close();
     outcome.elapsedMs = timer.elapsed();
+    outcome.stopped = !outcome.result && stop.stopped();
+    return outcome;
+}
+
+BatchRadioOutcome writeAndTell(int radio, const QString& device, const BatchWriteJob& job,
+                               StopSwitch& stop, const BatchEvents& events) {
+    const PhaseReport progress = [&events, radio](WritePhase phase, int percent) {
+        if (events.progress)
+            events.progress(radio, phase, percent);
+    };
+    const BackupReport backup = [&events, radio](const QString& path) {
+        if (events.backupSaved)
+            events.backupSaved(radio, path);
+    };
+    const BatchRadioOutcome outcome = writeOneRadio(device, job, stop, progress, backup);
+    if (events.finished)
+        events.finished(radio, outcome);
     return outcome;
 }
 
 BatchWrite::BatchWrite(const QStringList& devices, BatchWriteJob job, BatchEvents events)
-    : job_(std::move(job)), events_(std::move(events)) {
-    for (const QString& device : devices)
-        if (!devices_.contains(device))
-            devices_ << device;
-    for (const QString& device : std::as_const(devices_)) {
+    : job_(std::move(job)), events_(std::move(events)), threads_(devices) {
+    for (const QString& device : threads_.devices()) {
         BatchRadioOutcome pending;
         pending.device = device;
         outcomes_.push_back(pending);
     }
 }
 
-BatchWrite::~BatchWrite() {
-    stop();
-    wait();
-}
-
 void BatchWrite::start() {
-    if (!threads_.empty())
-        return;
-    for (int radio = 0; radio < devices_.size(); ++radio) {
-        threads_.emplace_back(QThread::create([this, radio] {
-            const PhaseReport progress = [this, radio](WritePhase phase, int percent) {
-                if (events_.progress)
-                    events_.progress(radio, phase, percent);
-            };
-            const BackupReport backup = [this, radio](const QString& path) {
-                if (events_.backupSaved)
-                    events_.backupSaved(radio, path);
-            };
-            outcomes_[size_t(radio)] =
-                writeOneRadio(devices_.at(radio), job_, stop_, progress, backup);
-            if (events_.finished)
-                events_.finished(radio, outcomes_[size_t(radio)]);
-        }));
-    }
-    for (const auto& thread : threads_)
-        thread->start();
+    threads_.start(
+        [this](int radio, const QString& device, StopSwitch& stop) { run(radio, device, stop); });
 }
 
-bool BatchWrite::ended(int ms) {
-    const QDeadlineTimer deadline(ms);
-    for (const auto& thread : threads_)
-        if (!thread->wait(deadline))
-            return false;
-    return true;
+void BatchWrite::run(int radio, const QString& device, StopSwitch& stop) {
+    outcomes_[size_t(radio)] = writeAndTell(radio, device, job_, stop, events_);
 }
 
 QList<BatchRadioOutcome> BatchWrite::wait() {
-    for (const auto& thread : threads_)
-        thread->wait();
+    threads_.wait();
     return QList<BatchRadioOutcome>(outcomes_.begin(), outcomes_.end());
 }
 

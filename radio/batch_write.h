@@ -1,13 +1,11 @@
 #pragma once
 
 #include "radio/guarded_write.h"
-#include "radio/stop_switch.h"
+#include "radio/radio_threads.h"
 
 #include <QList>
 #include <QStringList>
-#include <QThread>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace vantrel {
@@ -23,6 +21,7 @@ struct BatchRadioOutcome {
     Result<> result;
     QString backupPath; // empty when no backup was taken
     qint64 elapsedMs = 0;
+    bool stopped = false; // failed because a stop was asked for
 };
 
 // What is written, and how: the guard's device is each radio's own.
@@ -45,33 +44,33 @@ BatchRadioOutcome writeOneRadio(const QString& device, const BatchWriteJob& job,
                                 const PhaseReport& progress = {},
                                 const BackupReport& backupSaved = {});
 
+// The same, telling the events under the radio's number; the outcome is told too.
+BatchRadioOutcome writeAndTell(int radio, const QString& device, const BatchWriteJob& job,
+                               StopSwitch& stop, const BatchEvents& events);
+
 class BatchWrite {
 public:
     // A device named twice is written once.
     BatchWrite(const QStringList& devices, BatchWriteJob job, BatchEvents events = {});
-    // Stops what runs and waits for it.
-    ~BatchWrite();
-    BatchWrite(const BatchWrite&) = delete;
-    BatchWrite& operator=(const BatchWrite&) = delete;
 
-    const QStringList& devices() const { return devices_; }
+    const QStringList& devices() const { return threads_.devices(); }
     // Starts every radio; once.
     void start();
     // Any thread, any time.
-    void stop() { stop_.stop(); }
-    bool stopped() const { return stop_.stopped(); }
+    void stop() { threads_.stop(); }
+    bool stopped() const { return threads_.stopped(); }
     // Waits at most ms milliseconds for every radio to end; true when all have.
-    bool ended(int ms);
+    bool ended(int ms) { return threads_.ended(ms); }
     // Waits until every radio has ended; their outcomes in the order of devices().
     QList<BatchRadioOutcome> wait();
 
 private:
-    QStringList devices_;
+    void run(int radio, const QString& device, StopSwitch& stop);
+
     BatchWriteJob job_;
     BatchEvents events_;
-    StopSwitch stop_;
-    std::vector<std::unique_ptr<QThread>> threads_;
     std::vector<BatchRadioOutcome> outcomes_; // each written only by its radio's thread
+    RadioThreads threads_;                    // last: its end waits for the threads
 };
 
 } // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "radio/link.h"
 
+#include <QDeadlineTimer>
+
 namespace vantrel {
 
 void StopSwitch::stop() {
@@ -9,6 +11,14 @@ void StopSwitch::stop() {
     stopped_ = true;
     for (Link* link : std::as_const(links_))
         link->cancel();
+    stopping_.wakeAll();
+}
+
+bool StopSwitch::pause(int ms) {
+    QMutexLocker lock(&mutex_);
+    if (!stopped_)
+        stopping_.wait(&mutex_, QDeadlineTimer(ms));
+    return !stopped_;
 }
 
 void StopSwitch::attach(Link* link) {

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 #include <atomic>
 
 namespace vantrel {
@@ -16,6 +17,8 @@ public:
     // Any thread.
     void stop();
     bool stopped() const { return stopped_; }
+    // Sleeps ms milliseconds, or less when stopped meanwhile; false when stopped.
+    bool pause(int ms);
 
     // A link joins while its transfer runs; a link attached after stop() is cancelled
     // at once. Detach it before it is destroyed.
@@ -25,6 +28,7 @@ public:
 private:
     QMutex mutex_;
     QSet<Link*> links_;
+    QWaitCondition stopping_;
     std::atomic<bool> stopped_{false};
 };
 
