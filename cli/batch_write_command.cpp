@@ -33,13 +33,16 @@ QStringList devicesOf(const RadioArguments& arguments) {
 }
 
 QString radioLine(const BatchRadioOutcome& outcome) {
-    const QString result = outcome.result ? programText(ProgramText::BatchSucceeded)
-                                          : CliMessages::linkFailed(outcome.result.problem());
+    const QString seconds = QString::number(outcome.elapsedMs / 1000.0, 'f', 1);
     const QString backup = outcome.backupPath.isEmpty()
                                ? programText(ProgramText::BatchNoBackup)
                                : QDir::toNativeSeparators(outcome.backupPath);
-    return programText(ProgramText::CliBatchLine)
-        .arg(outcome.device, result, QString::number(outcome.elapsedMs / 1000.0, 'f', 1), backup);
+    if (outcome.result)
+        return programText(ProgramText::CliBatchSucceeded).arg(outcome.device, seconds, backup);
+    // The reason follows a full stop here, not "vantrel-cli: ".
+    QString reason = CliMessages::linkFailed(outcome.result.problem());
+    reason[0] = reason.at(0).toUpper();
+    return programText(ProgramText::CliBatchFailed).arg(outcome.device, seconds, backup, reason);
 }
 
 QString joined(const QStringList& devices) {

@@ -1071,8 +1071,8 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <translation>输入/输出错误</translation>
     </message>
     <message id="257">
-        <source>%1: %2, %3 s, backup: %4</source>
-        <translation>%1：%2，%3 秒，备份：%4</translation>
+        <source>%1: succeeded in %2 s, backup: %3</source>
+        <translation>%1：写频成功，用时 %2 秒，备份：%3</translation>
     </message>
     <message id="258">
         <source>succeeded</source>
@@ -1149,6 +1149,10 @@ The radio may not transmit or receive on them. Write anyway?</source>
     <message id="276">
         <source>Check at least one port.</source>
         <translation>请至少勾选一个端口。</translation>
+    </message>
+    <message id="277">
+        <source>%1: failed after %2 s, backup: %3. %4</source>
+        <translation>%1：写频失败，用时 %2 秒，备份：%3。%4</translation>
     </message>
 </context>
 </TS>

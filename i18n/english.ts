@@ -1074,8 +1074,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>Input/output error</translation>
     </message>
     <message id="257">
-        <source>%1: %2, %3 s, backup: %4</source>
-        <translation>%1: %2, %3 s, backup: %4</translation>
+        <source>%1: succeeded in %2 s, backup: %3</source>
+        <translation>%1: succeeded in %2 s, backup: %3</translation>
     </message>
     <message id="258">
         <source>succeeded</source>
@@ -1152,6 +1152,10 @@ The radio may not transmit or receive on them. Write anyway?</translation>
     <message id="276">
         <source>Check at least one port.</source>
         <translation>Check at least one port.</translation>
+    </message>
+    <message id="277">
+        <source>%1: failed after %2 s, backup: %3. %4</source>
+        <translation>%1: failed after %2 s, backup: %3. %4</translation>
     </message>
 </context>
 </TS>

@@ -267,7 +267,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ReasonTooManyOpenFiles, "Too many open files"},
     {ProgramText::ReasonDeviceBusy, "Device or resource busy"},
     {ProgramText::ReasonInputOutput, "Input/output error"},
-    {ProgramText::CliBatchLine, "%1: %2, %3 s, backup: %4"},
+    {ProgramText::CliBatchSucceeded, "%1: succeeded in %2 s, backup: %3"},
     {ProgramText::BatchSucceeded, "succeeded"},
     {ProgramText::BatchNoBackup, "none"},
     {ProgramText::CliBatchFailedPorts, "failed on %1"},
@@ -287,6 +287,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::BatchCounter, "Radios programmed: %1, failed: %2"},
     {ProgramText::BatchFailed, "failed"},
     {ProgramText::BatchNothingChecked, "Check at least one port."},
+    {ProgramText::CliBatchFailed, "%1: failed after %2 s, backup: %3. %4"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -204,7 +204,7 @@ enum class ProgramText : int {
     ReasonDeviceBusy,
     ReasonInputOutput,
     // Programming several radios at once.
-    CliBatchLine,
+    CliBatchSucceeded,
     BatchSucceeded,
     BatchNoBackup,
     CliBatchFailedPorts,
@@ -224,7 +224,8 @@ enum class ProgramText : int {
     BatchCounter,
     BatchFailed,
     BatchNothingChecked,
-    Last = BatchNothingChecked,
+    CliBatchFailed,
+    Last = CliBatchFailed,
 };
 
 // The text in the language applied last; the English text given when no language has

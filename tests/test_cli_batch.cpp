@@ -82,7 +82,7 @@ void TestCliBatch::fourRadiosHoldWhatOneWriteLeaves() {
     for (const auto& radio : radios) {
         QCOMPARE(radio->memory(), expected);
         const QString line = lineOf(run.out, radio->device());
-        QVERIFY2(line.contains(QStringLiteral(": succeeded, ")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral(": succeeded in ")), qPrintable(line));
         const QString backup = line.section(QStringLiteral("backup: "), 1);
         QVERIFY2(QFileInfo(backup).isFile(), qPrintable(line));
         backupFiles << backup;
@@ -107,12 +107,15 @@ void TestCliBatch::aSilentRadioIsNamedAndTheOthersAreWritten() {
     QCOMPARE(run.status, 1);
     const QString silent = radios[2]->device();
     QVERIFY2(run.err.contains(QStringLiteral("failed on ") + silent), qPrintable(run.err));
-    QVERIFY2(lineOf(run.out, silent).contains(QStringLiteral("backup: none")), qPrintable(run.out));
+    const QString silentLine = lineOf(run.out, silent);
+    QVERIFY2(silentLine.contains(QStringLiteral(": failed after ")) &&
+                 silentLine.contains(QStringLiteral(" s, backup: none. ")),
+             qPrintable(run.out));
     QCOMPARE(radios[2]->memory(), blank);
     for (int i : {0, 1, 3}) {
         QCOMPARE(radios[i]->memory(), expected);
         QVERIFY(!run.err.contains(radios[i]->device()));
-        QVERIFY(lineOf(run.out, radios[i]->device()).contains(QStringLiteral(": succeeded, ")));
+        QVERIFY(lineOf(run.out, radios[i]->device()).contains(QStringLiteral(": succeeded in ")));
     }
 }
 
