@@ -41,7 +41,8 @@ QString radioLine(const BatchRadioOutcome& outcome) {
         return programText(ProgramText::CliBatchSucceeded).arg(outcome.device, seconds, backup);
     // The reason follows a full stop here, not "vantrel-cli: ".
     QString reason = CliMessages::linkFailed(outcome.result.problem());
-    reason[0] = reason.at(0).toUpper();
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toUpper();
     return programText(ProgramText::CliBatchFailed).arg(outcome.device, seconds, backup, reason);
 }
 
