@@ -20,6 +20,7 @@ namespace vantrel {
 struct Codeplug;
 class EditHistory;
 class HelpWindow;
+class BatchWriteDialog;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
@@ -75,6 +76,8 @@ public:
     void RestoreBackup1Click();
     void N6Click();
     void N7Click();
+    // Edit → Program several radios: the codeplug to many radios at once.
+    void ProgramSeveral1Click();
     void N18Click();
     void N9Click();
     void N11Click();
@@ -107,6 +110,7 @@ private:
     QAction *ExportCsv1, *ImportCsv1;  // File: the channels as CSV
     QAction *Undo1, *Redo1;            // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18; // Edit
+    QAction* ProgramSeveral1;          // Edit: the codeplug to many radios at once
     std::array<QAction*, PortMap::PortCount> COM;
     QAction *N20, *N21; // Language
     QAction *N14, *N16; // Help
@@ -144,6 +148,9 @@ private:
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
     HelpWindow* helpWindow_ = nullptr; // made when first asked for
+    // A window of its own (the locked main window must not disable it); made when first
+    // asked for.
+    std::unique_ptr<BatchWriteDialog> batchDialog_;
     AppWindows windows_;
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;

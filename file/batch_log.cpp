@@ -25,8 +25,9 @@ Result<BatchLog> BatchLog::create(const QString& folder, const QDateTime& begun)
         log.path_ = dir.absoluteFilePath(name + QLatin1Char('-') + QString::number(n) +
                                          QStringLiteral(".csv"));
     // A new file only: nothing that is there already is written to.
-    log.file_ = std::make_shared<QFile>(log.path_);
-    if (!log.file_->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    log.open_ = std::make_shared<Open>();
+    log.open_->file.setFileName(log.path_);
+    if (!log.open_->file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return Problem(ProgramText::UnableToWrite, {log.path_});
     if (const Result<> header = log.writeLine({QStringLiteral("time"), QStringLiteral("port"),
                                                QStringLiteral("result"), QStringLiteral("backup")});
@@ -36,17 +37,18 @@ Result<BatchLog> BatchLog::create(const QString& folder, const QDateTime& begun)
 }
 
 Result<> BatchLog::add(const QDateTime& when, const QString& port, Outcome outcome,
-                       const QString& backupPath) {
+                       const QString& backupPath) const {
     return writeLine({when.toString(Qt::ISODate), port, QLatin1String(kOutcomeWords[int(outcome)]),
                       QDir::toNativeSeparators(backupPath)});
 }
 
-Result<> BatchLog::writeLine(const QStringList& fields) {
+Result<> BatchLog::writeLine(const QStringList& fields) const {
     QStringList quoted;
     for (const QString& field : fields)
         quoted << csvQuoted(field);
     const QByteArray line = quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    if (file_->write(line) != line.size() || !file_->flush())
+    QMutexLocker lock(&open_->mutex);
+    if (open_->file.write(line) != line.size() || !open_->file.flush())
         return Problem(ProgramText::UnableToWrite, {path_});
     return Result<>();
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMutex>
 #include <QString>
 #include <memory>
 
@@ -12,7 +13,8 @@ namespace vantrel {
 // The log of a run over several radios: a CSV file beside the backups, one line per
 // radio that ended: time, port, result (succeeded, failed or stopped), backup file.
 // Each line is on disk as soon as it is added, so the log of a run that was cut short
-// still names every radio that was finished.
+// still names every radio that was finished. Copies share the file; add() may be
+// called from any thread.
 class BatchLog {
 public:
     enum class Outcome { Succeeded, Failed, Stopped };
@@ -23,13 +25,18 @@ public:
 
     const QString& path() const { return path_; }
     Result<> add(const QDateTime& when, const QString& port, Outcome outcome,
-                 const QString& backupPath);
+                 const QString& backupPath) const;
 
 private:
-    Result<> writeLine(const QStringList& fields);
+    Result<> writeLine(const QStringList& fields) const;
+
+    struct Open {
+        QFile file;
+        QMutex mutex;
+    };
 
     QString path_;
-    std::shared_ptr<QFile> file_;
+    std::shared_ptr<Open> open_;
 };
 
 } // namespace vantrel

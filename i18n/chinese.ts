@@ -1154,5 +1154,9 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>%1: failed after %2 s, backup: %3. %4</source>
         <translation>%1：写频失败，用时 %2 秒，备份：%3。%4</translation>
     </message>
+    <message id="278">
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
 </context>
 </TS>

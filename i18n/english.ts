@@ -1157,5 +1157,9 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>%1: failed after %2 s, backup: %3. %4</source>
         <translation>%1: failed after %2 s, backup: %3. %4</translation>
     </message>
+    <message id="278">
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
 </context>
 </TS>

@@ -288,6 +288,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::BatchFailed, "failed"},
     {ProgramText::BatchNothingChecked, "Check at least one port."},
     {ProgramText::CliBatchFailed, "%1: failed after %2 s, backup: %3. %4"},
+    {ProgramText::BatchStopped, "stopped"},
 };
 
 // Entry i is number 82 + i, and every number has one.

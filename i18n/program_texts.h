@@ -225,7 +225,8 @@ enum class ProgramText : int {
     BatchFailed,
     BatchNothingChecked,
     CliBatchFailed,
-    Last = CliBatchFailed,
+    BatchStopped,
+    Last = BatchStopped,
 };
 
 // The text in the language applied last; the English text given when no language has
