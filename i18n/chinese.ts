@@ -1088,7 +1088,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="261">
         <source>stopped; finished radios: %1</source>
-        <translation>已停止；已完成的电台：%1</translation>
+        <translation>已停止；已完成的端口：%1</translation>
     </message>
     <message id="262">
         <source>no serial port found</source>
@@ -1124,7 +1124,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="270">
         <source>Production line: on each port, one radio after another</source>
-        <translation>流水线模式：每个端口依次为一台又一台电台写频</translation>
+        <translation>流水线模式：每个端口逐台连续写频</translation>
     </message>
     <message id="271">
         <source>Stop</source>
@@ -1132,11 +1132,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="272">
         <source>Waiting for a radio</source>
-        <translation>等待电台</translation>
+        <translation>等待对讲机</translation>
     </message>
     <message id="273">
         <source>Done, connect the next radio</source>
-        <translation>完成，请接上下一台电台</translation>
+        <translation>完成，请换接下一台对讲机</translation>
     </message>
     <message id="274">
         <source>Radios programmed: %1, failed: %2</source>

@@ -110,6 +110,9 @@ void BatchRows::showResult(int row, const Result<>& result, bool stopped) {
                          : stopped ? programText(ProgramText::BatchStopped)
                                    : programText(ProgramText::BatchFailed);
     setText(row, ResultColumn, (result ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + word);
+    // A failure keeps the phase it stopped in on show.
+    if (result)
+        setText(row, PhaseColumn, QString());
     QTableWidgetItem* cell = item(row, ResultColumn);
     cell->setForeground(result ? kSucceededColour : kFailedColour);
     QFont font = cell->font();

@@ -14,7 +14,8 @@ struct BatchPort {
 };
 
 // The table of the ports: a check box per port, then its progress bar, phase and the
-// result of its last radio (a clear ✓ or ✗, the reason in the tool tip).
+// result of its last radio (a clear ✓ or ✗, the reason in the tool tip; a failed
+// radio keeps the phase it failed in).
 class BatchRows : public QTableWidget {
     Q_OBJECT
 public:
