@@ -139,10 +139,10 @@ void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks) 
     }
 }
 
-template <typename Show> void BatchWriteDialog::post(Show show) {
+template <typename Show> void BatchWriteDialog::post(int run, Show show) {
     QMetaObject::invokeMethod(
         this,
-        [this, run = run_, show] {
+        [this, run, show] {
             if (run == run_)
                 show();
         },
@@ -152,19 +152,20 @@ template <typename Show> void BatchWriteDialog::post(Show show) {
 // Told on the radios' threads: the log is written there at once, so that it names
 // every radio that ended even when the dialog closes before the news arrives.
 LineEvents BatchWriteDialog::events(const QList<int>& rows) {
+    const int run = run_;
     LineEvents events;
-    events.progress = [this, rows](int radio, WritePhase phase, int percent) {
-        post([this, row = rows.at(radio), phase, percent] {
+    events.progress = [this, rows, run](int radio, WritePhase phase, int percent) {
+        post(run, [this, row = rows.at(radio), phase, percent] {
             rows_->showProgress(row, phase, percent);
         });
     };
-    events.state = [this, rows](int radio, LineState state) {
-        post([this, row = rows.at(radio), state] { rows_->showState(row, state); });
+    events.state = [this, rows, run](int radio, LineState state) {
+        post(run, [this, row = rows.at(radio), state] { rows_->showState(row, state); });
     };
-    events.finished = [this, rows, log = *log_](int radio, const BatchRadioOutcome& outcome) {
+    events.finished = [this, rows, run, log = *log_](int radio, const BatchRadioOutcome& outcome) {
         log.add(QDateTime::currentDateTime(), outcome.device, logOutcome(outcome),
                 outcome.backupPath);
-        post([this, row = rows.at(radio), outcome] { radioEnded(row, outcome); });
+        post(run, [this, row = rows.at(radio), outcome] { radioEnded(row, outcome); });
     };
     return events;
 }

@@ -66,9 +66,9 @@ private:
     void showCounter();
     // Starts the engine of the mode chosen over the checked rows.
     void start(const QList<int>& rows, const WriteBlocks& blocks);
-    // The engine's news, each delivered on this dialog's thread with the run it
-    // belongs to; news of an earlier run is dropped.
-    template <typename Show> void post(Show show);
+    // The engine's news, delivered on this dialog's thread; news of an earlier run is
+    // dropped. Any thread.
+    template <typename Show> void post(int run, Show show);
     LineEvents events(const QList<int>& rows);
     void radioEnded(int row, const BatchRadioOutcome& outcome);
     void setRunning(bool running);
