@@ -3,6 +3,9 @@
 #include "radio/link_protocol.h"
 #include "radio/serial_link.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
+
 namespace vantrel {
 
 bool radioAnswers(const QString& device, StopSwitch& stop, int waitMs) {
@@ -35,7 +38,9 @@ void ProductionLine::tell(int radio, LineState state) const {
 void ProductionLine::serve(int radio, const QString& device, StopSwitch& stop) {
     LineState state = LineState::Waiting;
     tell(radio, state);
+    QElapsedTimer sinceQuestion;
     do {
+        sinceQuestion.start();
         const bool answers = radioAnswers(device, stop, job_.waits.longMs);
         if (stop.stopped())
             break;
@@ -48,7 +53,8 @@ void ProductionLine::serve(int radio, const QString& device, StopSwitch& stop) {
             state = LineState::Waiting;
             tell(radio, state);
         }
-    } while (stop.pause(probeIntervalMs_));
+        // Questions start about once per interval, however long the last one waited.
+    } while (stop.pause(std::max(0, probeIntervalMs_ - int(sinceQuestion.elapsed()))));
 }
 
 } // namespace vantrel

@@ -26,7 +26,7 @@ bool radioAnswers(const QString& device, StopSwitch& stop, int waitMs);
 
 class ProductionLine {
 public:
-    // How long an idle port rests between two questions.
+    // How often an idle port asks whether a radio answers.
     static constexpr int ProbeIntervalMs = 1000;
 
     ProductionLine(const QStringList& devices, BatchWriteJob job, LineEvents events,

@@ -40,7 +40,7 @@ public:
     // The ports 1 to 4 of the serial control by their devices, then every other
     // serial port present.
     static QList<BatchPort> portsOf(const SerialControl& control);
-    // How long an idle production-line port rests between two questions.
+    // How often an idle production-line port asks whether a radio answers.
     void setProbeInterval(int ms) { probeIntervalMs_ = ms; }
 
     BatchRows* rows() const { return rows_; }
