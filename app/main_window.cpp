@@ -24,6 +24,7 @@
 #include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
+#include "radio/dialogs/batch_write_dialog.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -213,6 +214,7 @@ void TForm1::createMenus() {
     N5->addSeparator();
     N6 = action(N5, "N6", QStringLiteral("读频"));
     N7 = action(N5, "N7", QStringLiteral("写频"));
+    ProgramSeveral1 = action(N5, "ProgramSeveral1", QStringLiteral("批量写频…"));
     N5->addSeparator();
     N9 = action(N5, "N9", QStringLiteral("信道编辑"));
     N5->addSeparator();
@@ -260,6 +262,7 @@ void TForm1::createMenus() {
     connect(CompareFile1, &QAction::triggered, this, [this] { compare_->compareWithFile(); });
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(ProgramSeveral1, &QAction::triggered, this, &TForm1::ProgramSeveral1Click);
     connect(N18, &QAction::triggered, this, &TForm1::N18Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(N11, &QAction::triggered, this, &TForm1::N11Click);
@@ -466,6 +469,7 @@ void TForm1::applyProgramTexts() {
     CompareFile1->setText(programText(ProgramText::CompareFileItem));
     TestConnection1->setText(programText(ProgramText::TestConnectionItem));
     portMenu_->showDevices();
+    ProgramSeveral1->setText(programText(ProgramText::ProgramSeveralItem));
     showUndoItems();
 }
 
@@ -633,6 +637,18 @@ void TForm1::CompareRadio1Click() {
 }
 void TForm1::N7Click() {
     openByDialogRule(windows_.Form3);
+}
+// Made when first asked for; the ports are looked up again at each opening.
+void TForm1::ProgramSeveral1Click() {
+    if (!batchDialog_) {
+        batchDialog_ = std::make_unique<BatchWriteDialog>();
+        TForm2* editor = windows_.Form2;
+        batchDialog_->setWriteSource(&codeplug_, [editor] { return editor->commitEdit(); });
+        batchDialog_->setLockedWindows({this, windows_.Form2, windows_.Form4});
+    }
+    batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));
+    batchDialog_->showCentred();
+    batchDialog_->lockWindows();
 }
 void TForm1::N18Click() {
     openByDialogRule(windows_.Form7);

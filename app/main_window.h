@@ -20,6 +20,7 @@ namespace vantrel {
 struct Codeplug;
 class EditHistory;
 class HelpWindow;
+class BatchWriteDialog;
 class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
@@ -81,6 +82,8 @@ public:
     // with the windows instead of applied.
     void CompareRadio1Click();
     void N7Click();
+    // Edit → Program several radios: the codeplug to many radios at once.
+    void ProgramSeveral1Click();
     void N18Click();
     void N9Click();
     void N11Click();
@@ -117,6 +120,7 @@ private:
     QAction *CompareRadio1, *CompareFile1; // File: what differs from the radio, a file
     QAction *Undo1, *Redo1;                // Edit: the last step, named
     QAction *N6, *N7, *N9, *N11, *N18;     // Edit
+    QAction* ProgramSeveral1;              // Edit: the codeplug to many radios at once
     std::array<QAction*, PortMap::PortCount> COM;
     QAction* TestConnection1; // Options
     QAction *N20, *N21;       // Language
@@ -158,6 +162,9 @@ private:
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
     HelpWindow* helpWindow_ = nullptr; // made when first asked for
+    // A window of its own (the locked main window must not disable it); made when first
+    // asked for.
+    std::unique_ptr<BatchWriteDialog> batchDialog_;
     AppWindows windows_;
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;

@@ -19,7 +19,11 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"--port", 1, [](RadioArguments& a, const QStringList& v) { a.device = v.first(); }},
+    {"--port", 1,
+     [](RadioArguments& a, const QStringList& v) {
+         a.device = v.first();
+         a.devices << v.first();
+     }},
     {"-o", 1, [](RadioArguments& a, const QStringList& v) { a.output = v.first(); }},
     {"--lang", 1, [](RadioArguments& a, const QStringList& v) { a.language = v.first(); }},
     {"--verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = true; }},
@@ -54,6 +58,9 @@ Result<RadioArguments> parseRadioArguments(const QStringList& arguments) {
     }
     // The command line reads no settings: the ports lead to their usual devices.
     parsed.device = SerialControl().deviceNamed(parsed.device);
+    for (QString& device : parsed.devices)
+        if (device != QLatin1String("all"))
+            device = SerialControl().deviceNamed(device);
     if (parsed.language.isEmpty())
         parsed.language = languageOfLocale(QLocale::system().name());
     if (!isLanguageName(parsed.language))

@@ -11,7 +11,8 @@ namespace vantrel {
 // --port DEVICE, -o FILE, --lang chinese|english, --verify, --no-verify, --no-backup,
 // --backup-dir DIR, --set HIGH LOW LEVEL, --quiet, --force.
 struct RadioArguments {
-    QString device;
+    QString device;      // the last --port
+    QStringList devices; // every --port, in order ("all" kept as it is)
     QString output;
     QString language;
     bool verify = true;

@@ -1,6 +1,7 @@
 #include "cli/radio_commands.h"
 
 #include "cli/band_warning.h"
+#include "cli/batch_write_command.h"
 #include "cli/cli_language.h"
 #include "cli/cli_messages.h"
 #include "cli/progress_bar.h"
@@ -181,6 +182,8 @@ int writeCommand(const QStringList& words) {
     if (!blocks)
         return CliFileError;
     warnChannelsOutsideBand(path);
+    if (isBatchWrite(session.arguments))
+        return batchWriteCommand(session.arguments, *blocks, writeGuard(session.arguments));
     if (!openPort(session))
         return CliLinkFailure;
     QElapsedTimer clock;
@@ -253,8 +256,8 @@ QList<CliCommand> radioCommands() {
          QStringLiteral("--port DEVICE -o FILE.qcf|- [--force] [--quiet] [--lang chinese|english]"),
          CliMessages::aboutRead(), -1, readCommand},
         {QStringLiteral("write"),
-         QStringLiteral("--port DEVICE FILE.qcf [--no-backup] [--backup-dir DIR] [--no-verify] "
-                        "[--quiet]"),
+         QStringLiteral("--port DEVICE|all [--port DEVICE …] FILE.qcf [--no-backup] "
+                        "[--backup-dir DIR] [--no-verify] [--quiet]"),
          CliMessages::aboutWrite(), -1, writeCommand},
         {QStringLiteral("calibration"), QStringLiteral("--port DEVICE [--set HIGH LOW LEVEL]"),
          CliMessages::aboutCalibration(), -1, calibrationCommand},

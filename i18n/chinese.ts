@@ -1363,5 +1363,93 @@ command, and says whether the radio answered.</source>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message id="319">
+        <source>%1: succeeded in %2 s, backup: %3</source>
+        <translation>%1：写频成功，用时 %2 秒，备份：%3</translation>
+    </message>
+    <message id="320">
+        <source>succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message id="321">
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message id="322">
+        <source>failed on %1</source>
+        <translation>以下端口写频失败：%1</translation>
+    </message>
+    <message id="323">
+        <source>stopped; finished radios: %1</source>
+        <translation>已停止；已完成的端口：%1</translation>
+    </message>
+    <message id="324">
+        <source>no serial port found</source>
+        <translation>未找到任何端口</translation>
+    </message>
+    <message id="325">
+        <source>Program several radios…</source>
+        <translation>批量写频…</translation>
+    </message>
+    <message id="326">
+        <source>Program several radios</source>
+        <translation>批量写频</translation>
+    </message>
+    <message id="327">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="328">
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message id="329">
+        <source>Phase</source>
+        <translation>阶段</translation>
+    </message>
+    <message id="330">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="331">
+        <source>Write to all checked</source>
+        <translation>向所有勾选的端口写频</translation>
+    </message>
+    <message id="332">
+        <source>Production line: on each port, one radio after another</source>
+        <translation>流水线模式：每个端口逐台连续写频</translation>
+    </message>
+    <message id="333">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="334">
+        <source>Waiting for a radio</source>
+        <translation>等待对讲机</translation>
+    </message>
+    <message id="335">
+        <source>Done, connect the next radio</source>
+        <translation>完成，请换接下一台对讲机</translation>
+    </message>
+    <message id="336">
+        <source>Radios programmed: %1, failed: %2</source>
+        <translation>已写频 %1 台，失败 %2 台</translation>
+    </message>
+    <message id="337">
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="338">
+        <source>Check at least one port.</source>
+        <translation>请至少勾选一个端口。</translation>
+    </message>
+    <message id="339">
+        <source>%1: failed after %2 s, backup: %3. %4</source>
+        <translation>%1：写频失败，用时 %2 秒，备份：%3。%4</translation>
+    </message>
+    <message id="340">
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
 </context>
 </TS>

@@ -1369,5 +1369,93 @@ command, and says whether the radio answered.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message id="319">
+        <source>%1: succeeded in %2 s, backup: %3</source>
+        <translation>%1: succeeded in %2 s, backup: %3</translation>
+    </message>
+    <message id="320">
+        <source>succeeded</source>
+        <translation>succeeded</translation>
+    </message>
+    <message id="321">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="322">
+        <source>failed on %1</source>
+        <translation>failed on %1</translation>
+    </message>
+    <message id="323">
+        <source>stopped; finished radios: %1</source>
+        <translation>stopped; finished radios: %1</translation>
+    </message>
+    <message id="324">
+        <source>no serial port found</source>
+        <translation>no serial port found</translation>
+    </message>
+    <message id="325">
+        <source>Program several radios…</source>
+        <translation>Program several radios…</translation>
+    </message>
+    <message id="326">
+        <source>Program several radios</source>
+        <translation>Program several radios</translation>
+    </message>
+    <message id="327">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="328">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="329">
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message id="330">
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message id="331">
+        <source>Write to all checked</source>
+        <translation>Write to all checked</translation>
+    </message>
+    <message id="332">
+        <source>Production line: on each port, one radio after another</source>
+        <translation>Production line: on each port, one radio after another</translation>
+    </message>
+    <message id="333">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="334">
+        <source>Waiting for a radio</source>
+        <translation>Waiting for a radio</translation>
+    </message>
+    <message id="335">
+        <source>Done, connect the next radio</source>
+        <translation>Done, connect the next radio</translation>
+    </message>
+    <message id="336">
+        <source>Radios programmed: %1, failed: %2</source>
+        <translation>Radios programmed: %1, failed: %2</translation>
+    </message>
+    <message id="337">
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message id="338">
+        <source>Check at least one port.</source>
+        <translation>Check at least one port.</translation>
+    </message>
+    <message id="339">
+        <source>%1: failed after %2 s, backup: %3. %4</source>
+        <translation>%1: failed after %2 s, backup: %3. %4</translation>
+    </message>
+    <message id="340">
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
 </context>
 </TS>

@@ -22,8 +22,8 @@ QString frames::writeCommand(int address, const QString& blockDigits) {
     return blockHeader("57", address) + blockDigits;
 }
 
-bool handshake(Link& link, int waitMs) {
-    for (int attempt = 0; attempt < frames::HandshakeAttempts && !link.failed(); ++attempt) {
+bool handshake(Link& link, int waitMs, int attempts) {
+    for (int attempt = 0; attempt < attempts && !link.failed(); ++attempt) {
         link.PrepareFrame(frames::HandshakeRequest);
         link.sendCommand(frames::HandshakeThreshold);
         link.SysDelay(waitMs);

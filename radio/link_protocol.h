@@ -34,8 +34,9 @@ QString writeCommand(int address, const QString& blockDigits);
 
 // The handshake of the read and the write: up to six requests, each followed by a
 // wait that ends early on data; succeeds on the first fresh reply that is exactly the
-// programming-mode reply (no more, no less).
-bool handshake(Link& link, int waitMs);
+// programming-mode reply (no more, no less). Fewer attempts ask whether a radio is
+// there at all.
+bool handshake(Link& link, int waitMs, int attempts = frames::HandshakeAttempts);
 
 // The handshake of the power dialog: threshold set once, full waits, and the reply
 // compared whether or not it is fresh.

@@ -225,8 +225,7 @@ OpenFailureFacts openFailureFacts(const QString& device, QSerialPort::SerialPort
     if (error == QSerialPort::DeviceNotFoundError) {
         const QString byId =
             sources.byIdFolder.isEmpty() ? defaultByIdFolder() : sources.byIdFolder;
-        for (const SerialPortEntry& port : listSerialPorts(byId))
-            facts.presentPorts << port.device;
+        facts.presentPorts = presentPorts(byId);
     }
     return facts;
 }

@@ -73,4 +73,11 @@ QList<SerialPortEntry> listSerialPorts(const QString& byIdFolder) {
     return withStableNames(systemPorts(), byIdFolder);
 }
 
+QStringList presentPorts(const QString& byIdFolder) {
+    QStringList devices;
+    for (const SerialPortEntry& port : listSerialPorts(byIdFolder))
+        devices << port.device;
+    return devices;
+}
+
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vantrel {
 
@@ -27,6 +28,10 @@ QString defaultByIdFolder();
 // folder when a link there resolves to it. A link whose device the system did not
 // report still lists that device: the link proves it is there. Sorted by device.
 QList<SerialPortEntry> listSerialPorts(const QString& byIdFolder = defaultByIdFolder());
+
+// The device paths of listSerialPorts, sorted: what `--port all` and the list of
+// several radios write to.
+QStringList presentPorts(const QString& byIdFolder = defaultByIdFolder());
 
 // The same merge over a given list of ports, for tests and for listSerialPorts.
 QList<SerialPortEntry> withStableNames(QList<SerialPortEntry> ports, const QString& byIdFolder);

@@ -33,14 +33,15 @@ public:
     // The start button.
     virtual void Button1Click() = 0;
 
+    // How the user's cells read: the words of the language applied, the user's decimal
+    // separator.
+    static ReadStyle userReadStyle();
+
 protected:
     void FormClose() override;
     // The title, the product line (68), the start button and the count's label (77).
     void applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId);
 
-    // How the user's cells read: the words of the language applied, the user's decimal
-    // separator.
-    static ReadStyle userReadStyle();
     // Starts a transfer with the button disabled; false when the session is busy.
     bool begin(bool started);
     // Ends it: counts a success, or shows the failure message with its reason.

@@ -2,7 +2,7 @@
 
 #include "codeplug/codeplug.h"
 #include "i18n/problem_text.h"
-#include "radio/dialogs/band_question.h"
+#include "radio/dialogs/write_source.h"
 #include "radio/radio_session.h"
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
@@ -60,30 +60,16 @@ void TForm3::applyTexts(const WindowTexts& texts) {
     applyTransferTexts(texts, 18, 76);
 }
 
-WriteGuard TForm3::guard() const {
-    WriteGuard guard;
-    if (backupFolder_)
-        guard.backups = BackupStore(*backupFolder_);
-    guard.backupStyle = userReadStyle();
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        guard.optionEntries[field] = codeplug_->options.entries(field);
-    return guard;
-}
-
 // Everything is encoded before the radio is called: a cell that cannot be written
 // stops the write with nothing sent.
 void TForm3::Button1Click() {
-    if (!codeplug_ || (commitEdit && !commitEdit()))
+    if (!codeplug_)
         return;
-    const auto blocks = encodeWrite(codeplug_->channels, codeplug_->options.indexes(),
-                                    codeplug_->bands.selectedText());
-    if (!blocks) {
-        prompter().information(this, windowTitle(), describe(blocks.problem()));
+    const std::optional<WriteBlocks> blocks =
+        blocksToWrite(this, windowTitle(), *codeplug_, commitEdit);
+    if (!blocks)
         return;
-    }
-    if (!confirmChannelsOutsideBand(this, windowTitle(), *codeplug_))
-        return;
-    const WriteGuard writeGuard = guard();
+    const WriteGuard writeGuard = writeGuardOf(*codeplug_, backupFolder_);
     if (begin(session_->startWrite(*blocks, writeGuard))) {
         backupPath_.clear();
         BackupLabel->clear();

@@ -36,7 +36,6 @@ protected:
     void transferStopped() override;
 
 private:
-    WriteGuard guard() const;
     void showPhase(WritePhase phase);
     void showBackup(const QString& path);
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "radio/guarded_write.h"
+#include "radio/production_line.h"
+
+#include <QTableWidget>
+
+namespace vantrel {
+
+// One port offered for programming several radios: its name and its device.
+struct BatchPort {
+    QString label; // "COM1 (/dev/ttyUSB0)", or the device path itself
+    QString device;
+};
+
+// The table of the ports: a check box per port, then its progress bar, phase and the
+// result of its last radio (a clear ✓ or ✗, the reason in the tool tip; a failed
+// radio keeps the phase it failed in).
+class BatchRows : public QTableWidget {
+    Q_OBJECT
+public:
+    enum Column { PortColumn, ProgressColumn, PhaseColumn, ResultColumn, ColumnCount };
+
+    explicit BatchRows(QWidget* parent = nullptr);
+
+    // One row per device, in order; a device named twice gets one row. Rows start
+    // unchecked.
+    void setPorts(const QList<BatchPort>& ports);
+    // The rows checked, and their devices.
+    QList<int> checkedRows() const;
+    QString device(int row) const;
+    void setChecked(int row, bool checked);
+    // Check boxes cannot change while radios are being written.
+    void lockChecks(bool locked);
+
+    // Headers in the language applied.
+    void applyTexts();
+
+    // A row made ready for a run: no progress, phase or result.
+    void clearRow(int row);
+    void showProgress(int row, WritePhase phase, int percent);
+    void showState(int row, LineState state);
+    void showResult(int row, const Result<>& result, bool stopped);
+
+    QString phaseText(int row) const;
+    QString resultText(int row) const;
+    int progress(int row) const;
+
+private:
+    void setText(int row, int column, const QString& text);
+    QString textAt(int row, int column) const;
+};
+
+} // namespace vantrel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "file/batch_log.h"
+#include "radio/batch_write.h"
+#include "radio/dialogs/batch_rows.h"
+#include "radio/production_line.h"
+#include "ui/stay_on_top_dialog.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace vantrel {
+
+struct Codeplug;
+class SerialControl;
+
+// Edit → Program several radios: the codeplug the windows hold, written to every
+// checked port at once, each radio with its own backup, write and check. In
+// production-line mode each checked port instead waits for radio after radio (see
+// ProductionLine). A batch log beside the backups names every radio that ended;
+// closing the dialog stops every radio cleanly.
+class BatchWriteDialog : public StayOnTopDialog {
+    Q_OBJECT
+public:
+    explicit BatchWriteDialog(QWidget* parent = nullptr);
+    ~BatchWriteDialog() override;
+
+    // What is written; the cell being edited is committed first.
+    void setWriteSource(const Codeplug* codeplug, std::function<bool()> commitEdit);
+    // Where the backups and the batch log go; none: no backups, the log in the usual
+    // folder.
+    void setBackupFolder(const std::optional<QString>& folder) { backupFolder_ = folder; }
+    // The ports offered, each a row.
+    void setPorts(const QList<BatchPort>& ports);
+    // The ports 1 to 4 of the serial control by their devices, then every other
+    // serial port present.
+    static QList<BatchPort> portsOf(const SerialControl& control);
+    // How often an idle production-line port asks whether a radio answers.
+    void setProbeInterval(int ms) { probeIntervalMs_ = ms; }
+
+    BatchRows* rows() const { return rows_; }
+    bool running() const { return running_; }
+    // The log of the last run; empty before the first.
+    QString logPath() const { return log_ ? log_->path() : QString(); }
+    int succeeded() const { return succeeded_; }
+    int failed() const { return failed_; }
+
+    // "Write to all checked": after the same checks as Write, starts every checked
+    // port, in production-line mode when its box is ticked.
+    void writeAll();
+    // Stops every radio at its next wait; the rows show which ones were finished.
+    void stopAll();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Stops every radio and waits until each port is closed.
+    void FormClose() override;
+
+private:
+    void applyTexts();
+    void showCounter();
+    // Starts the engine of the mode chosen over the checked rows.
+    void start(const QList<int>& rows, const WriteBlocks& blocks);
+    // The engine's news, delivered on this dialog's thread; news of an earlier run is
+    // dropped. Any thread.
+    template <typename Show> void post(int run, Show show);
+    LineEvents events(const QList<int>& rows);
+    void radioEnded(int row, const BatchRadioOutcome& outcome);
+    void setRunning(bool running);
+    void endRun();
+
+    BatchRows* rows_;
+    QCheckBox* ProductionLineBox;
+    QPushButton* WriteAllButton;
+    QPushButton* StopButton;
+    QLabel* CounterLabel;
+    const Codeplug* codeplug_ = nullptr;
+    std::function<bool()> commitEdit_;
+    std::optional<QString> backupFolder_ = BackupStore::defaultFolder();
+    int probeIntervalMs_ = ProductionLine::ProbeIntervalMs;
+    bool running_ = false;
+    int run_ = 0;     // counts runs, so late news of a finished one is dropped
+    int pending_ = 0; // radios of a batch that have not ended yet
+    int succeeded_ = 0;
+    int failed_ = 0;
+    std::optional<BatchLog> log_;
+    // Last: they end (stopping and waiting for their threads) before the rest goes.
+    std::unique_ptr<BatchWrite> batch_;
+    std::unique_ptr<ProductionLine> line_;
+};
+
+} // namespace vantrel
