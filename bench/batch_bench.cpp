@@ -3,7 +3,7 @@
 // 1.1 at 4 and 1.2 at 8 on two cores), each the median of three runs. Prints figures,
 // asserts nothing.
 
-#include "codeplug/channel_table.h"
+#include "full_codeplug.h"
 #include "i18n/problem_text.h"
 #include "radio/batch_write.h"
 #include "radio/sim/sim_server.h"
@@ -21,19 +21,8 @@ using namespace vantrel;
 namespace {
 
 BatchWriteJob fullJob(const QString& backupFolder) {
-    ChannelTable table;
-    for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        table.setCell(ChannelTable::Frequency1, row,
-                      QStringLiteral("145.%1").arg(row * 1000, 5, 10, QLatin1Char('0')));
-        table.setCell(ChannelTable::Tone1, row, QStringLiteral("67.0"));
-        table.setCell(ChannelTable::Power, row, QStringLiteral("High"));
-    }
     BatchWriteJob job;
-    const auto blocks =
-        encodeWrite(table, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
-    if (!blocks)
-        qFatal("%s", qPrintable(describe(blocks.problem())));
-    job.blocks = *blocks;
+    job.blocks = fullCodeplugBlocks();
     job.guard.backups = BackupStore(backupFolder);
     job.guard.backupStyle = {vocabularyOf(Language::English), QLatin1Char('.')};
     return job;

@@ -3,7 +3,7 @@
 // the wall time against the line time of the bytes exchanged (goal: ratio <= 1.05);
 // unpaced, the time per exchange (goal: < 1 ms). Prints figures, asserts nothing.
 
-#include "codeplug/channel_table.h"
+#include "full_codeplug.h"
 #include "i18n/problem_text.h"
 #include "radio/guarded_write.h"
 #include "radio/serial_link.h"
@@ -83,27 +83,12 @@ void measure(const char* name, bool pace, const std::function<Result<>(SerialLin
     }
 }
 
-WriteBlocks fullTable() {
-    ChannelTable table;
-    for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        table.setCell(ChannelTable::Frequency1, row,
-                      QStringLiteral("145.%1").arg(row * 1000, 5, 10, QLatin1Char('0')));
-        table.setCell(ChannelTable::Tone1, row, QStringLiteral("67.0"));
-        table.setCell(ChannelTable::Power, row, QStringLiteral("High"));
-    }
-    const auto blocks =
-        encodeWrite(table, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
-    if (!blocks)
-        qFatal("%s", qPrintable(describe(blocks.problem())));
-    return *blocks;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const ReadStyle style{vocabularyOf(Language::English), QLatin1Char('.')};
-    const WriteBlocks blocks = fullTable();
+    const WriteBlocks blocks = fullCodeplugBlocks();
     const auto read = [&style](SerialLink& link) {
         RadioContent content;
         return readRadio(link, style, &content);
