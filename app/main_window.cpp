@@ -127,6 +127,8 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     statusBar()->addWidget(StatusBar1, 1);
     DeviceLabel = new QLabel;
     DeviceLabel->setObjectName(QStringLiteral("DeviceLabel"));
+    // Without a size grip nothing keeps the device's last letter off the window's edge.
+    DeviceLabel->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(DeviceLabel);
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
