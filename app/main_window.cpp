@@ -404,6 +404,9 @@ void TForm1::FormShow() {
     const QString installLog =
         QFileInfo(settings_->path()).dir().filePath(QStringLiteral("install.Log"));
     switchLanguage(chooseStartupLanguage(options_.language, installLog, QLocale::system().name()));
+    // Said once here, in the applied language; the exit then keeps quiet about it.
+    if (const Problem* unread = settings_->readProblem())
+        prompter().error(this, describe(Problem(ProgramText::SettingsNotRead).withReason(*unread)));
     // The file named on the command line, in the applied language's words.
     files_->openNamed(options_.file);
 }
@@ -525,10 +528,11 @@ void TForm1::N21Click() {
 void TForm1::FormDestroy() {
     if (!settings_)
         return;
+    const bool toldAtStart = settings_->readProblem() != nullptr;
     const Result<> saved =
         saveSettings(*settings_, PortNumber(), codeplug_.bands, serialControl_.portMap());
     settings_.reset();
-    if (!saved)
+    if (!saved && !toldAtStart)
         prompter().error(nullptr, describe(saved.problem()));
 }
 

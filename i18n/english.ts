@@ -1457,5 +1457,9 @@ command, and says whether the radio answered.</translation>
         <source>stopped</source>
         <translation>stopped</translation>
     </message>
+    <message id="341">
+        <source>The settings file could not be read. Vantrel starts with its default settings and leaves the file as it is.</source>
+        <translation>The settings file could not be read. Vantrel starts with its default settings and leaves the file as it is.</translation>
+    </message>
 </context>
 </TS>

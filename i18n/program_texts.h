@@ -289,7 +289,8 @@ enum class ProgramText : int {
     BatchNothingChecked,
     CliBatchFailed,
     BatchStopped,
-    Last = BatchStopped,
+    SettingsNotRead,
+    Last = SettingsNotRead,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -23,6 +24,8 @@ private slots:
     void bandList_loaded();
     void unknownLinesSurvive();
     void unwritableLocation_reportsErrorWithoutCrash();
+    void unreadableFile_toldAtStartAndLeftAlone_data();
+    void unreadableFile_toldAtStartAndLeftAlone();
     void portCommand_marksOnePortAndIsRestored_data();
     void portCommand_marksOnePortAndIsRestored();
     void ctrlQ_closesAndWritesSettings();
@@ -109,6 +112,44 @@ void SettingsTest::unwritableLocation_reportsErrorWithoutCrash() {
     QCOMPARE(prompter.boxes.first().kind, QStringLiteral("error"));
     QCOMPARE(prompter.boxes.first().text,
              QStringLiteral("Unable to write to %1/myini.ini").arg(options.configDir));
+}
+
+void SettingsTest::unreadableFile_toldAtStartAndLeftAlone_data() {
+    QTest::addColumn<QByteArray>("text"); // empty: a FIFO in its place
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << QByteArray() << "%1 is not a regular file";
+    QTest::newRow("too large") << "[open]\ncom=2\n" + QByteArray(5 * 1024 * 1024, ';')
+                               << "%1 is larger than 4 MiB";
+}
+
+// Told once, at start, with the reason; the program runs on its defaults, says nothing
+// more at exit and leaves the file as it was.
+void SettingsTest::unreadableFile_toldAtStartAndLeftAlone() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    if (text.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(fixture_.iniPath()).constData(), 0600), 0);
+    else
+        fixture_.writeIni(text);
+    ScriptedPrompter prompter;
+    StartOptions options;
+    options.language = QStringLiteral("english");
+    VantrelApp& app = fixture_.start(options);
+    QVERIFY(command(app, "COM1")->isChecked());
+    QCOMPARE(prompter.boxes.size(), 1);
+    QCOMPARE(prompter.boxes.first().kind, QStringLiteral("error"));
+    QCOMPARE(prompter.boxes.first().text,
+             QStringLiteral("The settings file could not be read. Vantrel starts with its default "
+                            "settings and leaves the file as it is.\n\n") +
+                 reason.arg(fixture_.iniPath()));
+    fixture_.stop();
+    QCOMPARE(prompter.boxes.size(), 1);
+    if (text.isEmpty()) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fixture_.iniPath()).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    } else
+        QCOMPARE(fixture_.readIni(), text);
 }
 
 void SettingsTest::portCommand_marksOnePortAndIsRestored_data() {

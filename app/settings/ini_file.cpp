@@ -9,7 +9,8 @@
 namespace vantrel {
 
 IniFile::IniFile(const QString& path) : path_(path) {
-    readable_ = load();
+    if (const Result<> loaded = load(); !loaded)
+        readProblem_ = loaded.problem();
 }
 
 IniFile::Stamp IniFile::stampOf(const QString& path) {
@@ -23,7 +24,7 @@ IniFile::Stamp IniFile::stampOf(const QString& path) {
     return stamp;
 }
 
-bool IniFile::load() {
+Result<> IniFile::load() {
     // Stamped before reading: a change during the read shows as a change at save().
     stamp_ = stampOf(path_);
     // Bounded and only a regular file: a FIFO or a link to a device must not stall or
@@ -31,7 +32,9 @@ bool IniFile::load() {
     const Result<QByteArray> bytes = readRegularFile(path_);
     onDisk_ = bytes ? *bytes : QByteArray();
     text_ = IniText(onDisk_);
-    return bytes || !QFileInfo::exists(path_); // a missing file is an empty one
+    if (bytes || !QFileInfo::exists(path_)) // a missing file is an empty one
+        return Result<>();
+    return bytes.problem();
 }
 
 QString IniFile::readString(const QString& section, const QString& key,
@@ -64,7 +67,7 @@ bool IniFile::reloadWithOurValues() {
 
 Result<> IniFile::save() {
     // A file that cannot be read must not be replaced by our few keys.
-    if (!readable_ || (stampOf(path_) != stamp_ && !reloadWithOurValues()))
+    if (readProblem_ || (stampOf(path_) != stamp_ && !reloadWithOurValues()))
         return writeError();
     const QByteArray bytes = text_.bytes();
     if (bytes == onDisk_ && (stamp_.exists || bytes.isEmpty()))

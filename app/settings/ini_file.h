@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vantrel {
 
@@ -17,6 +18,9 @@ public:
     explicit IniFile(const QString& path);
 
     const QString& path() const { return path_; }
+    // Why the file that is there could not be read when constructed ("… is not a
+    // regular file", too large, …); nullptr when it was read or is missing.
+    const Problem* readProblem() const { return readProblem_ ? &*readProblem_ : nullptr; }
 
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
     // The value as a decimal integer; the fallback when missing or not a number.
@@ -50,8 +54,9 @@ private:
     };
 
     static Stamp stampOf(const QString& path);
-    // Reads the file; false when it exists but cannot be read.
-    bool load();
+    // Reads the file; a missing one reads as empty, one that is there but cannot be
+    // read is a problem.
+    Result<> load();
     bool reloadWithOurValues();
     bool write(const QByteArray& bytes) const;
     Problem writeError() const;
@@ -60,7 +65,7 @@ private:
     IniText text_;
     QByteArray onDisk_; // the bytes as read or last written
     Stamp stamp_;       // of the file when it was read or last written
-    bool readable_ = true;
+    std::optional<Problem> readProblem_;
     QList<Assignment> assignments_; // in the order set, to apply onto a re-read file
 };
 
