@@ -38,11 +38,11 @@ ProgressReport progressBar(const QString& what, bool quiet) {
 PhaseReport phaseBars(bool quiet) {
     if (!drawsBars(quiet))
         return {};
-    constexpr ProgramText kNames[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
-                                      ProgramText::PhaseVerify};
-    return [names =
-                QStringList{programText(kNames[0]), programText(kNames[1]), programText(kNames[2])},
-            last = -1](WritePhase phase, int percent) mutable {
+    // The names are read here, on the thread that applies the language.
+    QStringList names;
+    for (WritePhase phase : {WritePhase::Backup, WritePhase::Write, WritePhase::Verify})
+        names << programText(phaseText(phase));
+    return [names, last = -1](WritePhase phase, int percent) mutable {
         if (last >= 0 && last != int(phase))
             QTextStream(stderr) << '\n';
         last = int(phase);

@@ -76,6 +76,12 @@ Result<> verifyWrite(Link& link, const WriteBlocks& blocks, const ProgressReport
 
 } // namespace
 
+ProgramText phaseText(WritePhase phase) {
+    constexpr ProgramText kTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
+                                      ProgramText::PhaseVerify};
+    return kTexts[int(phase)];
+}
+
 GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const WriteGuard& guard,
                                  const PhaseReport& progress, const BackupReport& backupSaved,
                                  LinkWaits waits) {

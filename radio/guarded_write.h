@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/backup_store.h"
+#include "i18n/program_texts.h"
 #include "radio/transfer_sequences.h"
 
 #include <QStringList>
@@ -15,6 +16,9 @@ namespace vantrel {
 // the three phases and names them.
 
 enum class WritePhase { Backup, Write, Verify };
+
+// How the write dialog, the rows of several radios and the command line name a phase.
+ProgramText phaseText(WritePhase phase);
 
 // Told the phase running and the progress of the whole write (0..100).
 using PhaseReport = std::function<void(WritePhase phase, int percent)>;

@@ -10,8 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr ProgramText kPhaseTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
-                                       ProgramText::PhaseVerify};
 const QColor kSucceededColour(0x1B, 0x7F, 0x2A);
 const QColor kFailedColour(0xC0, 0x1C, 0x1C);
 
@@ -91,7 +89,8 @@ void BatchRows::clearRow(int row) {
 
 void BatchRows::showProgress(int row, WritePhase phase, int percent) {
     static_cast<QProgressBar*>(cellWidget(row, ProgressColumn))->setValue(percent);
-    setText(row, PhaseColumn, programText(kPhaseTexts[int(phase)]));
+    // Qualified: the member phaseText(row) hides the phase names.
+    setText(row, PhaseColumn, programText(vantrel::phaseText(phase)));
 }
 
 void BatchRows::showState(int row, LineState state) {

@@ -15,9 +15,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr ProgramText kPhaseTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
-                                       ProgramText::PhaseVerify};
-
 QLabel* makeLine(QWidget* parent, const char* name, QRect geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -80,7 +77,7 @@ void TForm3::Button1Click() {
 
 void TForm3::showPhase(WritePhase phase) {
     phase_ = phase;
-    PhaseLabel->setText(programText(kPhaseTexts[int(phase)]));
+    PhaseLabel->setText(programText(phaseText(phase)));
 }
 
 void TForm3::showBackup(const QString& path) {
