@@ -61,10 +61,14 @@ std::optional<QString> canonicalFrequency(const QString& text, QChar separator) 
     if (!mhz)
         return std::nullopt;
     const double clamped = std::clamp(*mhz, kLowestMHz, kHighestMHz);
-    const std::int64_t n = raiseToRaster(toTenHertzUnits(clamped));
-    const QString whole = QString::number(n / TenHertzPerMHz).rightJustified(3, QLatin1Char('0'));
+    return frequencyCell(raiseToRaster(toTenHertzUnits(clamped)), separator);
+}
+
+QString frequencyCell(std::int64_t tenHertz, QChar separator) {
+    const QString whole =
+        QString::number(tenHertz / TenHertzPerMHz).rightJustified(3, QLatin1Char('0'));
     const QString fraction =
-        QString::number(n % TenHertzPerMHz).rightJustified(5, QLatin1Char('0'));
+        QString::number(tenHertz % TenHertzPerMHz).rightJustified(5, QLatin1Char('0'));
     return whole + separator + fraction;
 }
 

@@ -22,6 +22,9 @@ std::optional<double> parseDecimal(const QString& text, QChar separator);
 // Nothing when the text is not a number.
 std::optional<QString> canonicalFrequency(const QString& text, QChar separator);
 
+// A frequency in units of 10 Hz as a cell holds it: "145.00000" with the separator.
+QString frequencyCell(std::int64_t tenHertz, QChar separator);
+
 // The frequency of a cell in canonical form (three digits, any one separator, five
 // digits) in units of 10 Hz; nothing for any other text.
 std::optional<std::int64_t> cellTenHertz(const QString& cell);

@@ -9,11 +9,8 @@ namespace vantrel {
 
 QString shownCell(int column, const QString& text, const DiffStyle& style) {
     const bool frequency = column == ChannelTable::Frequency1 || column == ChannelTable::Frequency2;
-    if (frequency && cellTenHertz(text)) {
-        QString shown = text;
-        shown[3] = style.separator; // the separator follows three digits of MHz
-        return shown;
-    }
+    if (const std::optional<std::int64_t> tenHertz = frequency ? cellTenHertz(text) : std::nullopt)
+        return frequencyCell(*tenHertz, style.separator);
     return carryCellWord(column, text, style.words);
 }
 

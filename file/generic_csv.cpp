@@ -67,8 +67,8 @@ QString cellOfSquelch(const Squelch& squelch) {
 
 QString megahertz(std::int64_t tenHertz) {
     return QStringLiteral("%1.%2")
-        .arg(tenHertz / 100000)
-        .arg((tenHertz % 100000) * 10, 6, 10, QLatin1Char('0'));
+        .arg(tenHertz / TenHertzPerMHz)
+        .arg((tenHertz % TenHertzPerMHz) * 10, 6, 10, QLatin1Char('0'));
 }
 
 // A frequency in MHz with up to six decimals, in units of 10 Hz; nothing for any
@@ -87,11 +87,6 @@ std::optional<std::int64_t> tenHertzOf(const QString& text) {
 
 bool tunable(std::int64_t tenHertz) {
     return tenHertz >= LowestFrequency10Hz && tenHertz <= HighestFrequency10Hz;
-}
-
-QString frequencyCell(std::int64_t tenHertz, QChar separator) {
-    return QString::number(tenHertz / 100000) + separator +
-           QStringLiteral("%1").arg(tenHertz % 100000, 5, 10, QLatin1Char('0'));
 }
 
 // ---- Export --------------------------------------------------------------------
