@@ -473,8 +473,8 @@ void TForm1::applyProgramTexts() {
     CompareRadio1->setText(programText(ProgramText::CompareRadioItem));
     CompareFile1->setText(programText(ProgramText::CompareFileItem));
     TestConnection1->setText(programText(ProgramText::TestConnectionItem));
-    portMenu_->showDevices();
     ProgramSeveral1->setText(programText(ProgramText::ProgramSeveralItem));
+    portMenu_->showDevices();
     showUndoItems();
 }
 

@@ -7,7 +7,6 @@
 #include "radio/batch_write.h"
 #include "radio/port_list.h"
 
-#include <QDir>
 #include <QTextStream>
 #include <csignal>
 
@@ -30,20 +29,6 @@ QStringList devicesOf(const RadioArguments& arguments) {
         devices << (device == kAllPorts ? presentPorts() : QStringList{device});
     devices.removeDuplicates();
     return devices;
-}
-
-QString radioLine(const BatchRadioOutcome& outcome) {
-    const QString seconds = QString::number(outcome.elapsedMs / 1000.0, 'f', 1);
-    const QString backup = outcome.backupPath.isEmpty()
-                               ? programText(ProgramText::BatchNoBackup)
-                               : QDir::toNativeSeparators(outcome.backupPath);
-    if (outcome.result)
-        return programText(ProgramText::CliBatchSucceeded).arg(outcome.device, seconds, backup);
-    // The reason follows a full stop here, not "vantrel-cli: ".
-    QString reason = CliMessages::linkFailed(outcome.result.problem());
-    if (!reason.isEmpty())
-        reason[0] = reason.at(0).toUpper();
-    return programText(ProgramText::CliBatchFailed).arg(outcome.device, seconds, backup, reason);
 }
 
 QString joined(const QStringList& devices) {
@@ -83,7 +68,9 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
     QStringList failed;
     QTextStream out(stdout);
     for (const BatchRadioOutcome& outcome : outcomes) {
-        out << radioLine(outcome) << '\n';
+        out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs, outcome.backupPath,
+                                           outcome.result)
+            << '\n';
         (outcome.result ? finished : failed) << outcome.device;
     }
     out.flush();

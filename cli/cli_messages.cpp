@@ -161,6 +161,19 @@ QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, 
              QString::number(channelCount(file)), backup, check);
 }
 
+QString batchRadioDone(const QString& device, qint64 elapsedMs, const QString& backupPath,
+                       const Result<>& result) {
+    const QString backup = backupPath.isEmpty() ? programText(ProgramText::BatchNoBackup)
+                                                : QDir::toNativeSeparators(backupPath);
+    if (result)
+        return programText(ProgramText::CliBatchSucceeded).arg(device, seconds(elapsedMs), backup);
+    // The reason follows a full stop here, not "vantrel-cli: ".
+    QString reason = linkFailed(result.problem());
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toUpper();
+    return programText(ProgramText::CliBatchFailed).arg(device, seconds(elapsedMs), backup, reason);
+}
+
 QString reading() {
     return programText(ProgramText::CliReading);
 }

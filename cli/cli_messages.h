@@ -2,6 +2,7 @@
 
 #include "file/qcf_file.h"
 #include "i18n/problem.h"
+#include "i18n/result.h"
 
 #include <QString>
 
@@ -38,6 +39,10 @@ QString backupSaved(const QString& path);
 QString readDone(const QString& device, qint64 elapsedMs, const QcfFile& file, const QString& path);
 QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
                   const QString& backupPath, bool checked);
+// The line of one radio of a write to several: port, result, time and backup (empty:
+// none), the reason last for a failure.
+QString batchRadioDone(const QString& device, qint64 elapsedMs, const QString& backupPath,
+                       const Result<>& result);
 // What each command does, for --help.
 QString aboutExportCsv();
 QString aboutImportCsv();

@@ -19,11 +19,7 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"--port", 1,
-     [](RadioArguments& a, const QStringList& v) {
-         a.device = v.first();
-         a.devices << v.first();
-     }},
+    {"--port", 1, [](RadioArguments& a, const QStringList& v) { a.devices << v.first(); }},
     {"-o", 1, [](RadioArguments& a, const QStringList& v) { a.output = v.first(); }},
     {"--lang", 1, [](RadioArguments& a, const QStringList& v) { a.language = v.first(); }},
     {"--verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = true; }},
@@ -56,11 +52,11 @@ Result<RadioArguments> parseRadioArguments(const QStringList& arguments) {
         option->take(parsed, arguments.mid(i + 1, option->values));
         i += option->values;
     }
-    // The command line reads no settings: the ports lead to their usual devices.
-    parsed.device = SerialControl().deviceNamed(parsed.device);
+    // The command line reads no settings: the ports lead to their usual devices ("all"
+    // stays as it is).
     for (QString& device : parsed.devices)
-        if (device != QLatin1String("all"))
-            device = SerialControl().deviceNamed(device);
+        device = SerialControl().deviceNamed(device);
+    parsed.device = parsed.devices.isEmpty() ? QString() : parsed.devices.last();
     if (parsed.language.isEmpty())
         parsed.language = languageOfLocale(QLocale::system().name());
     if (!isLanguageName(parsed.language))

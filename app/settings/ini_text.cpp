@@ -90,7 +90,7 @@ void IniText::index(const QByteArray& line) {
     const QByteArray key = keyOf(line);
     if (!indexing_ || key.isEmpty())
         return;
-    const QString id = section_ + QLatin1Char('\n') + fold(QString::fromUtf8(key));
+    const QString id = keyId(section_, QString::fromUtf8(key));
     if (!keys_.contains(id))
         keys_.insert(id, LineRef{block, lineIndex, false});
 }
