@@ -7,6 +7,7 @@
 #include "support/scripted_prompter.h"
 #include "support/simulated_radio.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -160,7 +161,9 @@ void TestPortMenu::testConnectionSaysWhatHappened() {
     test->trigger();
     QVERIFY(!test->isEnabled()); // one test at a time
     QTRY_COMPARE_WITH_TIMEOUT(prompter.boxes.size(), 1, 10000);
-    QCOMPARE(prompter.boxes.first().caption, "Test connection — COM1: " + radio.device());
+    // The simulator's link is named as a stable name is: its name, then its device.
+    const QString terminal = QFileInfo(radio.device()).symLinkTarget();
+    QCOMPARE(prompter.boxes.first().caption, "Test connection — COM1: radio (" + terminal + ")");
     QVERIFY2(prompter.boxes.first().text.startsWith(radio.device() + said),
              qPrintable(prompter.boxes.first().text));
     QVERIFY(test->isEnabled());
@@ -172,10 +175,11 @@ void TestPortMenu::readDialogNamesTheDevice() {
     fixture_.startOnPort1(radio.device());
     fixture_.app->Form1->N6Click();
     QVERIFY(fixture_.app->Form6->isVisible());
-    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
+    const QString title = "读频 — COM1 (" + QFileInfo(radio.device()).symLinkTarget() + ")";
+    QCOMPARE(fixture_.app->Form6->windowTitle(), title);
     fixture_.app->Form6->close();
     fixture_.app->Form1->N6Click(); // named once, not once more each time
-    QCOMPARE(fixture_.app->Form6->windowTitle(), "读频 — COM1 (" + radio.device() + ")");
+    QCOMPARE(fixture_.app->Form6->windowTitle(), title);
 }
 
 QTEST_MAIN(TestPortMenu)
