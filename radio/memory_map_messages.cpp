@@ -1,6 +1,7 @@
 #include "radio/memory_map_messages.h"
 
-#include <array>
+#include "codeplug/field_names.h"
+#include "codeplug/function_options.h"
 
 namespace vantrel {
 
@@ -10,13 +11,6 @@ namespace {
 constexpr ProgramText kFieldNames[] = {
     ProgramText::FieldFrequency, ProgramText::FieldTone,        ProgramText::FieldOptions,
     ProgramText::FieldBand,      ProgramText::FieldCalibration,
-};
-
-// By FunctionOptions::Field.
-constexpr std::array<ProgramText, 7> kOptionNames = {
-    ProgramText::OptionSquelch, ProgramText::OptionBatSave,    ProgramText::OptionTimeOut,
-    ProgramText::OptionVoice,   ProgramText::OptionPromptTone, ProgramText::OptionAlarmKey,
-    ProgramText::OptionScan,
 };
 
 } // namespace
@@ -52,13 +46,9 @@ Problem cellCannotBeWritten(int row, int column, const QString& heading, const Q
     return Problem(sentence, {row, name, text}, {row, column, 0});
 }
 
-ProgramText optionName(int field) {
-    return kOptionNames.at(field);
-}
-
 Problem unsendableOption(int field, int index, bool listLacksIt) {
-    const ProblemArgument name = field >= 0 && field < int(kOptionNames.size())
-                                     ? ProblemArgument(kOptionNames[field])
+    const ProblemArgument name = field >= 0 && field < FunctionOptions::FieldCount
+                                     ? ProblemArgument(optionFieldName(field))
                                      : QString();
     return Problem(listLacksIt ? ProgramText::UnlistedOptionUnsendable
                                : ProgramText::UnsendableOption,

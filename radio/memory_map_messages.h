@@ -27,8 +27,6 @@ Problem unsendableBlock(int address, const QString& blockDigits);
 // the channel, the column and the text.
 Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text,
                             ProgramText sentence = ProgramText::UnsendableCell);
-// The name of a function option (FunctionOptions::Field) for messages.
-ProgramText optionName(int field);
 // A function option whose index has no encoding; one its list lacks (as a read may
 // give it) says to pick an entry.
 Problem unsendableOption(int field, int index, bool listLacksIt = false);

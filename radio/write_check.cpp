@@ -43,7 +43,7 @@ void compareOptions(const FunctionOptions::Indexes& wrote, const FunctionOptions
     for (int field = 0; field < int(wrote.size()); ++field) {
         if (wrote[field] != holds[field])
             found << Problem(ProgramText::WrittenOptionDiffers,
-                             {optionName(field), wrote[field], holds[field]});
+                             {optionFieldName(field), wrote[field], holds[field]});
     }
 }
 
