@@ -22,28 +22,47 @@ bool hasDisplay() {
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
+int usageError(const Problem& problem) {
+    std::fprintf(stderr, "vantrel: %s\n", qPrintable(describe(problem)));
+    return 2;
+}
+
+bool answersAtOnce(const StartOptions& options) {
+    return options.help || options.version;
+}
+
+int printHelpOrVersion(const StartOptions& options) {
+    const QString text =
+        options.help ? startOptionsHelp() : QStringLiteral("vantrel %1\n").arg(VANTREL_VERSION);
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // Read before any application object: --help and --version need no display.
-    const Result<StartOptions> options = parseStartOptions(argumentsOf(argc, argv));
-    if (!options) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(describe(options.problem())));
-        return 2;
-    }
-    if (options->help || options->version) {
-        const QString text = options->help ? startOptionsHelp()
-                                           : QStringLiteral("vantrel %1\n").arg(VANTREL_VERSION);
-        std::fputs(text.toLocal8Bit().constData(), stdout);
-        return 0;
-    }
+    Result<StartOptions> options = parseStartOptions(argumentsOf(argc, argv));
+    if (options && answersAtOnce(*options))
+        return printHelpOrVersion(*options);
     if (!hasDisplay()) {
+        if (!options)
+            return usageError(options.problem());
         std::fputs("vantrel: no display to show the window on (DISPLAY is not set); without a "
                    "screen, try: xvfb-run vantrel\n",
                    stderr);
         return 1;
     }
     QApplication application(argc, argv);
+    // Qt takes the options it serves (-style, -platform, -reverse …) out of the arguments:
+    // read what is left of them.
+    if (!options) {
+        options = parseStartOptions(QApplication::arguments());
+        if (!options)
+            return usageError(options.problem());
+        if (answersAtOnce(*options))
+            return printHelpOrVersion(*options);
+    }
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     VantrelApp vantrel(*options);

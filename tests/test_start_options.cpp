@@ -3,6 +3,7 @@
 #include "ui/screen_fit.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vantrel;
@@ -16,8 +17,8 @@ private slots:
     void parse();
     void refused_data();
     void refused();
-    void withoutDisplay_data();
-    void withoutDisplay();
+    void endsAtOnce_data();
+    void endsAtOnce();
     void fittedGeometry_data();
     void fittedGeometry();
 };
@@ -71,22 +72,33 @@ void StartOptionsTest::refused() {
         QCOMPARE(problemText(options), message);
 }
 
-// The real program, started with no display at all.
-void StartOptionsTest::withoutDisplay_data() {
+// The real program, started with no display at all or with Qt's own options, ends at
+// once with its answer.
+void StartOptionsTest::endsAtOnce_data() {
+    QTest::addColumn<bool>("display");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--config DIR"
+    QTest::newRow("help") << false << QStringList{"--help"} << 0 << "--config DIR"
                           << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "vantrel " VANTREL_VERSION << "";
-    QTest::newRow("a start") << QStringList{"--config", "/nonexistent"} << 1 << ""
+    QTest::newRow("version") << false << QStringList{"--version"} << 0 << "vantrel " VANTREL_VERSION
+                             << "";
+    QTest::newRow("a start") << false << QStringList{"--config", "/nonexistent"} << 1 << ""
                              << "vantrel: no display to show the window on";
-    QTest::newRow("a bad option") << QStringList{"--bogus"} << 2 << ""
+    QTest::newRow("a bad option") << false << QStringList{"--bogus"} << 2 << ""
                                   << "vantrel: Unknown option 'bogus'.";
+    // Qt serves these itself: they are not ours to refuse.
+    QTest::newRow("Qt's options, then help")
+        << true << QStringList{"-style", "Fusion", "-reverse", "--help"} << 0 << "--config DIR"
+        << "";
+    QTest::newRow("Qt's option and a bad one")
+        << true << QStringList{"-reverse", "--bogus"} << 2 << ""
+        << "vantrel: Unknown option 'bogus'.";
 }
 
-void StartOptionsTest::withoutDisplay() {
+void StartOptionsTest::endsAtOnce() {
+    QFETCH(bool, display);
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -94,6 +106,11 @@ void StartOptionsTest::withoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    QTemporaryDir runtime; // made private, as Qt wants it
+    if (display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTREL_BIN_DIR "/vantrel"), arguments);
     QVERIFY(process.waitForFinished(20000));
