@@ -22,12 +22,12 @@ void onInterrupt(int) {
     interrupted = 1;
 }
 
-// The devices named, "all" standing for every port present.
+// The devices named, "all" standing for every port present; a radio named twice is
+// written once (the threads keep one path per device).
 QStringList devicesOf(const RadioArguments& arguments) {
     QStringList devices;
     for (const QString& device : arguments.devices)
         devices << (device == kAllPorts ? presentPorts() : QStringList{device});
-    devices.removeDuplicates();
     return devices;
 }
 

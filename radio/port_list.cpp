@@ -44,6 +44,19 @@ QString resolvedDevice(const QString& path) {
     return target.isEmpty() ? path : target;
 }
 
+QStringList distinctDevices(const QStringList& paths) {
+    QStringList distinct;
+    QStringList reached;
+    for (const QString& path : paths) {
+        const QString device = resolvedDevice(path);
+        if (reached.contains(device))
+            continue;
+        reached << device;
+        distinct << path;
+    }
+    return distinct;
+}
+
 QList<SerialPortEntry> withStableNames(QList<SerialPortEntry> ports, const QString& byIdFolder) {
     const QDir folder(byIdFolder);
     const QFileInfoList links = folder.entryInfoList(QDir::System | QDir::Files, QDir::Name);

@@ -40,4 +40,8 @@ QList<SerialPortEntry> withStableNames(QList<SerialPortEntry> ports, const QStri
 // path as it stands.
 QString resolvedDevice(const QString& path);
 
+// The paths with each device once: a later path that leads to a device an earlier one
+// leads to (its stable name and its node, say) is left out.
+QStringList distinctDevices(const QStringList& paths);
+
 } // namespace vantrel

@@ -1,12 +1,12 @@
 #include "radio/radio_threads.h"
 
+#include "radio/port_list.h"
+
 #include <QDeadlineTimer>
 
 namespace vantrel {
 
-RadioThreads::RadioThreads(const QStringList& devices) : devices_(devices) {
-    devices_.removeDuplicates();
-}
+RadioThreads::RadioThreads(const QStringList& devices) : devices_(distinctDevices(devices)) {}
 
 RadioThreads::~RadioThreads() {
     stop();

@@ -17,7 +17,7 @@ class RadioThreads {
 public:
     using Job = std::function<void(int radio, const QString& device, StopSwitch& stop)>;
 
-    // A device named twice is served once.
+    // A device named twice, by one path or by two that lead to it, is served once.
     explicit RadioThreads(const QStringList& devices);
     // Stops what runs and waits for it.
     ~RadioThreads();

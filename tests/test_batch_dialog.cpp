@@ -11,6 +11,7 @@
 #include "support/simulated_radio.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -47,6 +48,7 @@ private slots:
     void productionLineWritesARadioOnceUntilItIsReplaced();
     void closingStopsEveryRadioCleanly();
     void refusesBeforeAnyRadioIsCalled();
+    void oneCableIsOneRow();
 
 private:
     // Starts the program with the ports 1.. leading to the devices, a codeplug of one
@@ -228,4 +230,18 @@ void TestBatchDialog::refusesBeforeAnyRadioIsCalled() {
 }
 
 QTEST_MAIN(TestBatchDialog)
+// Two port numbers bound to one cable, by its stable name and by its device node: one
+// row, so checking every row cannot write the radio twice at once.
+void TestBatchDialog::oneCableIsOneRow() {
+    SimulatedRadio radio;
+    const QString node = QFileInfo(radio.device()).symLinkTarget();
+    BatchWriteDialog* dialog = open({radio.device(), node});
+    QVERIFY(dialog);
+    QStringList devices;
+    for (int row = 0; row < dialog->rows()->rowCount(); ++row)
+        devices << dialog->rows()->device(row);
+    QCOMPARE(devices.count(radio.device()), 1);
+    QCOMPARE(devices.count(node), 0);
+}
+
 #include "test_batch_dialog.moc"

@@ -6,6 +6,7 @@
 #include "support/simulated_radio.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QtTest>
 #include <memory>
@@ -69,6 +70,7 @@ private slots:
     void radioLeftOnTheCableIsWrittenOnce();
     void nextRadioOnTheCableIsWrittenToo();
     void stopEndsTheLineMidWrite();
+    void radioNamedTwoWaysIsWrittenOnce();
 
 private:
     QTemporaryDir backups_;
@@ -104,6 +106,21 @@ void TestBatchWrite::stopEndsEveryRadioWithoutEndCommandAndFreesItsPort() {
         SerialLink again;
         QVERIFY(again.open(devices[i]).ok());
     }
+}
+
+// A radio named by its stable name and by its device node is one radio: written once,
+// under the name given first.
+void TestBatchWrite::radioNamedTwoWaysIsWrittenOnce() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options());
+    const QString node = QFileInfo(radio.device()).symLinkTarget();
+    BatchWrite batch({radio.device(), node, radio.device()}, oneChannelJob(backups_.path()));
+    batch.start();
+    const QList<BatchRadioOutcome> outcomes = batch.wait();
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first().device, radio.device());
+    QVERIFY(outcomes.first().result.ok());
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3); // backup, write, check
 }
 
 // The radio stays on the cable after it was written: the line keeps asking, it keeps

@@ -2,6 +2,7 @@
 
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
+#include "radio/port_list.h"
 
 #include <QHeaderView>
 #include <QProgressBar>
@@ -37,10 +38,13 @@ void BatchRows::applyTexts() {
 void BatchRows::setPorts(const QList<BatchPort>& ports) {
     setRowCount(0);
     QStringList devices;
-    for (const BatchPort& port : ports) {
-        if (devices.contains(port.device))
-            continue;
+    for (const BatchPort& port : ports)
         devices << port.device;
+    // One row per cable, however many names lead to it: two rows would write it twice.
+    QStringList unlisted = distinctDevices(devices);
+    for (const BatchPort& port : ports) {
+        if (!unlisted.removeOne(port.device))
+            continue;
         const int row = rowCount();
         insertRow(row);
         auto* item = new QTableWidgetItem(port.label);
