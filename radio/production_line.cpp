@@ -11,7 +11,7 @@ namespace vantrel {
 bool radioAnswers(const QString& device, StopSwitch& stop, int waitMs) {
     SerialLink link;
     const StopScope scope(stop, &link);
-    if (!link.open(device))
+    if (!link.openQuietly(device))
         return false;
     const bool answered = handshake(link, waitMs, 1);
     if (answered)
@@ -47,6 +47,8 @@ void ProductionLine::serve(int radio, const QString& device, StopSwitch& stop) {
         if (state == LineState::Waiting && answers) {
             tell(radio, LineState::Writing);
             writeAndTell(radio, device, job_, stop, events_);
+            if (stop.stopped())
+                break; // the write was cut short: the line is over, not waiting
             state = LineState::Done;
             tell(radio, state);
         } else if (state == LineState::Done && !answers) {

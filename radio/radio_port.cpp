@@ -5,6 +5,12 @@
 namespace vantrel {
 
 Result<> openRadioPort(QSerialPort& port, const QString& device) {
+    if (!openRadioPortQuietly(port, device))
+        return openError(device, port.error(), port.errorString());
+    return Result<>();
+}
+
+bool openRadioPortQuietly(QSerialPort& port, const QString& device) {
     port.setPortName(device);
     port.setBaudRate(QSerialPort::Baud9600);
     port.setDataBits(QSerialPort::Data8);
@@ -12,14 +18,14 @@ Result<> openRadioPort(QSerialPort& port, const QString& device) {
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite))
-        return openError(device, port.error(), port.errorString());
+        return false;
     // Pseudo-terminals refuse the modem lines; the radio does not need them.
     port.setDataTerminalReady(true);
     port.setRequestToSend(true);
     port.clearError();
     port.clear(QSerialPort::AllDirections);
     port.readAll();
-    return Result<>();
+    return true;
 }
 
 bool isPortLost(QSerialPort::SerialPortError error) {

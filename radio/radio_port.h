@@ -15,6 +15,9 @@ namespace vantrel {
 // device refuses to set (pseudo-terminals do) are no fault. The problem says why it
 // cannot be opened.
 Result<> openRadioPort(QSerialPort& port, const QString& device);
+// The same without finding out why an open failed (port.error() says only what kind
+// of failure it was): for a port asked again and again while it waits for a radio.
+bool openRadioPortQuietly(QSerialPort& port, const QString& device);
 
 // An error after which the port is of no further use: the device went away or reading
 // from it failed. The port must be closed at once, or it keeps raising errors.

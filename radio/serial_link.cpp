@@ -42,6 +42,11 @@ Result<> SerialLink::open(const QString& device) {
     return opened;
 }
 
+bool SerialLink::openQuietly(const QString& device) {
+    device_ = device;
+    return openRadioPortQuietly(*port_, device);
+}
+
 void SerialLink::close() {
     port_->close();
 }

@@ -17,6 +17,9 @@ public:
 
     // Opens the device for the radio; the problem (also in status()) says why not.
     Result<> open(const QString& device);
+    // Opens it without finding out why it cannot be: the diagnosis reads the process
+    // table and the user database, too much for a port asked once a second.
+    bool openQuietly(const QString& device);
     void close();
     bool isOpen() const;
 

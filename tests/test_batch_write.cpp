@@ -179,6 +179,7 @@ void TestBatchWrite::stopEndsTheLineMidWrite() {
     QVERIFY(line.ended(1000));
     QCOMPARE(record.written(), 1);
     QVERIFY(record.outcomes.first().stopped);
+    QCOMPARE(record.state(), LineState::Writing); // not "done, next radio": the line is over
     SerialLink again;
     QVERIFY(again.open(radio.device()).ok());
 }
