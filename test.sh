@@ -16,7 +16,9 @@ run_suite() {
 
 echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# At least a second each: libFuzzer takes -max_total_time=0 as "for ever".
 fuzz_seconds=$(( ${VANTREL_FUZZ_SECONDS:-45} / 3 ))
+(( fuzz_seconds >= 1 )) || fuzz_seconds=1
 # fuzz NAME MAX_LEN SEED_DIR: runs one target briefly; what it finds stays in its corpus.
 fuzz() {
     echo "-- $1 ($fuzz_seconds s)"

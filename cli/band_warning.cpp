@@ -7,10 +7,7 @@
 
 namespace vantrel {
 
-void warnChannelsOutsideBand(const QString& path) {
-    QcfFile file;
-    if (!file.load(path))
-        return; // the write has reported this already
+void warnChannelsOutsideBand(const QcfFile& file) {
     const QList<ChannelOutsideBand> outside = channelsOutsideBand(file.channels, file.band);
     if (outside.isEmpty())
         return;

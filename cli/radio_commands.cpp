@@ -9,7 +9,6 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/frequency_text.h"
 #include "file/codeplug_file.h"
-#include "i18n/problem_text.h"
 #include "i18n/regular_file.h"
 #include "i18n/system_reason.h"
 #include "radio/guarded_write.h"
@@ -22,8 +21,6 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace vantrel {
 
@@ -181,7 +178,7 @@ int writeCommand(const QStringList& words) {
     const std::optional<WriteBlocks> blocks = blocksOfFile(path, file);
     if (!blocks)
         return CliFileError;
-    warnChannelsOutsideBand(path);
+    warnChannelsOutsideBand(file);
     if (isBatchWrite(session.arguments))
         return batchWriteCommand(session.arguments, *blocks, writeGuard(session.arguments));
     if (!openPort(session))
