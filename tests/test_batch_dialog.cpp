@@ -12,9 +12,12 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace vantrel;
@@ -49,6 +52,7 @@ private slots:
     void closingStopsEveryRadioCleanly();
     void refusesBeforeAnyRadioIsCalled();
     void oneCableIsOneRow();
+    void logThatCannotBeWrittenIsSaid();
 
 private:
     // Starts the program with the ports 1.. leading to the devices, a codeplug of one
@@ -242,6 +246,28 @@ void TestBatchDialog::oneCableIsOneRow() {
         devices << dialog->rows()->device(row);
     QCOMPARE(devices.count(radio.device()), 1);
     QCOMPARE(devices.count(node), 0);
+}
+
+// The disk refuses the log's lines (files here may not grow past 64 bytes, so the
+// backup fails too): the run ends and the counter says the log missed a radio.
+void TestBatchDialog::logThatCannotBeWrittenIsSaid() {
+    SimulatedRadio radio;
+    BatchWriteDialog* dialog = open({radio.device()});
+    QVERIFY(dialog);
+    dialog->rows()->setChecked(0, true);
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending us
+    rlimit usual{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &usual), 0);
+    rlimit small = usual;
+    small.rlim_cur = 64; // the log's heading fits, none of its lines
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    click(dialog, "WriteAllButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->running(), 15000);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &usual), 0);
+    QCOMPARE(dialog->failed(), 1);
+    const QString counter = control<QLabel>(dialog, QStringLiteral("CounterLabel"))->text();
+    QVERIFY2(counter.endsWith(describe(Problem(ProgramText::UnableToWrite, {dialog->logPath()}))),
+             qPrintable(counter));
 }
 
 #include "test_batch_dialog.moc"

@@ -39,6 +39,7 @@ BatchWriteDialog::BatchWriteDialog(QWidget* parent)
     WriteAllButton->setObjectName(QStringLiteral("WriteAllButton"));
     StopButton->setObjectName(QStringLiteral("StopButton"));
     CounterLabel->setObjectName(QStringLiteral("CounterLabel"));
+    CounterLabel->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CounterLabel, 1);
     buttons->addWidget(WriteAllButton);
@@ -92,7 +93,10 @@ void BatchWriteDialog::applyTexts() {
 }
 
 void BatchWriteDialog::showCounter() {
-    CounterLabel->setText(programText(ProgramText::BatchCounter).arg(succeeded_).arg(failed_));
+    QString counter = programText(ProgramText::BatchCounter).arg(succeeded_).arg(failed_);
+    if (logProblem_)
+        counter += QLatin1Char('\n') + describe(*logProblem_);
+    CounterLabel->setText(counter);
     CounterLabel->setToolTip(logPath());
 }
 
@@ -121,6 +125,7 @@ void BatchWriteDialog::writeAll() {
 void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks) {
     ++run_;
     succeeded_ = failed_ = 0;
+    logProblem_.reset();
     pending_ = int(rows.size());
     QStringList devices;
     for (int row : rows) {
@@ -163,9 +168,13 @@ LineEvents BatchWriteDialog::events(const QList<int>& rows) {
         post(run, [this, row = rows.at(radio), state] { rows_->showState(row, state); });
     };
     events.finished = [this, rows, run, log = *log_](int radio, const BatchRadioOutcome& outcome) {
-        log.add(QDateTime::currentDateTime(), outcome.device, logOutcome(outcome),
-                outcome.backupPath);
-        post(run, [this, row = rows.at(radio), outcome] { radioEnded(row, outcome); });
+        const Result<> logged = log.add(QDateTime::currentDateTime(), outcome.device,
+                                        logOutcome(outcome), outcome.backupPath);
+        post(run, [this, row = rows.at(radio), outcome, logged] {
+            if (!logged)
+                logProblem_ = logged.problem();
+            radioEnded(row, outcome);
+        });
     };
     return events;
 }

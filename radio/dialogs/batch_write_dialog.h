@@ -89,6 +89,7 @@ private:
     int succeeded_ = 0;
     int failed_ = 0;
     std::optional<BatchLog> log_;
+    std::optional<Problem> logProblem_; // why the log of this run missed a radio
     // Last: they end (stopping and waiting for their threads) before the rest goes.
     std::unique_ptr<BatchWrite> batch_;
     std::unique_ptr<ProductionLine> line_;
