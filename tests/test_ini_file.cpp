@@ -197,23 +197,44 @@ void IniFileTest::writes_keepEditsMadeMeanwhile() {
     QCOMPARE(fileText(), saved);
 }
 
+// Unreadable from the start, or only by the time of saving (changed meanwhile): every
+// save is refused, the second as the first.
 void IniFileTest::fileThatCannotBeRead_isNeverReplaced_data() {
     QTest::addColumn<QByteArray>("text"); // empty: a folder in its place
-    QTest::newRow("folder") << QByteArray();
-    QTest::newRow("too big") << "[open]\ncom=1\n" + QByteArray(5 * 1024 * 1024, 'x');
-    QTest::newRow("overlong line") << "[open]\ncom=1\n; " + QByteArray(5000, 'x') + "\n";
+    QTest::addColumn<bool>("meanwhile");
+    const QByteArray tooBig = "[open]\ncom=1\n" + QByteArray(5 * 1024 * 1024, 'x');
+    const QByteArray overlong = "[open]\ncom=1\n; " + QByteArray(5000, 'x') + "\n";
+    for (const bool meanwhile : {false, true}) {
+        const char* const when = meanwhile ? ", meanwhile" : "";
+        QTest::addRow("folder%s", when) << QByteArray() << meanwhile;
+        QTest::addRow("too big%s", when) << tooBig << meanwhile;
+        QTest::addRow("overlong line%s", when) << overlong << meanwhile;
+    }
 }
 
 void IniFileTest::fileThatCannotBeRead_isNeverReplaced() {
     QFETCH(QByteArray, text);
-    if (text.isEmpty())
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("myini.ini")));
+    QFETCH(bool, meanwhile);
+    const auto putInPlace = [&] {
+        if (text.isEmpty())
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("myini.ini")));
+        else
+            writeFile(text);
+    };
+    if (meanwhile)
+        writeFile("[open]\ncom=2\n");
     else
-        writeFile(text);
+        putInPlace();
     IniFile ini(path());
-    QCOMPARE(ini.readInteger(QStringLiteral("open"), QStringLiteral("com"), -1), -1);
+    if (meanwhile) {
+        QVERIFY(QFile::remove(path()));
+        putInPlace();
+    } else {
+        QCOMPARE(ini.readInteger(QStringLiteral("open"), QStringLiteral("com"), -1), -1);
+    }
     ini.setInteger(QStringLiteral("open"), QStringLiteral("com"), 1);
-    QCOMPARE(problemText(ini.save()), QStringLiteral("Unable to write to %1").arg(path()));
+    for (int attempt = 1; attempt <= 2; ++attempt)
+        QCOMPARE(problemText(ini.save()), QStringLiteral("Unable to write to %1").arg(path()));
     if (text.isEmpty())
         QVERIFY(QFileInfo(path()).isDir());
     else

@@ -9,8 +9,7 @@
 namespace vantrel {
 
 IniFile::IniFile(const QString& path) : path_(path) {
-    if (const Result<> loaded = load(); !loaded)
-        readProblem_ = loaded.problem();
+    load();
 }
 
 IniFile::Stamp IniFile::stampOf(const QString& path) {
@@ -34,6 +33,8 @@ Result<> IniFile::load() {
     text_ = IniText(onDisk_);
     if (bytes || !QFileInfo::exists(path_)) // a missing file is an empty one
         return Result<>();
+    // Kept: once unreadable, at start or at a save, the file is never replaced.
+    readProblem_ = bytes.problem();
     return bytes.problem();
 }
 

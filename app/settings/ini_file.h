@@ -55,7 +55,7 @@ private:
 
     static Stamp stampOf(const QString& path);
     // Reads the file; a missing one reads as empty, one that is there but cannot be
-    // read is a problem.
+    // read is a problem, kept in readProblem_.
     Result<> load();
     bool reloadWithOurValues();
     bool write(const QByteArray& bytes) const;
