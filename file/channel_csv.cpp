@@ -5,9 +5,7 @@
 #include "codeplug/frequency_limits.h"
 #include "codeplug/tone_list.h"
 #include "file/csv_text.h"
-#include "file/file_io.h"
 #include "file/file_messages.h"
-#include "i18n/regular_file.h"
 #include "i18n/vocabulary.h"
 
 #include <QRegularExpression>
@@ -202,20 +200,6 @@ Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& 
     }
     rows = read;
     return Result<>();
-}
-
-Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows) {
-    const Result<QByteArray> csv = channelsToCsv(rows);
-    if (!csv)
-        return csv.problem();
-    return writeFileAtomically(path, *csv);
-}
-
-Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows) {
-    const Result<QByteArray> bytes = readRegularFile(path);
-    if (!bytes)
-        return bytes.problem();
-    return channelsFromCsv(*bytes, separator, rows);
 }
 
 } // namespace vantrel

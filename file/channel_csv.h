@@ -22,8 +22,4 @@ Result<QByteArray> channelsToCsv(const ChannelRows& rows);
 // Frequencies get the decimal separator the table uses; words come back English.
 Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows);
 
-// The same through a file; writing replaces the file in one step.
-Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows);
-Result<> importChannelsCsv(const QString& path, QChar separator, ChannelRows& rows);
-
 } // namespace vantrel

@@ -23,6 +23,7 @@ struct ImportedChannels {
 Result<ImportedChannels> importChannelsCsvAnyLayout(const QString& path, QChar separator);
 
 // Writes the channels in the layout given; the file is replaced in one step.
-Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows, CsvLayout layout);
+Result<> exportChannelsCsv(const QString& path, const ChannelRows& rows,
+                           CsvLayout layout = CsvLayout::Own);
 
 } // namespace vantrel

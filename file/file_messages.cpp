@@ -87,8 +87,8 @@ Problem csvCellBreaksRow(int channel, const QString& column) {
 }
 
 Problem genericCsvUnmappable(int channel, int column, const QString& text) {
-    return Problem(ProgramText::GenericCsvUnmappable, {channel, columnName(column), shortPiece(text)},
-                   {channel, column, 0});
+    return Problem(ProgramText::GenericCsvUnmappable,
+                   {channel, columnName(column), shortPiece(text)}, {channel, column, 0});
 }
 
 Problem csvBadDuplex(const QString& text) {

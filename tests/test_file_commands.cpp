@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
-#include "file/channel_csv.h"
+#include "file/csv_layouts.h"
 #include "file/qcf_file.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"

@@ -1,5 +1,6 @@
 #include "app/settings/ini_file.h"
 #include "file/channel_csv.h"
+#include "file/csv_layouts.h"
 #include "file/file_io.h"
 #include "file/qcf_file.h"
 #include "i18n/language_library.h"
@@ -110,8 +111,7 @@ void RegularFileTest::read_refusesWithMessage() {
     QCOMPARE(problemText(readRegularFile(path)), message);
     QcfFile qcf;
     QCOMPARE(problemText(qcf.load(path)), message);
-    ChannelRows rows;
-    QCOMPARE(problemText(importChannelsCsv(path, QLatin1Char('.'), rows)), message);
+    QCOMPARE(problemText(importChannelsCsvAnyLayout(path, QLatin1Char('.'))), message);
     // The settings and install.Log fall back as if the file were missing.
     QCOMPARE(IniFile(path).readString("open", "com", "fallback"), QStringLiteral("fallback"));
     QCOMPARE(chooseStartupLanguage(QString(), path, "zh_CN"), QStringLiteral("chinese"));
@@ -143,8 +143,7 @@ void RegularFileTest::save_refusesAndLeavesTargetIntact() {
     QCOMPARE(problemText(exportChannelsCsv(path, qcf.channels)), message);
     IniFile ini(path);
     ini.setInteger("open", "com", 2);
-    QCOMPARE(problemText(ini.save()),
-             QStringLiteral("Unable to write to ") + path);
+    QCOMPARE(problemText(ini.save()), QStringLiteral("Unable to write to ") + path);
 
     QCOMPARE(fingerprint(path), before);
     QVERIFY2(clock.elapsed() < kSeconds, qPrintable(QString::number(clock.elapsed())));
@@ -172,9 +171,9 @@ void RegularFileTest::symlinkToRegularFile_isReadAndReplacedThrough() {
 
     QVERIFY(exportChannelsCsv(link, qcf.channels).ok());
     QVERIFY(QFileInfo(link).isSymLink());
-    ChannelRows rows;
-    QVERIFY(importChannelsCsv(target, QLatin1Char('.'), rows).ok());
-    QCOMPARE(rows[0].values[0], QStringLiteral("146.00000"));
+    const Result<ImportedChannels> imported = importChannelsCsvAnyLayout(target, QLatin1Char('.'));
+    QVERIFY(imported.ok());
+    QCOMPARE(imported->rows[0].values[0], QStringLiteral("146.00000"));
 
     writeAll(target, "[open]\ncom=1\n");
     IniFile ini(link);

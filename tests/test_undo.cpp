@@ -4,7 +4,7 @@
 #include "codeplug/edit_history.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
-#include "file/channel_csv.h"
+#include "file/csv_layouts.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/sim/sim_memory.h"
