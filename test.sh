@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/setup.sh
+tools/setup.sh --with-fuzz
 
 jobs=${VANTREL_JOBS:-2}
 run_suite() {

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the system packages Vantrel needs to build, test and run (Debian 12).
 # Only what is missing is installed, so a second run costs a second.
+#   --with-fuzz     also the compiler and runtime of the fuzz targets (./test.sh)
+#   --with-display  also a virtual screen, for a machine without one
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
     fonts-wqy-microhei qt6-translations-l10n
-    clang libclang-rt-dev
 )
-[ "${1:-}" = "--with-display" ] && packages+=(xvfb xauth)
+for option in "$@"; do
+    case "$option" in
+    --with-fuzz) packages+=(clang libclang-rt-dev) ;;
+    --with-display) packages+=(xvfb xauth) ;;
+    *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
