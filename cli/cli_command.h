@@ -1,10 +1,12 @@
 #pragma once
 
+#include "file/qcf_file.h"
 #include "i18n/problem.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vantrel {
 
@@ -28,5 +30,7 @@ struct CliCommand {
 void reportError(const QString& message);
 // The same for a problem, in the language applied.
 void reportError(const Problem& problem);
+// A codeplug file loaded; none, with the failure reported, when it cannot be.
+std::optional<QcfFile> loadedQcf(const QString& path);
 
 } // namespace vantrel

@@ -14,31 +14,6 @@ namespace vantrel {
 
 namespace {
 
-// The arguments of a command that shows files; reports wrong usage.
-std::optional<RadioArguments> parsedArguments(const QStringList& words, const QString& command,
-                                              bool withPort, int files) {
-    const Result<RadioArguments> parsed = parseRadioArguments(words);
-    if (!parsed) {
-        reportError(parsed.problem());
-        return std::nullopt;
-    }
-    if (!parsed->device.isEmpty() != withPort || parsed->files.size() != files) {
-        reportError(CliMessages::radioUsage(command));
-        return std::nullopt;
-    }
-    return *parsed;
-}
-
-std::optional<QcfFile> loadedFile(const QString& path) {
-    QcfFile file;
-    const Result<> loaded = file.load(path);
-    if (!loaded) {
-        reportError(CliMessages::cannotRead(path, loaded.problem()));
-        return std::nullopt;
-    }
-    return file;
-}
-
 int printDifferences(const QcfFile& left, const QcfFile& right, const RadioArguments& arguments) {
     const QList<CodeplugDifference> differences =
         codeplugDifferences(left, right, shownIn(languageNamed(arguments.language)));
@@ -56,14 +31,14 @@ int printDifferences(const QcfFile& left, const QcfFile& right, const RadioArgum
 int diffCommand(const QStringList& words) {
     const bool withPort = words.contains(QStringLiteral("--port"));
     const std::optional<RadioArguments> arguments =
-        parsedArguments(words, QStringLiteral("diff"), withPort, withPort ? 1 : 2);
+        commandArguments(words, QStringLiteral("diff"), withPort, withPort ? 1 : 2);
     if (!arguments)
         return CliUsageError;
-    const std::optional<QcfFile> right = loadedFile(arguments->files.last());
+    const std::optional<QcfFile> right = loadedQcf(arguments->files.last());
     if (!right)
         return CliFileError;
     const std::optional<QcfFile> left =
-        withPort ? readRadioFile(*arguments) : loadedFile(arguments->files.first());
+        withPort ? readRadioFile(*arguments) : loadedQcf(arguments->files.first());
     if (!left)
         return withPort ? CliRadioFailure : CliFileError;
     return printDifferences(*left, *right, *arguments);
@@ -72,10 +47,10 @@ int diffCommand(const QStringList& words) {
 // show FILE.qcf: the band, the options, then the channels as the grid shows them.
 int showCommand(const QStringList& words) {
     const std::optional<RadioArguments> arguments =
-        parsedArguments(words, QStringLiteral("show"), false, 1);
+        commandArguments(words, QStringLiteral("show"), false, 1);
     if (!arguments)
         return CliUsageError;
-    const std::optional<QcfFile> file = loadedFile(arguments->files.first());
+    const std::optional<QcfFile> file = loadedQcf(arguments->files.first());
     if (!file)
         return CliFileError;
     const DiffStyle style = shownIn(languageNamed(arguments->language));

@@ -14,14 +14,6 @@ namespace {
 
 const QString kExportArguments = QStringLiteral("[--format own|generic] FILE.qcf OUT.csv");
 
-// Loads a codeplug file; reports the failure and gives false.
-bool loadQcf(const QString& path, QcfFile& file) {
-    const Result<> result = file.load(path);
-    if (!result)
-        reportError(CliMessages::cannotRead(path, result.problem()));
-    return result.ok();
-}
-
 int reportWrite(const QString& path, const Result<>& result) {
     if (result)
         return CliSuccess;
@@ -55,18 +47,18 @@ int exportCsv(const QStringList& arguments) {
         reportError(CliMessages::usage(QStringLiteral("export-csv"), kExportArguments));
         return CliUsageError;
     }
-    QcfFile file;
-    if (!loadQcf(paths.at(0), file))
+    const std::optional<QcfFile> file = loadedQcf(paths.at(0));
+    if (!file)
         return CliFileError;
-    return reportWrite(paths.at(1), exportChannelsCsv(paths.at(1), file.channels, layout));
+    return reportWrite(paths.at(1), exportChannelsCsv(paths.at(1), file->channels, layout));
 }
 
 int importCsv(const QStringList& arguments) {
     const QString& csvPath = arguments.at(0);
     const QString& basePath = arguments.at(1);
     const QString& outPath = arguments.at(2);
-    QcfFile file;
-    if (!loadQcf(basePath, file))
+    std::optional<QcfFile> file = loadedQcf(basePath);
+    if (!file)
         return CliFileError;
     const Result<ImportedChannels> read =
         importChannelsCsvAnyLayout(csvPath, userDecimalSeparator());
@@ -75,8 +67,8 @@ int importCsv(const QStringList& arguments) {
         return CliFileError;
     }
     // The new channels speak the language the base file was saved in.
-    file.channels = carryWords(read->rows, vocabularyOf(wordLanguageOf(file)));
-    const int status = reportWrite(outPath, file.save(outPath));
+    file->channels = carryWords(read->rows, vocabularyOf(wordLanguageOf(*file)));
+    const int status = reportWrite(outPath, file->save(outPath));
     if (status == CliSuccess && read->note)
         reportError(*read->note); // channels left out: a note, the import stands
     return status;

@@ -58,14 +58,6 @@ void loadLanguage(const QStringList& arguments) {
 
 } // namespace
 
-void vantrel::reportError(const QString& message) {
-    QTextStream(stderr) << "vantrel-cli: " << message << '\n';
-}
-
-void vantrel::reportError(const Problem& problem) {
-    reportError(describe(problem));
-}
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);

@@ -33,7 +33,7 @@ QString orDash(const QString& text) {
 // device, stable name, description, USB ids, whether this user may open it.
 int listPortsCommand(const QStringList& words) {
     const Result<RadioArguments> parsed = parseRadioArguments(words);
-    if (!parsed || !parsed->device.isEmpty() || !parsed->files.isEmpty()) {
+    if (!parsed || !parsed->devices.isEmpty() || !parsed->files.isEmpty()) {
         reportError(CliMessages::usage(QStringLiteral("list-ports"),
                                        QStringLiteral("[--lang chinese|english]")));
         return CliUsageError;
@@ -51,17 +51,17 @@ int listPortsCommand(const QStringList& words) {
 }
 
 int probeCommand(const QStringList& words) {
-    const Result<RadioArguments> parsed = parseRadioArguments(words);
-    if (!parsed || parsed->device.isEmpty() || !parsed->files.isEmpty()) {
-        reportError(parsed ? CliMessages::radioUsage(QStringLiteral("probe")) : parsed.problem());
+    const std::optional<RadioArguments> parsed =
+        commandArguments(words, QStringLiteral("probe"), true, 0);
+    if (!parsed)
         return CliUsageError;
-    }
-    const Result<> tested = testConnection(parsed->device, parsed->device);
+    const QString device = parsed->device();
+    const Result<> tested = testConnection(device, device);
     if (!tested) {
         reportError(tested.problem());
         return CliLinkFailure;
     }
-    QTextStream(stdout) << describe(connectionWorks(parsed->device)) << '\n';
+    QTextStream(stdout) << describe(connectionWorks(device)) << '\n';
     return CliSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/radio_arguments.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_messages.h"
 
 #include "i18n/startup_language.h"
@@ -56,12 +57,25 @@ Result<RadioArguments> parseRadioArguments(const QStringList& arguments) {
     // stays as it is).
     for (QString& device : parsed.devices)
         device = SerialControl().deviceNamed(device);
-    parsed.device = parsed.devices.isEmpty() ? QString() : parsed.devices.last();
     if (parsed.language.isEmpty())
         parsed.language = languageOfLocale(QLocale::system().name());
     if (!isLanguageName(parsed.language))
         return badLanguage(parsed.language);
     return parsed;
+}
+
+std::optional<RadioArguments> commandArguments(const QStringList& words, const QString& command,
+                                               bool withPort, int files) {
+    const Result<RadioArguments> parsed = parseRadioArguments(words);
+    if (!parsed) {
+        reportError(parsed.problem());
+        return std::nullopt;
+    }
+    if (parsed->device().isEmpty() == withPort || parsed->files.size() != files) {
+        reportError(CliMessages::radioUsage(command));
+        return std::nullopt;
+    }
+    return *parsed;
 }
 
 } // namespace vantrel

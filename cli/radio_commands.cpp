@@ -33,17 +33,15 @@ struct Session {
 };
 
 int openSession(const QStringList& words, const QString& command, int fileCount, Session& session) {
-    const Result<RadioArguments> parsed = parseRadioArguments(words);
-    if (!parsed || parsed->device.isEmpty() || parsed->files.size() != fileCount) {
-        reportError(parsed ? CliMessages::radioUsage(command) : parsed.problem());
+    const std::optional<RadioArguments> parsed = commandArguments(words, command, true, fileCount);
+    if (!parsed)
         return CliUsageError;
-    }
     session.arguments = *parsed;
     return CliSuccess;
 }
 
 bool openPort(Session& session) {
-    const Result<> opened = session.link.open(session.arguments.device);
+    const Result<> opened = session.link.open(session.arguments.device());
     if (!opened)
         reportError(opened.problem());
     return opened.ok();
@@ -128,19 +126,14 @@ int readCommand(const QStringList& words) {
     if (!session.arguments.quiet) {
         // With the file on standard output, the report goes beside the errors.
         QTextStream(path == kStandardOutput ? stderr : stdout)
-            << CliMessages::readDone(session.arguments.device, clock.elapsed(), *file, path)
+            << CliMessages::readDone(session.arguments.device(), clock.elapsed(), *file, path)
             << '\n';
     }
     return CliSuccess;
 }
 
-// The blocks of a codeplug file, checked in full before anything is sent.
-std::optional<WriteBlocks> blocksOfFile(const QString& path, QcfFile& file) {
-    const Result<> loaded = file.load(path);
-    if (!loaded) {
-        reportError(CliMessages::cannotRead(path, loaded.problem()));
-        return std::nullopt;
-    }
+// The blocks of a loaded codeplug file, checked in full before anything is sent.
+std::optional<WriteBlocks> blocksOfFile(const QString& path, const QcfFile& file) {
     ChannelTable table;
     setRows(table, file.channels);
     const auto blocks = encodeWrite(table, file.optionIndexes, file.band);
@@ -158,7 +151,7 @@ WriteGuard writeGuard(const RadioArguments& arguments) {
     if (arguments.backup)
         guard.backups = BackupStore(arguments.backupDir.isEmpty() ? BackupStore::defaultFolder()
                                                                   : arguments.backupDir);
-    guard.device = arguments.device;
+    guard.device = arguments.device();
     const Language language = languageNamed(arguments.language);
     guard.backupStyle = {vocabularyOf(language), QLatin1Char('.')};
     FunctionOptions options;
@@ -174,11 +167,13 @@ int writeCommand(const QStringList& words) {
     if (const int status = openSession(words, QStringLiteral("write"), 1, session))
         return status;
     const QString& path = session.arguments.files.first();
-    QcfFile file;
-    const std::optional<WriteBlocks> blocks = blocksOfFile(path, file);
+    const std::optional<QcfFile> file = loadedQcf(path);
+    if (!file)
+        return CliFileError;
+    const std::optional<WriteBlocks> blocks = blocksOfFile(path, *file);
     if (!blocks)
         return CliFileError;
-    warnChannelsOutsideBand(file);
+    warnChannelsOutsideBand(*file);
     if (isBatchWrite(session.arguments))
         return batchWriteCommand(session.arguments, *blocks, writeGuard(session.arguments));
     if (!openPort(session))
@@ -193,8 +188,8 @@ int writeCommand(const QStringList& words) {
         return linkFailure(outcome.result);
     }
     if (!session.arguments.quiet)
-        QTextStream(stdout) << CliMessages::writeDone(path, session.arguments.device,
-                                                      clock.elapsed(), file, outcome.backupPath,
+        QTextStream(stdout) << CliMessages::writeDone(path, session.arguments.device(),
+                                                      clock.elapsed(), *file, outcome.backupPath,
                                                       session.arguments.verify)
                             << '\n';
     return CliSuccess;
