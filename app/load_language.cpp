@@ -13,8 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kFirstHeading = 35; // 35..42: the headings of the channel table's columns
-constexpr int kOffWord = 43;      // also the tone list's first entry
+constexpr int kOffWord = 43; // also the tone list's first entry
 
 // The texts kept for later instead of being shown.
 const std::pair<int, QString StoredTexts::*> kStoredTexts[] = {
@@ -62,7 +61,7 @@ void LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>&
     for (WindowTextsView* window : windows)
         window->applyTexts(texts);
     for (int column = 0; column < ChannelTable::ColumnCount; ++column)
-        codeplug.channels.setCell(column, 0, texts.text(kFirstHeading + column));
+        codeplug.channels.setCell(column, 0, texts.text(WindowTexts::FirstHeading + column));
     codeplug.tones.setOffWord(texts.text(kOffWord));
     rebuildOptionLists(texts, codeplug.options);
 }

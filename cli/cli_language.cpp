@@ -3,16 +3,13 @@
 #include "codeplug/frequency_text.h"
 #include "codeplug/option_entries.h"
 #include "i18n/language_library.h"
+#include "i18n/window_texts.h"
 
 #include <optional>
 
 namespace vantrel {
 
 namespace {
-
-// The numbered window texts of the grid's headings (by column) and the option labels.
-constexpr int kFirstHeading = 35;
-constexpr int kFirstOptionLabel = 49;
 
 std::optional<LanguageLibrary> libraryOf(Language language) {
     return LanguageLibrary::open(language == Language::English ? QStringLiteral("english")
@@ -42,9 +39,9 @@ DiffStyle shownIn(Language language) {
     DiffStyle style;
     if (const std::optional<LanguageLibrary> library = libraryOf(language)) {
         for (int column = 0; column < ChannelTable::ColumnCount; ++column)
-            style.columnNames[column] = library->text(kFirstHeading + column);
+            style.columnNames[column] = library->text(WindowTexts::FirstHeading + column);
         for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-            style.optionNames[field] = library->text(kFirstOptionLabel + field);
+            style.optionNames[field] = library->text(WindowTexts::FirstOptionLabel + field);
     }
     style.words = vocabularyOf(language);
     style.separator = userDecimalSeparator();

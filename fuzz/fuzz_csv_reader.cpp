@@ -1,25 +1,49 @@
-// libFuzzer target for the channel CSV import: any bytes must import or be refused
-// without a crash or a sanitizer report, and whatever imports must export and import
-// back the same, with either decimal separator.
+// libFuzzer target for the channel CSV import, both layouts: any bytes must import or
+// be refused without a crash or a sanitizer report, and whatever imports must export
+// and import back the same, with either decimal separator.
 #include "file/channel_csv.h"
+#include "file/generic_csv.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace vantrel;
 
+namespace {
+
+void ownLayoutRoundTrip(const QByteArray& bytes, QChar separator) {
+    ChannelRows rows;
+    if (!channelsFromCsv(bytes, separator, rows).ok())
+        return;
+    const Result<QByteArray> exported = channelsToCsv(rows);
+    if (!exported.ok())
+        std::abort();
+    ChannelRows again;
+    if (!channelsFromCsv(*exported, separator, again).ok() || again != rows)
+        std::abort();
+}
+
+// The generic layout holds more than our channels do, so only what it imported must
+// come back: the channels, not the file.
+void genericLayoutRoundTrip(const QByteArray& bytes, QChar separator) {
+    const Result<GenericCsvChannels> read = channelsFromGenericCsv(bytes, separator);
+    if (!read.ok())
+        return;
+    const Result<QByteArray> exported = channelsToGenericCsv(read->rows);
+    if (!exported.ok())
+        std::abort();
+    const Result<GenericCsvChannels> again = channelsFromGenericCsv(*exported, separator);
+    if (!again.ok() || again->rows != read->rows)
+        std::abort();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
     for (const char separator : {'.', ','}) {
-        ChannelRows rows;
-        if (!channelsFromCsv(bytes, QLatin1Char(separator), rows).ok())
-            continue;
-        const Result<QByteArray> exported = channelsToCsv(rows);
-        if (!exported.ok())
-            std::abort();
-        ChannelRows again;
-        if (!channelsFromCsv(*exported, QLatin1Char(separator), again).ok() || again != rows)
-            std::abort();
+        ownLayoutRoundTrip(bytes, QLatin1Char(separator));
+        genericLayoutRoundTrip(bytes, QLatin1Char(separator));
     }
     return 0;
 }

@@ -12,6 +12,10 @@ class LanguageLibrary;
 class WindowTexts {
 public:
     static constexpr int LastId = 81;
+    // 35..42: the headings of the channel table's columns, in column order.
+    static constexpr int FirstHeading = 35;
+    // 49..55: the option labels, in the order of FunctionOptions::Field.
+    static constexpr int FirstOptionLabel = 49;
 
     explicit WindowTexts(const LanguageLibrary& library);
 

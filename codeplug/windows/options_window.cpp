@@ -33,7 +33,6 @@ const ListPlace kPlaces[FunctionOptions::FieldCount] = {
     {"扫描允许", {280, 104}, 89, {368, 104}, 97},
 };
 
-constexpr int kFirstLabelText = 49; // 49..55: the labels in the order of the fields
 constexpr int kLabelHeight = 16;
 constexpr int kListHeight = 21;
 
@@ -118,7 +117,7 @@ QString TForm4::optionLabel(int field) const {
 void TForm4::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(48));
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        labels[field]->setText(texts.text(kFirstLabelText + field));
+        labels[field]->setText(texts.text(WindowTexts::FirstOptionLabel + field));
     TeButton1->setText(texts.text(67));
     // The tool tip of a flagged list is a program text: it follows the language too.
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
