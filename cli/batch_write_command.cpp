@@ -68,10 +68,12 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
     QStringList failed;
     QTextStream out(stdout);
     for (const BatchRadioOutcome& outcome : outcomes) {
+        (outcome.result ? finished : failed) << outcome.device;
+        if (arguments.quiet && outcome.result)
+            continue; // quiet: only the radios that need a look
         out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs, outcome.backupPath,
                                            outcome.result)
             << '\n';
-        (outcome.result ? finished : failed) << outcome.device;
     }
     out.flush();
     if (batch.stopped())

@@ -59,6 +59,7 @@ class TestCliBatch : public QObject {
     Q_OBJECT
 private slots:
     void fourRadiosHoldWhatOneWriteLeaves();
+    void aSilentRadioIsNamedAndTheOthersAreWritten_data();
     void aSilentRadioIsNamedAndTheOthersAreWritten();
     void interruptStopsEveryRadioAndNamesTheFinished();
 };
@@ -92,7 +93,15 @@ void TestCliBatch::fourRadiosHoldWhatOneWriteLeaves() {
     QCOMPARE(QDir(backups).entryList(QDir::Files).size(), 4);
 }
 
+// With --quiet only the failed radio's line is printed.
+void TestCliBatch::aSilentRadioIsNamedAndTheOthersAreWritten_data() {
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("every radio told") << false;
+    QTest::newRow("quiet") << true;
+}
+
 void TestCliBatch::aSilentRadioIsNamedAndTheOthersAreWritten() {
+    QFETCH(bool, quiet);
     QTemporaryDir dir;
     const QString path = codeplugFile(dir);
     const QByteArray expected = singleWriteMemory(path);
@@ -103,7 +112,8 @@ void TestCliBatch::aSilentRadioIsNamedAndTheOthersAreWritten() {
     const QByteArray blank = radios[2]->memory();
     const CliRun run = runCli(QStringList{"write", "--lang", "english", "--backup-dir",
                                           dir.filePath(QStringLiteral("backups"))} +
-                              portArguments(radios) + QStringList{path});
+                              portArguments(radios) + QStringList{path} +
+                              (quiet ? QStringList{"--quiet"} : QStringList()));
     QCOMPARE(run.status, 1);
     const QString silent = radios[2]->device();
     QVERIFY2(run.err.contains(QStringLiteral("failed on ") + silent), qPrintable(run.err));
@@ -115,7 +125,11 @@ void TestCliBatch::aSilentRadioIsNamedAndTheOthersAreWritten() {
     for (int i : {0, 1, 3}) {
         QCOMPARE(radios[i]->memory(), expected);
         QVERIFY(!run.err.contains(radios[i]->device()));
-        QVERIFY(lineOf(run.out, radios[i]->device()).contains(QStringLiteral(": succeeded in ")));
+        if (quiet)
+            QVERIFY(!run.out.contains(radios[i]->device()));
+        else
+            QVERIFY(
+                lineOf(run.out, radios[i]->device()).contains(QStringLiteral(": succeeded in ")));
     }
 }
 
