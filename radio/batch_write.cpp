@@ -6,6 +6,8 @@
 
 namespace vantrel {
 
+namespace {
+
 BatchRadioOutcome writeOneRadio(const QString& device, const BatchWriteJob& job, StopSwitch& stop,
                                 const PhaseReport& progress, const BackupReport& backupSaved) {
     QElapsedTimer timer;
@@ -29,6 +31,8 @@ BatchRadioOutcome writeOneRadio(const QString& device, const BatchWriteJob& job,
     outcome.stopped = !outcome.result && stop.stopped();
     return outcome;
 }
+
+} // namespace
 
 BatchRadioOutcome writeAndTell(int radio, const QString& device, const BatchWriteJob& job,
                                StopSwitch& stop, const BatchEvents& events) {

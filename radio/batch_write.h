@@ -39,12 +39,8 @@ struct BatchEvents {
 };
 
 // One guarded write on a link of its own to the device, attached to the stop switch
-// while it runs; the port is closed on return. The thread that calls it owns the port.
-BatchRadioOutcome writeOneRadio(const QString& device, const BatchWriteJob& job, StopSwitch& stop,
-                                const PhaseReport& progress = {},
-                                const BackupReport& backupSaved = {});
-
-// The same, telling the events under the radio's number; the outcome is told too.
+// while it runs, telling the events under the radio's number, the outcome too. The
+// port is closed on return; the thread that calls it owns the port.
 BatchRadioOutcome writeAndTell(int radio, const QString& device, const BatchWriteJob& job,
                                StopSwitch& stop, const BatchEvents& events);
 

@@ -32,6 +32,9 @@ constexpr QSize kClientSize(640, 349);
 constexpr QSize kSmallestClient(440, 160);
 constexpr QRect kGridPlace(8, 8, 625, 297);
 constexpr int kButtonTop = 312;
+// The designed left edges of the buttons on the right (move up, move down, delete):
+// they keep their distance to the right edge when the window grows.
+constexpr int kRightButtonLeft[] = {344, 448, 552};
 const QPoint kEditorOffset(10, 8); // from the cell's corner (taken in grid coordinates)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -53,12 +56,12 @@ TForm2::TForm2(ChannelTable& table, ToneList& tones, QWidget* parent)
     StringGrid1->setGeometry(kGridPlace);
     buildEditors();
     TeButton1 = makeButton(client(), "TeButton1", QStringLiteral("退出"), {8, kButtonTop, 83, 25});
-    TeButton2 =
-        makeButton(client(), "TeButton2", QStringLiteral("信道上移"), {344, kButtonTop, 83, 25});
-    TeButton3 =
-        makeButton(client(), "TeButton3", QStringLiteral("信道下移"), {448, kButtonTop, 83, 25});
-    TeButton4 =
-        makeButton(client(), "TeButton4", QStringLiteral("信道删除"), {552, kButtonTop, 83, 25});
+    TeButton2 = makeButton(client(), "TeButton2", QStringLiteral("信道上移"),
+                           {kRightButtonLeft[0], kButtonTop, 83, 25});
+    TeButton3 = makeButton(client(), "TeButton3", QStringLiteral("信道下移"),
+                           {kRightButtonLeft[1], kButtonTop, 83, 25});
+    TeButton4 = makeButton(client(), "TeButton4", QStringLiteral("信道删除"),
+                           {kRightButtonLeft[2], kButtonTop, 83, 25});
     connectHandlers();
     buildContextMenu();
 }
@@ -143,10 +146,9 @@ void TForm2::clientResized(QSize size) {
     const int raised = size.height() - kClientSize.height();
     StringGrid1->setGeometry(kGridPlace.adjusted(0, 0, grown, raised));
     TeButton1->move(TeButton1->x(), kButtonTop + raised);
-    const int designedLeft[] = {344, 448, 552};
     QPushButton* right[] = {TeButton2, TeButton3, TeButton4};
     for (int i = 0; i < 3; ++i)
-        right[i]->move(designedLeft[i] + grown, kButtonTop + raised);
+        right[i]->move(kRightButtonLeft[i] + grown, kButtonTop + raised);
 }
 
 bool TForm2::commitEdit() {
