@@ -10,4 +10,8 @@ constexpr std::int64_t TenHertzPerMHz = 100000;
 constexpr std::int64_t LowestFrequency10Hz = 100 * TenHertzPerMHz;
 constexpr std::int64_t HighestFrequency10Hz = 550 * TenHertzPerMHz;
 
+constexpr bool isTunable(std::int64_t tenHertz) {
+    return tenHertz >= LowestFrequency10Hz && tenHertz <= HighestFrequency10Hz;
+}
+
 } // namespace vantrel

@@ -44,7 +44,7 @@ Result<QString> checkFrequency(const QString& text, QChar separator) {
     const QString fraction = match.captured(2).leftJustified(5, QLatin1Char('0'));
     // Eight digits: the frequency in units of 10 Hz.
     const std::int64_t tenHertz = QString(whole + fraction).toLongLong();
-    if (tenHertz < LowestFrequency10Hz || tenHertz > HighestFrequency10Hz)
+    if (!isTunable(tenHertz))
         return FileMessages::csvBadFrequency(text);
     return QString(whole + separator + fraction);
 }

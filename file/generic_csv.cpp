@@ -31,6 +31,12 @@ constexpr std::int64_t kLongestOffset10Hz = 70 * 100000;
 constexpr int kShownBadLines = 20;
 constexpr double kHighestLowWatts = 2.0;
 
+// The tone list's entries: "67.0" … and "D023N" ….
+const QStringList& toneTexts() {
+    static const QStringList tones = ToneList::tones();
+    return tones;
+}
+
 // The squelch of one direction: none, a CTCSS tone ("88.5") or a DCS code ("023")
 // with its polarity ('N' normal, 'R' reversed).
 struct Squelch {
@@ -43,8 +49,7 @@ struct Squelch {
 std::optional<Squelch> squelchOfCell(const QString& cell) {
     if (cell.isEmpty() || cell == vocabularyOf(Language::English).OffWord)
         return Squelch{};
-    static const QStringList tones = ToneList::tones();
-    if (!tones.contains(cell))
+    if (!toneTexts().contains(cell))
         return std::nullopt;
     if (!cell.startsWith(QLatin1Char('D')))
         return Squelch{Squelch::Tone, cell, QLatin1Char('N')};
@@ -83,10 +88,6 @@ std::optional<std::int64_t> tenHertzOf(const QString& text) {
     if (hertz % 10 != 0)
         return std::nullopt;
     return hertz / 10;
-}
-
-bool tunable(std::int64_t tenHertz) {
-    return tenHertz >= LowestFrequency10Hz && tenHertz <= HighestFrequency10Hz;
 }
 
 // ---- Export --------------------------------------------------------------------
@@ -140,7 +141,7 @@ void putSquelch(const Squelch& tx, const Squelch& rx, GenericFields& fields) {
     } else if (same && tx.kind == Squelch::Tone) {
         fields["Tone"] = QStringLiteral("TSQL");
         fields["cToneFreq"] = tx.value;
-    } else if (tx.kind == Squelch::Dcs && rx.kind == Squelch::Dcs && tx.value == rx.value) {
+    } else if (same && tx.kind == Squelch::Dcs) {
         fields["Tone"] = QStringLiteral("DTCS");
         fields["DtcsCode"] = tx.value;
     } else {
@@ -225,8 +226,8 @@ Result<Squelch> toneField(const GenericLine& line, const char* name) {
     bool number = false;
     const double hertz = text.toDouble(&number);
     const QString tone = QString::number(hertz, 'f', 1);
-    static const QStringList tones = ToneList::tones();
-    if (!number || !tones.contains(tone) || tone.startsWith(QLatin1Char('D')))
+    // A number never reads as a "D…" code.
+    if (!number || !toneTexts().contains(tone))
         return line.fail(name, FileMessages::csvBadTone(text), "Tone");
     return Squelch{Squelch::Tone, tone, QLatin1Char('N')};
 }
@@ -236,9 +237,8 @@ Result<Squelch> codeField(const GenericLine& line, const char* name, int which) 
     const QString text = line.field(name);
     static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
     const QString code = text.rightJustified(3, QLatin1Char('0'));
-    static const QStringList tones = ToneList::tones();
     if (!digits.match(text).hasMatch() ||
-        !tones.contains(QLatin1Char('D') + code + QLatin1Char('N')))
+        !toneTexts().contains(QLatin1Char('D') + code + QLatin1Char('N')))
         return line.fail(name, FileMessages::csvBadTone(text), "Tone");
     QString polarity = line.field("DtcsPolarity").toUpper();
     if (polarity.isEmpty())
@@ -322,7 +322,7 @@ Result<std::optional<std::int64_t>> transmitOf(const GenericLine& line, std::int
                     : std::nullopt;
     else
         return line.fail("Duplex", FileMessages::csvBadDuplex(line.field("Duplex")));
-    if (!tx || !tunable(*tx))
+    if (!tx || !isTunable(*tx))
         return line.fail("Offset", FileMessages::csvBadOffset(offsetText), "Duplex");
     return tx;
 }
@@ -342,7 +342,7 @@ Result<ChannelRow> readLine(const GenericLine& line, QChar separator) {
     if (frequency.isEmpty())
         return line.fail("Frequency", FileMessages::csvMissingFrequency1());
     const std::optional<std::int64_t> rx = tenHertzOf(frequency);
-    if (!rx || !tunable(*rx))
+    if (!rx || !isTunable(*rx))
         return line.fail("Frequency", FileMessages::csvBadFrequency(frequency));
     const auto tx = transmitOf(line, *rx);
     if (!tx)

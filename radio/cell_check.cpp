@@ -27,7 +27,7 @@ bool isSwitchWord(int column, const QString& text, const VocabularyWords& words)
 // 999.99999).
 bool outsideRadio(const QString& cell) {
     const std::optional<std::int64_t> units = cellTenHertz(cell);
-    return units && (*units < LowestFrequency10Hz || *units > HighestFrequency10Hz);
+    return units && !isTunable(*units);
 }
 
 bool isFrequencyColumn(int column) {
