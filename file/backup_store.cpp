@@ -1,5 +1,6 @@
 #include "file/backup_store.h"
 
+#include "file/unused_path.h"
 #include "i18n/problem.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 namespace vantrel {
 
 namespace {
-
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 
 // "<time>[-<n>]_<port>.qcf"
 const QRegularExpression& backupName() {
@@ -49,14 +48,11 @@ QString BackupStore::defaultFolder() {
 Result<QString> BackupStore::newPath(const QString& device, const QDateTime& when) const {
     if (!QDir().mkpath(folder_))
         return Problem(ProgramText::UnableToWrite, {folder_});
-    const QString stamp = when.toString(kTimeFormat);
+    const QString stamp = when.toString(fileTimeFormat());
     const QString port = portName(device);
-    QDir dir(folder_);
-    QString name = stamp + QLatin1Char('_') + port + QStringLiteral(".qcf");
-    for (int n = 2; dir.exists(name); ++n)
-        name = stamp + QLatin1Char('-') + QString::number(n) + QLatin1Char('_') + port +
-               QStringLiteral(".qcf");
-    return dir.absoluteFilePath(name);
+    return unusedPath(QDir(folder_), [&](const QString& count) -> QString {
+        return stamp + count + QLatin1Char('_') + port + QStringLiteral(".qcf");
+    });
 }
 
 QList<BackupStore::Entry> BackupStore::entries() const {
@@ -70,7 +66,7 @@ QList<BackupStore::Entry> BackupStore::entries() const {
         const QRegularExpressionMatch match = backupName().match(file);
         if (!match.hasMatch())
             continue;
-        const QDateTime taken = QDateTime::fromString(match.captured(1), kTimeFormat);
+        const QDateTime taken = QDateTime::fromString(match.captured(1), fileTimeFormat());
         if (!taken.isValid())
             continue;
         found.append({{dir.absoluteFilePath(file), taken, match.captured(3)},

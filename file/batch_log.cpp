@@ -1,6 +1,7 @@
 #include "file/batch_log.h"
 
 #include "file/csv_text.h"
+#include "file/unused_path.h"
 #include "i18n/program_texts.h"
 
 #include <QDir>
@@ -16,14 +17,11 @@ const char* const kOutcomeWords[] = {"succeeded", "failed", "stopped"};
 Result<BatchLog> BatchLog::create(const QString& folder, const QDateTime& begun) {
     if (!QDir().mkpath(folder))
         return Problem(ProgramText::UnableToWrite, {folder});
-    const QString name =
-        QStringLiteral("batch_") + begun.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QDir dir(folder);
+    const QString name = QStringLiteral("batch_") + begun.toString(fileTimeFormat());
     BatchLog log;
-    log.path_ = dir.absoluteFilePath(name + QStringLiteral(".csv"));
-    for (int n = 2; dir.exists(log.path_); ++n)
-        log.path_ = dir.absoluteFilePath(name + QLatin1Char('-') + QString::number(n) +
-                                         QStringLiteral(".csv"));
+    log.path_ = unusedPath(QDir(folder), [&name](const QString& count) -> QString {
+        return name + count + QStringLiteral(".csv");
+    });
     // A new file only: nothing that is there already is written to.
     log.open_ = std::make_shared<Open>();
     log.open_->file.setFileName(log.path_);
