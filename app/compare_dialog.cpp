@@ -33,13 +33,11 @@ CompareDialog::CompareDialog(const QList<CodeplugDifference>& differences,
                                        otherHeading});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    const QString empty = programText(ProgramText::EmptyValue);
     for (int row = 0; row < differences.size(); ++row) {
         const CodeplugDifference& difference = differences.at(row);
         table_->setItem(row, 0, readOnlyItem(difference.place()));
-        table_->setItem(row, 1, readOnlyItem(difference.left.isEmpty() ? empty : difference.left));
-        table_->setItem(row, 2,
-                        readOnlyItem(difference.right.isEmpty() ? empty : difference.right));
+        table_->setItem(row, 1, readOnlyItem(difference.shownLeft()));
+        table_->setItem(row, 2, readOnlyItem(difference.shownRight()));
     }
     table_->resizeColumnsToContents();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

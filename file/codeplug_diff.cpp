@@ -38,11 +38,12 @@ QString CodeplugDifference::place() const {
     }
 }
 
+QString CodeplugDifference::shown(const QString& value) {
+    return value.isEmpty() ? programText(ProgramText::EmptyValue) : value;
+}
+
 QString CodeplugDifference::line() const {
-    const auto shown = [](const QString& value) {
-        return value.isEmpty() ? programText(ProgramText::EmptyValue) : value;
-    };
-    return programText(ProgramText::DiffLine).arg(place(), shown(left), shown(right));
+    return programText(ProgramText::DiffLine).arg(place(), shownLeft(), shownRight());
 }
 
 QList<CodeplugDifference> codeplugDifferences(const QcfFile& left, const QcfFile& right,

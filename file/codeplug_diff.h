@@ -48,8 +48,14 @@ struct CodeplugDifference {
     // Where it lies, in the language applied: "Band", "Option Squelch",
     // "Channel 3, RX tone".
     QString place() const;
+    // Each side as shown: an empty value says so, in the language applied.
+    QString shownLeft() const { return shown(left); }
+    QString shownRight() const { return shown(right); }
     // "Channel 3, RX tone: 88.5 -> OFF".
     QString line() const;
+
+private:
+    static QString shown(const QString& value);
 };
 
 // Compares band, options and the cells of the sixteen channels, in that order. Cells
