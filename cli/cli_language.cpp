@@ -17,14 +17,8 @@ std::optional<LanguageLibrary> libraryOf(Language language) {
                                  LanguageLibrary::defaultFolders());
 }
 
-} // namespace
-
-Language languageNamed(const QString& name) {
-    return name == QLatin1String("english") ? Language::English : Language::Chinese;
-}
-
-void setOptionEntries(FunctionOptions& options, Language language) {
-    const std::optional<LanguageLibrary> library = libraryOf(language);
+void setEntriesFrom(FunctionOptions& options, Language language,
+                    const std::optional<LanguageLibrary>& library) {
     for (int field = FunctionOptions::BatSave; field < FunctionOptions::FieldCount; ++field) {
         const bool numberedTexts =
             field == FunctionOptions::TimeOut || field == FunctionOptions::Voice;
@@ -35,9 +29,20 @@ void setOptionEntries(FunctionOptions& options, Language language) {
     }
 }
 
+} // namespace
+
+Language languageNamed(const QString& name) {
+    return name == QLatin1String("english") ? Language::English : Language::Chinese;
+}
+
+void setOptionEntries(FunctionOptions& options, Language language) {
+    setEntriesFrom(options, language, libraryOf(language));
+}
+
 DiffStyle shownIn(Language language) {
     DiffStyle style;
-    if (const std::optional<LanguageLibrary> library = libraryOf(language)) {
+    const std::optional<LanguageLibrary> library = libraryOf(language);
+    if (library) {
         for (int column = 0; column < ChannelTable::ColumnCount; ++column)
             style.columnNames[column] = library->text(WindowTexts::FirstHeading + column);
         for (int field = 0; field < FunctionOptions::FieldCount; ++field)
@@ -46,7 +51,7 @@ DiffStyle shownIn(Language language) {
     style.words = vocabularyOf(language);
     style.separator = userDecimalSeparator();
     FunctionOptions options;
-    setOptionEntries(options, language);
+    setEntriesFrom(options, language, library); // the file opened once
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)
         style.optionEntries[field] = options.entries(field);
     return style;
