@@ -55,12 +55,9 @@ void CompareCommands::compareWithFile() {
 void CompareCommands::compareWithRadio(const RadioContent& content) {
     if (!commitEdit_())
         return;
-    // The radio's data as a read would put them into the windows, kept apart.
-    Codeplug radio;
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        radio.options.setEntries(field, codeplug_.options.entries(field));
-    applyRadioContent(content, radio);
-    showDifferences(qcfFromCodeplug(radio), programText(ProgramText::CompareRadioHeading),
+    // The radio's data with the option lists the windows show, kept apart.
+    showDifferences(qcfOfRead(content, codeplug_.options.lists()),
+                    programText(ProgramText::CompareRadioHeading),
                     programText(ProgramText::CompareTheRadio));
 }
 

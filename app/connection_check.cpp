@@ -2,40 +2,30 @@
 
 #include "i18n/problem_text.h"
 #include "radio/connection_test.h"
+#include "radio/radio_jobs.h"
 #include "ui/prompter.h"
 
-#include <QThread>
 #include <QWidget>
-#include <memory>
 
 namespace vantrel {
 
-ConnectionCheck::ConnectionCheck(QWidget* parent) : QObject(parent), parent_(parent) {}
-
-ConnectionCheck::~ConnectionCheck() {
-    if (thread_) {
-        thread_->disconnect(this);
-        thread_->wait();
-        delete thread_;
-    }
+ConnectionCheck::ConnectionCheck(QWidget* parent) : QObject(parent), parent_(parent) {
+    // The outcome is a problem in numbers only: it is put into words on this thread,
+    // which reads the language tables.
+    connect(&runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
+        const Problem said =
+            outcome.result ? connectionWorks(outcome.device) : outcome.result.problem();
+        prompter().information(parent_, caption_, describe(said));
+        emit finished();
+    });
 }
 
 bool ConnectionCheck::start(const QString& device, const QString& caption) {
-    if (thread_)
+    if (runner_.running())
         return false;
-    // The outcome is a problem in numbers only: it is put into words back on this
-    // thread, which reads the language tables.
-    auto outcome = std::make_shared<Result<>>();
-    thread_ = QThread::create([device, outcome] { *outcome = testConnection(device, device); });
-    connect(thread_, &QThread::finished, this, [this, device, caption, outcome] {
-        thread_->deleteLater();
-        thread_ = nullptr;
-        const Problem said = *outcome ? connectionWorks(device) : outcome->problem();
-        prompter().information(parent_, caption, describe(said));
-        emit finished();
-    });
-    thread_->start();
-    return true;
+    caption_ = caption;
+    runner_.setDevices({device});
+    return runner_.start(connectionTestJob());
 }
 
 } // namespace vantrel

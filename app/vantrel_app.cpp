@@ -10,7 +10,7 @@
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
-#include "radio/radio_session.h"
+#include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
 
@@ -23,11 +23,11 @@ static void registerPictures() {
 namespace vantrel {
 
 VantrelApp::VantrelApp(const StartOptions& options)
-    : radioSession_(std::make_unique<RadioSession>()),
+    : radioRunner_(std::make_unique<RadioRunner>()),
       serialControl_(std::make_unique<SerialControl>()),
       mainWindow_(
           (registerPictures(), std::make_unique<TForm1>(codeplug, *serialControl_, options))) {
-    radio = radioSession_.get();
+    radio = radioRunner_.get();
     Form1 = mainWindow_.get();
     // The child windows live in the main frame; the channel editor, added last, is
     // the active one in front.
@@ -62,11 +62,7 @@ void VantrelApp::attachRadioDialogs() {
     Form6->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
     Form3->setWriteSource(&codeplug);
     // A written codeplug is held by the radio: nothing is lost when it is dropped.
-    QObject::connect(radio, &RadioSession::writeFinished, Form1,
-                     [this](const GuardedWriteOutcome& outcome) {
-                         if (outcome.result)
-                             Form1->written();
-                     });
+    QObject::connect(Form3, &TForm3::written, Form1, [this] { Form1->written(); });
     TForm2* editor = Form2;
     Form3->commitEdit = [editor] { return editor->commitEdit(); };
 }
@@ -87,7 +83,7 @@ VantrelApp::~VantrelApp() {
     aboutBox_.reset();
     writeDialog_.reset();
     mainWindow_.reset();
-    radioSession_.reset();
+    radioRunner_.reset();
     demoRadio_.reset();
 }
 

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 class DemoRadio;
-class RadioSession;
+class RadioRunner;
 class SerialControl;
 
 // The running program: the data the user edits and the seven windows, each created
@@ -25,8 +25,8 @@ public:
 
     Codeplug codeplug;
 
-    // The line to the radio that the three radio dialogs share.
-    RadioSession* radio;
+    // The runner of radio work that the three radio dialogs share.
+    RadioRunner* radio;
     // MSComm1: the chosen port and the device it leads to.
     const SerialControl& serialControl() const;
 
@@ -35,7 +35,7 @@ private:
     // With --demo: the simulated radio the ports lead to.
     void startDemoRadio();
 
-    std::unique_ptr<RadioSession> radioSession_;
+    std::unique_ptr<RadioRunner> radioRunner_;
     // Shared by the read and the write dialog.
     SuccessCount successCount_;
     // MSComm1; the main window and the radio dialogs ask it for the device.

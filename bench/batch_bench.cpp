@@ -5,7 +5,8 @@
 
 #include "full_codeplug.h"
 #include "i18n/problem_text.h"
-#include "radio/batch_write.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 #include "radio/sim/sim_server.h"
 
 #include <QCoreApplication>
@@ -20,17 +21,14 @@ using namespace vantrel;
 
 namespace {
 
-BatchWriteJob fullJob(const QString& backupFolder) {
-    BatchWriteJob job;
-    job.blocks = fullCodeplugBlocks();
-    job.guard.backups = BackupStore(backupFolder);
-    job.guard.backupStyle = {vocabularyOf(Language::English), QLatin1Char('.')};
-    return job;
+RadioJob fullJob(const QString& backupFolder) {
+    return writeJob(fullCodeplugBlocks(),
+                    writeGuard(backupFolder, vocabularyOf(Language::English), {}));
 }
 
 // The wall time in milliseconds of one batch over that many paced radios; negative
 // when a radio failed.
-double measure(int radios, const BatchWriteJob& job) {
+double measure(int radios, const RadioJob& job) {
     std::vector<std::unique_ptr<SimServer>> servers;
     QStringList devices;
     for (int i = 0; i < radios; ++i) {
@@ -45,17 +43,21 @@ double measure(int radios, const BatchWriteJob& job) {
         servers.back()->start();
         devices << servers.back()->devicePath();
     }
-    BatchWrite batch(devices, job);
+    RadioRunner runner;
+    runner.setDevices(devices);
+    QList<RadioOutcome> outcomes;
+    QObject::connect(&runner, &RadioRunner::finished,
+                     [&outcomes](int, const RadioOutcome& outcome) { outcomes << outcome; });
     QElapsedTimer timer;
     timer.start();
-    batch.start();
-    const QList<BatchRadioOutcome> outcomes = batch.wait();
+    runner.start(job);
+    runner.runToEnd();
     const double wallMs = timer.nsecsElapsed() / 1e6;
     for (const auto& server : servers) {
         server->stop();
         server->wait();
     }
-    for (const BatchRadioOutcome& outcome : outcomes)
+    for (const RadioOutcome& outcome : outcomes)
         if (!outcome.result) {
             std::printf("%s: %s\n", qPrintable(outcome.device),
                         qPrintable(describe(outcome.result.problem())));
@@ -65,7 +67,7 @@ double measure(int radios, const BatchWriteJob& job) {
 }
 
 // The median of three runs, so one stall of a busy machine does not decide the figure.
-double medianOfThree(int radios, const BatchWriteJob& job) {
+double medianOfThree(int radios, const RadioJob& job) {
     std::vector<double> runs;
     for (int run = 0; run < 3; ++run)
         runs.push_back(measure(radios, job));
@@ -78,7 +80,7 @@ double medianOfThree(int radios, const BatchWriteJob& job) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir backups;
-    const BatchWriteJob job = fullJob(backups.path());
+    const RadioJob job = fullJob(backups.path());
     const double alone = medianOfThree(1, job);
     if (alone <= 0)
         return 1;

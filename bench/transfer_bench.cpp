@@ -95,9 +95,7 @@ int main(int argc, char* argv[]) {
     };
     const auto write = [&blocks](SerialLink& link) { return writeRadio(link, blocks); };
     QTemporaryDir backups;
-    WriteGuard guard;
-    guard.backups = BackupStore(backups.path());
-    guard.backupStyle = style;
+    const WriteGuard guard = writeGuard(backups.path(), style.words, {});
     const auto guarded = [&blocks, &guard](SerialLink& link) {
         return guardedWrite(link, blocks, guard).result;
     };

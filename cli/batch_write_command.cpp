@@ -4,9 +4,11 @@
 #include "cli/cli_messages.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
-#include "radio/batch_write.h"
 #include "radio/port_list.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 
+#include <QDir>
 #include <QTextStream>
 #include <csignal>
 
@@ -36,17 +38,24 @@ QString joined(const QStringList& devices) {
                              : devices.join(QStringLiteral(", "));
 }
 
-// Runs the batch until every radio has ended; Ctrl+C stops them all.
-QList<BatchRadioOutcome> runUntilEnded(BatchWrite& batch) {
+// Runs the job on every radio until each has ended, their outcomes in the order of the
+// runner's devices; Ctrl+C stops them all.
+QList<RadioOutcome> runUntilEnded(RadioRunner& runner, const RadioJob& job) {
+    QList<RadioOutcome> outcomes;
+    for (const QString& device : runner.devices()) {
+        RadioOutcome pending;
+        pending.device = device;
+        outcomes << pending;
+    }
+    QObject::connect(
+        &runner, &RadioRunner::finished,
+        [&outcomes](int radio, const RadioOutcome& outcome) { outcomes[radio] = outcome; });
     interrupted = 0;
     const auto previous = std::signal(SIGINT, onInterrupt);
-    batch.start();
-    constexpr int kLookMs = 50;
-    while (!batch.ended(kLookMs))
-        if (interrupted && !batch.stopped())
-            batch.stop();
+    runner.start(job);
+    runner.runToEnd([] { return interrupted != 0; });
     std::signal(SIGINT, previous);
-    return batch.wait();
+    return outcomes;
 }
 
 } // namespace
@@ -62,21 +71,32 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
         reportError(Problem(ProgramText::CliNoPortsPresent));
         return CliLinkFailure;
     }
-    BatchWrite batch(devices, {blocks, guard, {}});
-    const QList<BatchRadioOutcome> outcomes = runUntilEnded(batch);
+    const Result<BatchLog> log = batchLogBeside(guard);
+    if (!log) {
+        reportError(log.problem());
+        return CliFileError;
+    }
+    RadioRunner runner;
+    runner.setDevices(devices);
+    const QList<RadioOutcome> outcomes = runUntilEnded(runner, writeJob(blocks, guard, *log));
     QStringList finished;
     QStringList failed;
     QTextStream out(stdout);
-    for (const BatchRadioOutcome& outcome : outcomes) {
+    for (const RadioOutcome& outcome : outcomes) {
         (outcome.result ? finished : failed) << outcome.device;
+        if (outcome.logIssue)
+            reportError(*outcome.logIssue);
         if (arguments.quiet && outcome.result)
             continue; // quiet: only the radios that need a look
         out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs, outcome.backupPath,
                                            outcome.result)
             << '\n';
     }
+    if (!arguments.quiet)
+        out << programText(ProgramText::CliBatchLog).arg(QDir::toNativeSeparators(log->path()))
+            << '\n';
     out.flush();
-    if (batch.stopped())
+    if (runner.stopped())
         reportError(programText(ProgramText::CliBatchStopped).arg(joined(finished)));
     if (failed.isEmpty())
         return CliSuccess;

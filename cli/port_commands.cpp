@@ -2,6 +2,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/radio_arguments.h"
+#include "cli/radio_run.h"
 #include "i18n/problem_text.h"
 #include "radio/connection_test.h"
 #include "radio/port_diagnosis.h"
@@ -56,9 +57,9 @@ int probeCommand(const QStringList& words) {
     if (!parsed)
         return CliUsageError;
     const QString device = parsed->device();
-    const Result<> tested = testConnection(device, device);
-    if (!tested) {
-        reportError(tested.problem());
+    const RadioOutcome tested = runOnRadio(device, connectionTestJob());
+    if (!tested.result) {
+        reportError(tested.result.problem());
         return CliLinkFailure;
     }
     QTextStream(stdout) << describe(connectionWorks(device)) << '\n';

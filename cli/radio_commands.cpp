@@ -6,15 +6,13 @@
 #include "cli/cli_messages.h"
 #include "cli/progress_bar.h"
 #include "cli/radio_arguments.h"
+#include "cli/radio_run.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/frequency_text.h"
-#include "file/codeplug_file.h"
+#include "i18n/problem_text.h"
 #include "i18n/regular_file.h"
 #include "i18n/system_reason.h"
-#include "radio/guarded_write.h"
 #include "radio/radio_content.h"
-#include "radio/serial_link.h"
-#include "radio/transfer_sequences.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,30 +24,19 @@ namespace vantrel {
 
 namespace {
 
-// Parses the arguments and opens the port; reports and gives the exit status on failure.
-struct Session {
-    RadioArguments arguments;
-    SerialLink link;
-};
-
-int openSession(const QStringList& words, const QString& command, int fileCount, Session& session) {
-    const std::optional<RadioArguments> parsed = commandArguments(words, command, true, fileCount);
-    if (!parsed)
-        return CliUsageError;
-    session.arguments = *parsed;
-    return CliSuccess;
-}
-
-bool openPort(Session& session) {
-    const Result<> opened = session.link.open(session.arguments.device());
-    if (!opened)
-        reportError(opened.problem());
-    return opened.ok();
-}
-
-int linkFailure(const Result<>& outcome) {
-    reportError(CliMessages::linkFailed(outcome.problem()));
+// Reports a job that failed: a port that did not open says why, as it stands; a
+// failed exchange as such, with its reason. The exit status.
+int radioFailure(const RadioOutcome& outcome) {
+    reportError(outcome.opened ? CliMessages::linkFailed(outcome.result.problem())
+                               : describe(outcome.result.problem()));
     return CliLinkFailure;
+}
+
+// The option lists of a language, as a read saves their texts.
+FunctionOptions::Lists optionListsOf(Language language) {
+    FunctionOptions options;
+    setOptionEntries(options, language);
+    return options.lists();
 }
 
 // `-o -` asks for the file on standard output.
@@ -68,24 +55,22 @@ Result<> saveReadFile(const QcfFile& file, const QString& path) {
     return Result<>();
 }
 
+} // namespace
+
 // Reads the whole radio into the codeplug file a read saves; reports a failure.
-std::optional<QcfFile> readIntoFile(Session& session) {
-    if (!openPort(session))
-        return std::nullopt;
-    const Language language = languageNamed(session.arguments.language);
-    RadioContent content;
-    const Result<> outcome =
-        readRadio(session.link, {vocabularyOf(language), userDecimalSeparator()}, &content,
-                  progressBar(CliMessages::reading(), session.arguments.quiet));
-    if (!outcome) {
-        linkFailure(outcome);
+std::optional<QcfFile> readRadioFile(const RadioArguments& arguments) {
+    const Language language = languageNamed(arguments.language);
+    const RadioOutcome outcome =
+        runOnRadio(arguments.device(), readJob({vocabularyOf(language), userDecimalSeparator()}),
+                   progressBar(CliMessages::reading(), arguments.quiet));
+    if (!outcome.result) {
+        radioFailure(outcome);
         return std::nullopt;
     }
-    Codeplug codeplug;
-    setOptionEntries(codeplug.options, language);
-    applyRadioContent(content, codeplug);
-    return qcfFromCodeplug(codeplug);
+    return qcfOfRead(outcome.content, optionListsOf(language));
 }
+
+namespace {
 
 // Refused before the radio is read: a device or a FIFO is never written to, an
 // existing file only when asked.
@@ -101,21 +86,22 @@ Result<> checkReadTarget(const RadioArguments& arguments) {
 }
 
 int readCommand(const QStringList& words) {
-    Session session;
-    if (const int status = openSession(words, QStringLiteral("read"), 0, session))
-        return status;
-    const QString& path = session.arguments.output;
+    const std::optional<RadioArguments> arguments =
+        commandArguments(words, QStringLiteral("read"), true, 0);
+    if (!arguments)
+        return CliUsageError;
+    const QString& path = arguments->output;
     if (path.isEmpty()) {
         reportError(CliMessages::radioUsage(QStringLiteral("read")));
         return CliUsageError;
     }
-    if (const Result<> target = checkReadTarget(session.arguments); !target) {
+    if (const Result<> target = checkReadTarget(*arguments); !target) {
         reportError(CliMessages::cannotWrite(path, target.problem()));
         return CliFileError;
     }
     QElapsedTimer clock;
     clock.start();
-    const std::optional<QcfFile> file = readIntoFile(session);
+    const std::optional<QcfFile> file = readRadioFile(*arguments);
     if (!file)
         return CliLinkFailure;
     const Result<> saved = saveReadFile(*file, path);
@@ -123,11 +109,10 @@ int readCommand(const QStringList& words) {
         reportError(CliMessages::cannotWrite(path, saved.problem()));
         return CliFileError;
     }
-    if (!session.arguments.quiet) {
+    if (!arguments->quiet) {
         // With the file on standard output, the report goes beside the errors.
         QTextStream(path == kStandardOutput ? stderr : stdout)
-            << CliMessages::readDone(session.arguments.device(), clock.elapsed(), *file, path)
-            << '\n';
+            << CliMessages::readDone(arguments->device(), clock.elapsed(), *file, path) << '\n';
     }
     return CliSuccess;
 }
@@ -146,27 +131,20 @@ std::optional<WriteBlocks> blocksOfFile(const QString& path, const QcfFile& file
 
 // Where the backup goes and how it reads: the cells in the words of the command's
 // language, as a read would save them.
-WriteGuard writeGuard(const RadioArguments& arguments) {
-    WriteGuard guard;
+WriteGuard writeGuardOf(const RadioArguments& arguments) {
+    std::optional<QString> folder;
     if (arguments.backup)
-        guard.backups = BackupStore(arguments.backupDir.isEmpty() ? BackupStore::defaultFolder()
-                                                                  : arguments.backupDir);
-    guard.device = arguments.device();
+        folder = arguments.backupDir.isEmpty() ? BackupStore::defaultFolder() : arguments.backupDir;
     const Language language = languageNamed(arguments.language);
-    guard.backupStyle = {vocabularyOf(language), QLatin1Char('.')};
-    FunctionOptions options;
-    setOptionEntries(options, language);
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        guard.optionEntries[field] = options.entries(field);
-    guard.verify = arguments.verify;
-    return guard;
+    return writeGuard(folder, vocabularyOf(language), optionListsOf(language), arguments.verify);
 }
 
 int writeCommand(const QStringList& words) {
-    Session session;
-    if (const int status = openSession(words, QStringLiteral("write"), 1, session))
-        return status;
-    const QString& path = session.arguments.files.first();
+    const std::optional<RadioArguments> arguments =
+        commandArguments(words, QStringLiteral("write"), true, 1);
+    if (!arguments)
+        return CliUsageError;
+    const QString& path = arguments->files.first();
     const std::optional<QcfFile> file = loadedQcf(path);
     if (!file)
         return CliFileError;
@@ -174,23 +152,19 @@ int writeCommand(const QStringList& words) {
     if (!blocks)
         return CliFileError;
     warnChannelsOutsideBand(*file);
-    if (isBatchWrite(session.arguments))
-        return batchWriteCommand(session.arguments, *blocks, writeGuard(session.arguments));
-    if (!openPort(session))
-        return CliLinkFailure;
-    QElapsedTimer clock;
-    clock.start();
-    const GuardedWriteOutcome outcome = guardedWrite(
-        session.link, *blocks, writeGuard(session.arguments), phaseBars(session.arguments.quiet));
+    const WriteGuard guard = writeGuardOf(*arguments);
+    if (isBatchWrite(*arguments))
+        return batchWriteCommand(*arguments, *blocks, guard);
+    const RadioOutcome outcome =
+        runOnRadio(arguments->device(), writeJob(*blocks, guard), {}, phaseBars(arguments->quiet));
     if (!outcome.result) {
         if (!outcome.backupPath.isEmpty())
             QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
-        return linkFailure(outcome.result);
+        return radioFailure(outcome);
     }
-    if (!session.arguments.quiet)
-        QTextStream(stdout) << CliMessages::writeDone(path, session.arguments.device(),
-                                                      clock.elapsed(), *file, outcome.backupPath,
-                                                      session.arguments.verify)
+    if (!arguments->quiet)
+        QTextStream(stdout) << CliMessages::writeDone(path, arguments->device(), outcome.elapsedMs,
+                                                      *file, outcome.backupPath, arguments->verify)
                             << '\n';
     return CliSuccess;
 }
@@ -210,37 +184,29 @@ std::optional<Calibration> calibrationOf(const QStringList& values) {
 }
 
 int calibrationCommand(const QStringList& words) {
-    Session session;
-    if (const int status = openSession(words, QStringLiteral("calibration"), 0, session))
-        return status;
-    const QStringList& set = session.arguments.set;
+    const std::optional<RadioArguments> arguments =
+        commandArguments(words, QStringLiteral("calibration"), true, 0);
+    if (!arguments)
+        return CliUsageError;
+    const QStringList& set = arguments->set;
     const std::optional<Calibration> values = set.isEmpty() ? Calibration{} : calibrationOf(set);
     if (!values) {
         reportError(CliMessages::calibrationValues(set.join(QLatin1Char(' '))));
         return CliUsageError;
     }
-    if (!openPort(session))
-        return CliLinkFailure;
-    if (!set.isEmpty()) {
-        const PowerOutcome written =
-            writeCalibration(session.link, encodeCalibration(*values).value());
-        return written.result ? CliSuccess : linkFailure(written.result);
-    }
-    const PowerOutcome read = readCalibration(session.link);
-    if (!read.result)
-        return linkFailure(read.result);
-    QTextStream(stdout) << CliMessages::calibration(read.values.highPower, read.values.lowPower,
-                                                    read.values.lowVoltage);
+    const RadioJob job = set.isEmpty() ? calibrationReadJob()
+                                       : calibrationWriteJob(encodeCalibration(*values).value());
+    const RadioOutcome outcome = runOnRadio(arguments->device(), job);
+    if (!outcome.result)
+        return radioFailure(outcome);
+    if (set.isEmpty())
+        QTextStream(stdout) << CliMessages::calibration(outcome.calibration.highPower,
+                                                        outcome.calibration.lowPower,
+                                                        outcome.calibration.lowVoltage);
     return CliSuccess;
 }
 
 } // namespace
-
-std::optional<QcfFile> readRadioFile(const RadioArguments& arguments) {
-    Session session;
-    session.arguments = arguments;
-    return readIntoFile(session);
-}
 
 QList<CliCommand> radioCommands() {
     return {

@@ -19,6 +19,8 @@ public:
     static constexpr int FieldCount = 7;
 
     using Indexes = std::array<int, FieldCount>;
+    // The entries of the seven lists, by field.
+    using Lists = std::array<QStringList, FieldCount>;
     // The selections when the window is created, and after New or a band change.
     static constexpr Indexes StartIndexes = {2, 1, 4, 0, 1, 1, 1};
     static constexpr Indexes ClearedIndexes = {2, 1, 3, 0, 1, 1, 1};
@@ -28,6 +30,7 @@ public:
     int index(int field) const { return indexes_.at(field); }
     const Indexes& indexes() const { return indexes_; }
     const QStringList& entries(int field) const { return entries_.at(field); }
+    const Lists& lists() const { return entries_; }
     QString selectedText(int field) const;
 
     // Selects an entry; an index outside the list is refused and false returned.
@@ -51,7 +54,7 @@ signals:
 private:
     void store(int field, int index);
 
-    std::array<QStringList, FieldCount> entries_;
+    Lists entries_;
     Indexes indexes_ = StartIndexes;
 };
 

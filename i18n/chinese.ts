@@ -1455,5 +1455,9 @@ command, and says whether the radio answered.</source>
         <source>The settings file could not be read. Vantrel starts with its default settings and leaves the file as it is.</source>
         <translation>无法读取设置文件。程序将以默认设置启动，且不会改动该文件。</translation>
     </message>
+    <message id="342">
+        <source>batch log: %1</source>
+        <translation>批量写频记录：%1</translation>
+    </message>
 </context>
 </TS>

@@ -1461,5 +1461,9 @@ command, and says whether the radio answered.</translation>
         <source>The settings file could not be read. Vantrel starts with its default settings and leaves the file as it is.</source>
         <translation>The settings file could not be read. Vantrel starts with its default settings and leaves the file as it is.</translation>
     </message>
+    <message id="342">
+        <source>batch log: %1</source>
+        <translation>batch log: %1</translation>
+    </message>
 </context>
 </TS>

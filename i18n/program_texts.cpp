@@ -413,6 +413,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::SettingsNotRead,
      "The settings file could not be read. Vantrel starts with its default settings and "
      "leaves the file as it is."},
+    {ProgramText::CliBatchLog, "batch log: %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.

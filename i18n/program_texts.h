@@ -290,7 +290,8 @@ enum class ProgramText : int {
     CliBatchFailed,
     BatchStopped,
     SettingsNotRead,
-    Last = SettingsNotRead,
+    CliBatchLog,
+    Last = CliBatchLog,
 };
 
 // The text in the language applied last; the English text given when no language has

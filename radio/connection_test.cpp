@@ -1,12 +1,11 @@
 #include "radio/connection_test.h"
 
 #include "radio/link_protocol.h"
-#include "radio/serial_link.h"
 
 namespace vantrel {
 
-Result<> probeRadio(Link& link, const QString& portName, LinkWaits waits) {
-    if (!handshake(link, waits.longMs))
+Result<> radioAnswers(Link& link, const QString& portName, int attempts, int waitMs) {
+    if (!handshake(link, waitMs, attempts))
         return link.failed() ? link.status().problem()
                              : Problem(ProgramText::ProbeSilent, {portName});
     endProgramming(link);
@@ -17,14 +16,6 @@ Result<> probeRadio(Link& link, const QString& portName, LinkWaits waits) {
 
 Problem connectionWorks(const QString& portName) {
     return Problem(ProgramText::ProbeAnswered, {portName});
-}
-
-Result<> testConnection(const QString& device, const QString& portName, LinkWaits waits) {
-    SerialLink link;
-    const Result<> opened = link.open(device);
-    if (!opened)
-        return opened.problem();
-    return probeRadio(link, portName, waits);
 }
 
 } // namespace vantrel

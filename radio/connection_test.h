@@ -1,7 +1,6 @@
 #pragma once
 
 #include "i18n/result.h"
-#include "radio/transfer_sequences.h"
 
 #include <QString>
 
@@ -9,17 +8,13 @@ namespace vantrel {
 
 class Link;
 
-// The connection test of the Options menu and `vantrel-cli probe`: the handshake that
-// starts every read and write, then the end command so the radio leaves programming
-// mode at once. Nothing is read or written.
-
-// Over a link that is open. Succeeds when the radio answered; fails naming what did
-// not work. portName is how the sentences name the port.
-Result<> probeRadio(Link& link, const QString& portName, LinkWaits waits = {});
-
-// Opens the device and runs the test; an open that fails says why, with the fix.
-// Blocks for up to the handshake's six waits: run it off the windows' thread.
-Result<> testConnection(const QString& device, const QString& portName, LinkWaits waits = {});
+// Whether a radio answers on an open link: up to `attempts` handshake requests, each
+// with a wait of waitMs that ends early on data; an answer is followed at once by the
+// end command, so the radio leaves programming mode. Nothing is read or written. The
+// problem says what did not work; portName is how the sentences name the port. The
+// connection test asks as often as a read does; the production line once a second,
+// with one request.
+Result<> radioAnswers(Link& link, const QString& portName, int attempts, int waitMs);
 
 // The sentence of a test that succeeded: "the radio answered".
 Problem connectionWorks(const QString& portName);

@@ -37,16 +37,6 @@ struct PhasePlan {
     }
 };
 
-QcfFile backupFile(const RadioContent& content, const WriteGuard& guard) {
-    QcfFile file;
-    file.band = content.band;
-    file.optionIndexes = content.options;
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        file.optionTexts[field] = guard.optionEntries[field].value(content.options[field]);
-    file.channels = content.channels;
-    return file;
-}
-
 // Reads the radio and saves it in the store; the path of the file, or why not.
 Result<QString> takeBackup(Link& link, const WriteGuard& guard, const ProgressReport& progress,
                            LinkWaits waits) {
@@ -57,7 +47,7 @@ Result<QString> takeBackup(Link& link, const WriteGuard& guard, const ProgressRe
     const Result<QString> path = guard.backups->newPath(guard.device, QDateTime::currentDateTime());
     if (!path)
         return path.problem();
-    const Result<> saved = backupFile(content, guard).save(*path);
+    const Result<> saved = qcfOfRead(content, guard.optionEntries).save(*path);
     if (!saved)
         return saved.problem();
     guard.backups->prune();
@@ -75,6 +65,17 @@ Result<> verifyWrite(Link& link, const WriteBlocks& blocks, const ProgressReport
 }
 
 } // namespace
+
+WriteGuard writeGuard(const std::optional<QString>& backupFolder, const VocabularyWords& words,
+                      const FunctionOptions::Lists& optionEntries, bool verify) {
+    WriteGuard guard;
+    if (backupFolder)
+        guard.backups = BackupStore(*backupFolder);
+    guard.backupStyle = {words, QLatin1Char('.')};
+    guard.optionEntries = optionEntries;
+    guard.verify = verify;
+    return guard;
+}
 
 ProgramText phaseText(WritePhase phase) {
     constexpr ProgramText kTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,

@@ -2,10 +2,9 @@
 
 #include "file/backup_store.h"
 #include "i18n/program_texts.h"
+#include "radio/radio_content.h"
 #include "radio/transfer_sequences.h"
 
-#include <QStringList>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -33,10 +32,18 @@ struct WriteGuard {
     // The words of the backup's cells, and the texts of the option lists written
     // beside the indexes.
     ReadStyle backupStyle;
-    std::array<QStringList, FunctionOptions::FieldCount> optionEntries;
+    FunctionOptions::Lists optionEntries;
     // Whether the radio is read back and compared after the write.
     bool verify = true;
 };
+
+// The guard of every write, in the windows, for several radios and on the command
+// line: backups into the folder (none: no backup); their cells in the given words,
+// with the dot as decimal separator as the file's own numbers have it, so that the
+// same radio backs up to the same bytes wherever it is written; the texts of the
+// option lists beside the indexes.
+WriteGuard writeGuard(const std::optional<QString>& backupFolder, const VocabularyWords& words,
+                      const FunctionOptions::Lists& optionEntries, bool verify = true);
 
 struct GuardedWriteOutcome {
     Result<> result;

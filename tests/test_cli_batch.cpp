@@ -78,7 +78,14 @@ void TestCliBatch::fourRadiosHoldWhatOneWriteLeaves() {
                               portArguments(radios) + QStringList{"--port", radios[0]->device()} +
                               QStringList{path});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(run.out.count(QLatin1Char('\n')), 4);
+    // A line per radio, then the batch log beside the backups.
+    QCOMPARE(run.out.count(QLatin1Char('\n')), 5);
+    const QString logLine = run.out.split(QLatin1Char('\n')).at(4);
+    QVERIFY2(logLine.startsWith(QStringLiteral("batch log: ")), qPrintable(run.out));
+    QFile log(logLine.section(QStringLiteral("batch log: "), 1));
+    QCOMPARE(QFileInfo(log).absolutePath(), QFileInfo(backups).absoluteFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
     QStringList backupFiles;
     for (const auto& radio : radios) {
         QCOMPARE(radio->memory(), expected);
@@ -86,11 +93,13 @@ void TestCliBatch::fourRadiosHoldWhatOneWriteLeaves() {
         QVERIFY2(line.contains(QStringLiteral(": succeeded in ")), qPrintable(line));
         const QString backup = line.section(QStringLiteral("backup: "), 1);
         QVERIFY2(QFileInfo(backup).isFile(), qPrintable(line));
+        QVERIFY2(logged.contains(radio->device() + QStringLiteral(",succeeded,") + backup),
+                 qPrintable(logged));
         backupFiles << backup;
     }
     backupFiles.removeDuplicates();
     QCOMPARE(backupFiles.size(), 4);
-    QCOMPARE(QDir(backups).entryList(QDir::Files).size(), 4);
+    QCOMPARE(QDir(backups).entryList({QStringLiteral("*.qcf")}, QDir::Files).size(), 4);
 }
 
 // With --quiet only the failed radio's line is printed.

@@ -3,6 +3,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
+#include "file/codeplug_file.h"
 #include "file/qcf_file.h"
 #include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
@@ -12,11 +13,12 @@
 #include "radio/dialogs/write_dialog.h"
 #include "radio/memory_map_messages.h"
 #include "radio/port_probe.h"
-#include "radio/radio_session.h"
+#include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
+#include "support/cli_run.h"
 #include "support/scripted_prompter.h"
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
@@ -103,6 +105,7 @@ private slots:
     void closingMidTransferCancelsAndTheDialogWorksAgain_data();
     void closingMidTransferCancelsAndTheDialogWorksAgain();
     void writeBacksUpFirstAndChecksAfter();
+    void windowAndCommandLineBackUpTheSameBytes();
     void writeRefusesBeforeTheHandshake();
     void writeCommitsTheEditedCellFirst();
     void powerFieldsTakeDigitsUpTo255_data();
@@ -420,8 +423,8 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
     app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
     QStringList phases;
-    connect(app.radio, &RadioSession::writePhase, this,
-            [&phases](WritePhase phase) { phases << QString::number(int(phase)); });
+    connect(app.radio, &RadioRunner::phaseChanged, this,
+            [&phases](int, WritePhase phase) { phases << QString::number(int(phase)); });
     runTransfer(app.Form3);
     QVERIFY(prompter_->boxes.isEmpty());
     QCOMPARE(phases, QStringList({"0", "1", "2"}));
@@ -438,6 +441,42 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     QCOMPARE(radio.memory().mid(0x03E0, 8),
              QByteArray::fromHex(encodeBand(QStringLiteral("136-174MHz"))->toLatin1()));
     QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3);
+}
+
+// The backup before a write is the same file wherever it is taken: the window's, under
+// a locale with a decimal comma, holds the bytes of the command line's.
+void TestRadioDialogs::windowAndCommandLineBackUpTheSameBytes() {
+    const QLocale userLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SimTranscript windowLog;
+    SimulatedRadio windowRadio(windowLog.options(programmedRadio()));
+    VantrelApp& app = start(windowRadio);
+    app.codeplug.bands.SelectOrAddBand(QStringLiteral("136-174MHz"));
+    runTransfer(app.Form3);
+    QLocale::setDefault(userLocale);
+    QVERIFY(prompter_->boxes.isEmpty());
+    const QDir windowBackups(fixture_->backupFolder());
+    const QStringList windowFiles = windowBackups.entryList({QStringLiteral("*.qcf")}, QDir::Files);
+    QCOMPARE(windowFiles.size(), 1);
+
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.qcf"));
+    QVERIFY(qcfFromCodeplug(app.codeplug).save(written).ok());
+    SimTranscript cliLog;
+    SimulatedRadio cliRadio(cliLog.options(programmedRadio()));
+    const CliRun run = runCli({"write", "--lang", "chinese", "--port", cliRadio.device(),
+                               "--backup-dir", dir.filePath(QStringLiteral("backups")), written});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QDir cliBackups(dir.filePath(QStringLiteral("backups")));
+    const QStringList cliFiles = cliBackups.entryList({QStringLiteral("*.qcf")}, QDir::Files);
+    QCOMPARE(cliFiles.size(), 1);
+
+    QFile windowBackup(windowBackups.filePath(windowFiles.first()));
+    QFile cliBackup(cliBackups.filePath(cliFiles.first()));
+    QVERIFY(windowBackup.open(QIODevice::ReadOnly) && cliBackup.open(QIODevice::ReadOnly));
+    const QByteArray bytes = windowBackup.readAll();
+    QVERIFY(bytes.contains("446.00625")); // channel 1, with the file's dot
+    QCOMPARE(bytes, cliBackup.readAll());
 }
 
 void TestRadioDialogs::writeRefusesBeforeTheHandshake() {

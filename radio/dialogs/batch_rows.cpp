@@ -93,10 +93,13 @@ void BatchRows::clearRow(int row) {
     item(row, ResultColumn)->setToolTip(QString());
 }
 
-void BatchRows::showProgress(int row, WritePhase phase, int percent) {
-    static_cast<QProgressBar*>(cellWidget(row, ProgressColumn))->setValue(percent);
+void BatchRows::showPhase(int row, WritePhase phase) {
     // Qualified: the member phaseText(row) hides the phase names.
     setText(row, PhaseColumn, programText(vantrel::phaseText(phase)));
+}
+
+void BatchRows::showProgress(int row, int percent) {
+    static_cast<QProgressBar*>(cellWidget(row, ProgressColumn))->setValue(percent);
 }
 
 void BatchRows::showState(int row, LineState state) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "radio/guarded_write.h"
-#include "radio/production_line.h"
+#include "radio/radio_job.h"
 
 #include <QTableWidget>
 
@@ -38,7 +38,8 @@ public:
 
     // A row made ready for a run: no progress, phase or result.
     void clearRow(int row);
-    void showProgress(int row, WritePhase phase, int percent);
+    void showPhase(int row, WritePhase phase);
+    void showProgress(int row, int percent);
     void showState(int row, LineState state);
     void showResult(int row, const Result<>& result, bool stopped);
 

@@ -9,7 +9,6 @@
 #include "ui/prompter.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +20,6 @@ namespace vantrel {
 namespace {
 
 const QSize kClientSize(720, 330);
-
-BatchLog::Outcome logOutcome(const BatchRadioOutcome& outcome) {
-    return outcome.result    ? BatchLog::Outcome::Succeeded
-           : outcome.stopped ? BatchLog::Outcome::Stopped
-                             : BatchLog::Outcome::Failed;
-}
 
 } // namespace
 
@@ -51,7 +44,19 @@ BatchWriteDialog::BatchWriteDialog(QWidget* parent)
     StopButton->setEnabled(false);
     connect(WriteAllButton, &QPushButton::clicked, this, &BatchWriteDialog::writeAll);
     connect(StopButton, &QPushButton::clicked, this, &BatchWriteDialog::stopAll);
+    followRunner();
     applyTexts();
+}
+
+void BatchWriteDialog::followRunner() {
+    connect(&runner_, &RadioRunner::progress, this,
+            [this](int radio, int percent) { rows_->showProgress(runRows_.at(radio), percent); });
+    connect(&runner_, &RadioRunner::phaseChanged, this,
+            [this](int radio, WritePhase phase) { rows_->showPhase(runRows_.at(radio), phase); });
+    connect(&runner_, &RadioRunner::lineStateChanged, this,
+            [this](int radio, LineState state) { rows_->showState(runRows_.at(radio), state); });
+    connect(&runner_, &RadioRunner::finished, this, &BatchWriteDialog::radioEnded);
+    connect(&runner_, &RadioRunner::runEnded, this, [this] { setRunning(false); });
 }
 
 BatchWriteDialog::~BatchWriteDialog() = default;
@@ -101,7 +106,7 @@ void BatchWriteDialog::showCounter() {
 }
 
 void BatchWriteDialog::writeAll() {
-    if (running_ || !codeplug_)
+    if (running_ || runner_.running() || !codeplug_)
         return;
     const QList<int> rows = rows_->checkedRows();
     if (rows.isEmpty()) {
@@ -112,99 +117,50 @@ void BatchWriteDialog::writeAll() {
         blocksToWrite(this, windowTitle(), *codeplug_, commitEdit_);
     if (!blocks)
         return;
-    const QString folder = backupFolder_.value_or(BackupStore::defaultFolder());
-    Result<BatchLog> log = BatchLog::create(folder, QDateTime::currentDateTime());
+    const Result<BatchLog> log = batchLogBeside(writeGuardOf(*codeplug_, backupFolder_));
     if (!log) {
         prompter().information(this, windowTitle(), describe(log.problem()));
         return;
     }
-    log_ = *log;
-    start(rows, *blocks);
+    start(rows, *blocks, *log);
 }
 
-void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks) {
-    ++run_;
+void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks,
+                             const BatchLog& log) {
     succeeded_ = failed_ = 0;
+    log_ = log;
     logProblem_.reset();
-    pending_ = int(rows.size());
+    runRows_ = rows;
     QStringList devices;
     for (int row : rows) {
         rows_->clearRow(row);
         devices << rows_->device(row);
     }
-    const BatchWriteJob job{blocks, writeGuardOf(*codeplug_, backupFolder_), {}};
-    setRunning(true);
+    const WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
+    runner_.setDevices(devices);
+    const RadioJob job = ProductionLineBox->isChecked()
+                             ? productionLineJob(blocks, guard, log, probeIntervalMs_)
+                             : writeJob(blocks, guard, log);
+    setRunning(runner_.start(job));
     showCounter();
-    if (ProductionLineBox->isChecked()) {
-        line_ = std::make_unique<ProductionLine>(devices, job, events(rows), probeIntervalMs_);
-        line_->start();
-    } else {
-        batch_ = std::make_unique<BatchWrite>(devices, job, events(rows));
-        batch_->start();
-    }
 }
 
-template <typename Show> void BatchWriteDialog::post(int run, Show show) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, show] {
-            if (run == run_)
-                show();
-        },
-        Qt::QueuedConnection);
-}
-
-// Told on the radios' threads: the log is written there at once, so that it names
-// every radio that ended even when the dialog closes before the news arrives.
-LineEvents BatchWriteDialog::events(const QList<int>& rows) {
-    const int run = run_;
-    LineEvents events;
-    events.progress = [this, rows, run](int radio, WritePhase phase, int percent) {
-        post(run, [this, row = rows.at(radio), phase, percent] {
-            rows_->showProgress(row, phase, percent);
-        });
-    };
-    events.state = [this, rows, run](int radio, LineState state) {
-        post(run, [this, row = rows.at(radio), state] { rows_->showState(row, state); });
-    };
-    events.finished = [this, rows, run, log = *log_](int radio, const BatchRadioOutcome& outcome) {
-        const Result<> logged = log.add(QDateTime::currentDateTime(), outcome.device,
-                                        logOutcome(outcome), outcome.backupPath);
-        post(run, [this, row = rows.at(radio), outcome, logged] {
-            if (!logged)
-                logProblem_ = logged.problem();
-            radioEnded(row, outcome);
-        });
-    };
-    return events;
-}
-
-void BatchWriteDialog::radioEnded(int row, const BatchRadioOutcome& outcome) {
-    rows_->showResult(row, outcome.result, outcome.stopped);
+void BatchWriteDialog::radioEnded(int radio, const RadioOutcome& outcome) {
+    if (outcome.logIssue)
+        logProblem_ = outcome.logIssue;
+    rows_->showResult(runRows_.at(radio), outcome.result, outcome.stopped);
     if (outcome.result)
         ++succeeded_;
     else if (!outcome.stopped)
         ++failed_;
     showCounter();
-    if (batch_ && --pending_ == 0)
-        endRun();
 }
 
 void BatchWriteDialog::stopAll() {
-    if (batch_)
-        batch_->stop();
-    if (line_) {
-        line_->stop();
-        // A line only ends when told to: once its ports are closed the run is over.
-        line_->wait();
-        endRun();
-    }
-}
-
-void BatchWriteDialog::endRun() {
-    batch_.reset();
-    line_.reset();
-    setRunning(false);
+    runner_.stop();
+    // A line only ends when told to: once its ports are closed the run is over.
+    if (ProductionLineBox->isChecked() && runner_.waitForJobs())
+        setRunning(false);
 }
 
 void BatchWriteDialog::setRunning(bool running) {
@@ -216,14 +172,8 @@ void BatchWriteDialog::setRunning(bool running) {
 }
 
 void BatchWriteDialog::FormClose() {
-    if (batch_)
-        batch_->stop();
-    if (line_)
-        line_->stop();
     // Each port is closed by its own thread before this returns.
-    batch_.reset();
-    line_.reset();
-    ++run_;
+    runner_.close();
     setRunning(false);
     StayOnTopDialog::FormClose();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "file/batch_log.h"
-#include "radio/batch_write.h"
 #include "radio/dialogs/batch_rows.h"
-#include "radio/production_line.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 #include "ui/stay_on_top_dialog.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -22,7 +21,7 @@ class SerialControl;
 // Edit → Program several radios: the codeplug the windows hold, written to every
 // checked port at once, each radio with its own backup, write and check. In
 // production-line mode each checked port instead waits for radio after radio (see
-// ProductionLine). A batch log beside the backups names every radio that ended;
+// productionLineJob). A batch log beside the backups names every radio that ended;
 // closing the dialog stops every radio cleanly.
 class BatchWriteDialog : public StayOnTopDialog {
     Q_OBJECT
@@ -64,15 +63,12 @@ protected:
 private:
     void applyTexts();
     void showCounter();
-    // Starts the engine of the mode chosen over the checked rows.
-    void start(const QList<int>& rows, const WriteBlocks& blocks);
-    // The engine's news, delivered on this dialog's thread; news of an earlier run is
-    // dropped. Any thread.
-    template <typename Show> void post(int run, Show show);
-    LineEvents events(const QList<int>& rows);
-    void radioEnded(int row, const BatchRadioOutcome& outcome);
+    // Starts the job of the mode chosen on the checked rows.
+    void start(const QList<int>& rows, const WriteBlocks& blocks, const BatchLog& log);
+    // The runner's news, each under its radio's number.
+    void followRunner();
+    void radioEnded(int radio, const RadioOutcome& outcome);
     void setRunning(bool running);
-    void endRun();
 
     BatchRows* rows_;
     QCheckBox* ProductionLineBox;
@@ -82,17 +78,15 @@ private:
     const Codeplug* codeplug_ = nullptr;
     std::function<bool()> commitEdit_;
     std::optional<QString> backupFolder_ = BackupStore::defaultFolder();
-    int probeIntervalMs_ = ProductionLine::ProbeIntervalMs;
+    int probeIntervalMs_ = LineProbeIntervalMs;
     bool running_ = false;
-    int run_ = 0;     // counts runs, so late news of a finished one is dropped
-    int pending_ = 0; // radios of a batch that have not ended yet
+    QList<int> runRows_; // the row of each radio of the run
     int succeeded_ = 0;
     int failed_ = 0;
     std::optional<BatchLog> log_;
     std::optional<Problem> logProblem_; // why the log of this run missed a radio
-    // Last: they end (stopping and waiting for their threads) before the rest goes.
-    std::unique_ptr<BatchWrite> batch_;
-    std::unique_ptr<ProductionLine> line_;
+    // Last: it ends (stopping and waiting for its threads) before the rest goes.
+    RadioRunner runner_;
 };
 
 } // namespace vantrel

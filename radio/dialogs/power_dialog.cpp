@@ -2,7 +2,8 @@
 
 #include "i18n/problem_text.h"
 #include "radio/calibration_codec.h"
-#include "radio/radio_session.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
@@ -108,9 +109,10 @@ TForm7::TForm7(QWidget* parent) : RadioDialog(QStringLiteral("功率调整"), QS
     connect(DsFancyButton2, &QPushButton::clicked, this, &TForm7::DsFancyButton2Click);
 }
 
-void TForm7::attachRadio(RadioSession* session, SerialControl* control) {
-    RadioDialog::attachRadio(session, control);
-    connect(session_, &RadioSession::powerFinished, this, &TForm7::powerFinished);
+void TForm7::attachRadio(RadioRunner* runner, SerialControl* control) {
+    RadioDialog::attachRadio(runner, control);
+    connect(runner_, &RadioRunner::finished, this,
+            [this](int, const RadioOutcome& outcome) { powerFinished(outcome); });
 }
 
 void TForm7::applyTexts(const WindowTexts& texts) {
@@ -171,7 +173,7 @@ void TForm7::DsFancyButton1Click() {
     if (running_)
         return;
     writing_ = false;
-    startExchange(session_->startPowerRead());
+    startExchange(startJob(calibrationReadJob()));
 }
 
 // Nothing is written while a field does not hold a number from 0 to 255.
@@ -190,27 +192,28 @@ void TForm7::DsFancyButton2Click() {
         return;
     }
     writing_ = true;
-    startExchange(session_->startPowerWrite(*block));
+    startExchange(startJob(calibrationWriteJob(*block)));
 }
 
 // A radio that does not answer the handshake is not reported; a block the radio did
 // not answer, a reply that cannot be read, a write it did not acknowledge with 0x06 or
 // a lost port is: each comes with its reason.
-void TForm7::powerFinished(const PowerOutcome& outcome) {
+void TForm7::powerFinished(const RadioOutcome& outcome) {
     if (!running_)
         return;
     running_ = false;
     if (!writing_ && outcome.result) {
-        Edit1->setText(QString::number(outcome.values.highPower));
-        Edit2->setText(QString::number(outcome.values.lowPower));
-        ComboBox1->setCurrentIndex(outcome.values.lowVoltage);
+        Edit1->setText(QString::number(outcome.calibration.highPower));
+        Edit2->setText(QString::number(outcome.calibration.lowPower));
+        ComboBox1->setCurrentIndex(outcome.calibration.lowVoltage);
     }
     // A read that found the radio offers the write; a write that got in withdraws it.
     if (outcome.handshakeOk)
         writeOffered_ = !writing_;
     DsFancyButton1->setEnabled(true);
     DsFancyButton2->setEnabled(writeOffered_);
-    if (const Problem* reason = outcome.result ? nullptr : outcome.result.problem().reason())
+    const Result<> result = outcome.exchangeResult();
+    if (const Problem* reason = result ? nullptr : result.problem().reason())
         prompter().information(this, windowTitle(), describe(*reason));
 }
 

@@ -21,7 +21,7 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
 
     // Also follows the session's results.
-    void attachRadio(RadioSession* session, SerialControl* control) override;
+    void attachRadio(RadioRunner* runner, SerialControl* control) override;
 
     // Texts 21 and 72..76: the title, the fields' labels and the buttons.
     void applyTexts(const WindowTexts& texts) override;
@@ -50,7 +50,7 @@ private:
     // After a key is let go, a value above 255 becomes 255.
     void EditKeyUp(QLineEdit* edit);
     void startExchange(bool started);
-    void powerFinished(const PowerOutcome& outcome);
+    void powerFinished(const RadioOutcome& outcome);
 
     bool running_ = false;
     bool writing_ = false;

@@ -1,15 +1,15 @@
 #include "radio/dialogs/radio_dialog.h"
 
 #include "radio/port_caption.h"
-#include "radio/radio_session.h"
+#include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 
 #include <QShowEvent>
 
 namespace vantrel {
 
-void RadioDialog::attachRadio(RadioSession* session, SerialControl* control) {
-    session_ = session;
+void RadioDialog::attachRadio(RadioRunner* runner, SerialControl* control) {
+    runner_ = runner;
     control_ = control;
 }
 
@@ -24,8 +24,11 @@ void RadioDialog::FormShow() {
     if (!control_)
         return;
     showPortInTitle();
-    if (session_ && !session_->busy())
-        session_->open(control_->device());
+    if (runner_ && !runner_->running()) {
+        runner_->setDevices({control_->device()});
+        // A port that does not open now is opened again by the job, which says why.
+        static_cast<void>(runner_->holdPorts());
+    }
 }
 
 void RadioDialog::showPortInTitle() {
@@ -37,9 +40,17 @@ void RadioDialog::showPortInTitle() {
 }
 
 void RadioDialog::FormClose() {
-    if (session_)
-        session_->close();
+    if (runner_)
+        runner_->close();
     StayOnTopDialog::FormClose();
+}
+
+bool RadioDialog::startJob(const RadioJob& job) {
+    if (!runner_ || runner_->running())
+        return false;
+    if (control_)
+        runner_->setDevices({control_->device()});
+    return runner_->start(job);
 }
 
 } // namespace vantrel

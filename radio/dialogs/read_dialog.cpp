@@ -2,7 +2,8 @@
 
 #include "codeplug/edit_history.h"
 #include "radio/radio_content.h"
-#include "radio/radio_session.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 
 namespace vantrel {
 
@@ -15,7 +16,9 @@ TForm6::TForm6(QWidget* parent)
 void TForm6::setReadTarget(Codeplug* codeplug, std::function<void()> titleRule) {
     codeplug_ = codeplug;
     titleRule_ = std::move(titleRule);
-    connect(session_, &RadioSession::readFinished, this, &TForm6::readFinished);
+    connect(runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
+        readFinished(outcome.exchangeResult(), outcome.content);
+    });
 }
 
 void TForm6::applyTexts(const WindowTexts& texts) {
@@ -23,7 +26,7 @@ void TForm6::applyTexts(const WindowTexts& texts) {
 }
 
 void TForm6::Button1Click() {
-    begin(session_->startRead(userReadStyle()));
+    begin(readJob(userReadStyle()));
 }
 
 void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) {

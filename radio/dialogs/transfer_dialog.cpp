@@ -3,7 +3,7 @@
 #include "codeplug/frequency_text.h"
 #include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
-#include "radio/radio_session.h"
+#include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
 
@@ -67,9 +67,9 @@ TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
     connect(Button1, &QPushButton::clicked, this, &TransferDialog::Button1Click);
 }
 
-void TransferDialog::attachRadio(RadioSession* session, SerialControl* control) {
-    RadioDialog::attachRadio(session, control);
-    connect(session_, &RadioSession::progress, this, [this](int percent) {
+void TransferDialog::attachRadio(RadioRunner* runner, SerialControl* control) {
+    RadioDialog::attachRadio(runner, control);
+    connect(runner_, &RadioRunner::progress, this, [this](int, int percent) {
         if (running_)
             ProgressBar1->setValue(percent);
     });
@@ -98,8 +98,8 @@ void TransferDialog::FormClose() {
         transferStopped();
 }
 
-bool TransferDialog::begin(bool started) {
-    if (!started)
+bool TransferDialog::begin(const RadioJob& job) {
+    if (!startJob(job))
         return false;
     running_ = true;
     Button1->setEnabled(false);

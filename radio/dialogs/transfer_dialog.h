@@ -13,7 +13,7 @@ namespace vantrel {
 
 // The layout and the run of the read and the write dialog: one start button, a
 // progress bar, and a status bar with the product line and the count of successful
-// transfers. The transfer runs on the radio session's thread; the dialog stays live
+// transfers. The transfer runs on the radio runner's thread; the dialog stays live
 // and closing it stops the transfer.
 class TransferDialog : public RadioDialog {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     TransferDialog(const QString& caption, QSize clientSize, const QString& buttonCaption,
                    QRect buttonGeometry, int progressWidth, QWidget* parent = nullptr);
 
-    // Also follows the session's progress.
-    void attachRadio(RadioSession* session, SerialControl* control) override;
+    // Also follows the runner's progress.
+    void attachRadio(RadioRunner* runner, SerialControl* control) override;
     // The count of successes shared with the other transfer dialog; until one is
     // handed over the dialog keeps a count of its own.
     void setSuccessCount(SuccessCount* count) { successes_ = count; }
@@ -42,8 +42,8 @@ protected:
     // The title, the product line (68), the start button and the count's label (77).
     void applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId);
 
-    // Starts a transfer with the button disabled; false when the session is busy.
-    bool begin(bool started);
+    // Starts a transfer with the button disabled; false when the runner is busy.
+    bool begin(const RadioJob& job);
     // Ends it: counts a success, or shows the failure message with its reason.
     void finish(const Result<>& outcome);
     // Told once when closing the dialog stopped a running transfer.

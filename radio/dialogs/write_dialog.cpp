@@ -3,7 +3,8 @@
 #include "codeplug/codeplug.h"
 #include "i18n/problem_text.h"
 #include "radio/dialogs/write_source.h"
-#include "radio/radio_session.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
 #include "radio/transfer_messages.h"
 #include "ui/prompter.h"
 
@@ -34,23 +35,24 @@ TForm3::TForm3(QWidget* parent)
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
     codeplug_ = codeplug;
-    connect(session_, &RadioSession::writePhase, this, [this](WritePhase phase) {
+    connect(runner_, &RadioRunner::phaseChanged, this, [this](int, WritePhase phase) {
         if (running())
             showPhase(phase);
     });
-    connect(session_, &RadioSession::backupSaved, this, [this](const QString& path) {
+    connect(runner_, &RadioRunner::backupSaved, this, [this](int, const QString& path) {
         if (running())
             showBackup(path);
     });
-    connect(session_, &RadioSession::writeFinished, this,
-            [this](const GuardedWriteOutcome& outcome) {
-                if (!running())
-                    return;
-                // A failure keeps the phase it stopped in on show.
-                if (outcome.result)
-                    PhaseLabel->clear();
-                finish(outcome.result);
-            });
+    connect(runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
+        if (!running())
+            return;
+        // A failure keeps the phase it stopped in on show.
+        if (outcome.result)
+            PhaseLabel->clear();
+        finish(outcome.exchangeResult());
+        if (outcome.result)
+            emit written();
+    });
 }
 
 void TForm3::applyTexts(const WindowTexts& texts) {
@@ -66,12 +68,12 @@ void TForm3::Button1Click() {
         blocksToWrite(this, windowTitle(), *codeplug_, commitEdit);
     if (!blocks)
         return;
-    const WriteGuard writeGuard = writeGuardOf(*codeplug_, backupFolder_);
-    if (begin(session_->startWrite(*blocks, writeGuard))) {
+    const WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
+    if (begin(writeJob(*blocks, guard))) {
         backupPath_.clear();
         BackupLabel->clear();
         BackupLabel->setToolTip(QString());
-        showPhase(writeGuard.backups ? WritePhase::Backup : WritePhase::Write);
+        showPhase(guard.backups ? WritePhase::Backup : WritePhase::Write);
     }
 }
 

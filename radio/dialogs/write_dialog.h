@@ -31,6 +31,10 @@ public:
     // count's label.
     void applyTexts(const WindowTexts& texts) override;
 
+signals:
+    // The radio now holds what was written and checked.
+    void written();
+
 protected:
     // The radio is left half written: the user must know to write again.
     void transferStopped() override;

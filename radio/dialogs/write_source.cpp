@@ -25,13 +25,8 @@ std::optional<WriteBlocks> blocksToWrite(QWidget* parent, const QString& caption
 }
 
 WriteGuard writeGuardOf(const Codeplug& codeplug, const std::optional<QString>& backupFolder) {
-    WriteGuard guard;
-    if (backupFolder)
-        guard.backups = BackupStore(*backupFolder);
-    guard.backupStyle = TransferDialog::userReadStyle();
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
-        guard.optionEntries[field] = codeplug.options.entries(field);
-    return guard;
+    return writeGuard(backupFolder, TransferDialog::userReadStyle().words,
+                      codeplug.options.lists());
 }
 
 } // namespace vantrel

@@ -19,8 +19,8 @@ std::optional<WriteBlocks> blocksToWrite(QWidget* parent, const QString& caption
                                          const Codeplug& codeplug,
                                          const std::function<bool()>& commitEdit);
 
-// The backup before a write: into the folder (none: no backup), the cells in the
-// words of the language applied, the option lists as the windows show them.
+// The guard of a write from the windows (see writeGuard): the cells of the backup in
+// the words of the language applied, the option lists as the windows show them.
 WriteGuard writeGuardOf(const Codeplug& codeplug, const std::optional<QString>& backupFolder);
 
 } // namespace vantrel

@@ -1,0 +1,164 @@
+#include "radio/radio_jobs.h"
+
+#include "radio/connection_test.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace vantrel {
+
+Result<> RadioOutcome::exchangeResult() const {
+    if (opened || result)
+        return result;
+    return Problem::linkFailed().withReason(result.problem());
+}
+
+namespace {
+
+// The radio's link, open; nothing when it does not open, the outcome saying why.
+Link* openedLink(RadioTask& task, RadioOutcome& outcome) {
+    const Result<Link*> link = task.link();
+    outcome.opened = link.ok();
+    if (!link) {
+        outcome.result = link.problem();
+        return nullptr;
+    }
+    return *link;
+}
+
+BatchLog::Outcome logOutcome(const RadioOutcome& outcome) {
+    return outcome.result    ? BatchLog::Outcome::Succeeded
+           : outcome.stopped ? BatchLog::Outcome::Stopped
+                             : BatchLog::Outcome::Failed;
+}
+
+// One guarded write of the task's radio, logged when there is a log.
+RadioOutcome writeOnce(RadioTask& task, const WriteBlocks& blocks, const WriteGuard& guard,
+                       const std::optional<BatchLog>& log) {
+    QElapsedTimer timer;
+    timer.start();
+    RadioOutcome outcome;
+    if (Link* link = openedLink(task, outcome)) {
+        WriteGuard guarded = guard;
+        guarded.device = task.device();
+        const GuardedWriteOutcome written = guardedWrite(
+            *link, blocks, guarded, task.phaseReport(),
+            [&task](const QString& path) { task.tellBackup(path); }, task.waits());
+        outcome.result = written.result;
+        outcome.backupPath = written.backupPath;
+    }
+    outcome.elapsedMs = timer.elapsed();
+    outcome.stopped = !outcome.result && task.stop().stopped();
+    if (log) {
+        const Result<> logged = log->add(QDateTime::currentDateTime(), task.device(),
+                                         logOutcome(outcome), outcome.backupPath);
+        if (!logged)
+            outcome.logIssue = logged.problem();
+    }
+    return outcome;
+}
+
+// The line's question: one handshake request on a port opened without a diagnosis,
+// closed again at once. A port that does not open has no radio.
+bool lineRadioAnswers(RadioTask& task) {
+    const Result<Link*> link = task.link(RadioTask::Open::Quietly);
+    const bool answers = link && radioAnswers(**link, task.device(), 1, task.waits().longMs).ok();
+    task.closeLink();
+    return answers;
+}
+
+} // namespace
+
+RadioJob readJob(const ReadStyle& style) {
+    return [style](RadioTask& task) {
+        RadioOutcome outcome;
+        if (Link* link = openedLink(task, outcome))
+            outcome.result =
+                readRadio(*link, style, &outcome.content, task.progressReport(), task.waits());
+        task.tellOutcome(outcome);
+    };
+}
+
+Result<BatchLog> batchLogBeside(const WriteGuard& guard) {
+    const QString folder = guard.backups ? guard.backups->folder() : BackupStore::defaultFolder();
+    return BatchLog::create(folder, QDateTime::currentDateTime());
+}
+
+RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
+                  const std::optional<BatchLog>& log) {
+    return [blocks, guard, log](RadioTask& task) {
+        task.tellOutcome(writeOnce(task, blocks, guard, log));
+    };
+}
+
+namespace {
+
+// The outcome of a calibration exchange, told.
+void tellCalibration(RadioTask& task, RadioOutcome outcome, const PowerOutcome& exchange) {
+    outcome.result = exchange.result;
+    outcome.handshakeOk = exchange.handshakeOk;
+    outcome.calibration = exchange.values;
+    task.tellOutcome(outcome);
+}
+
+} // namespace
+
+RadioJob calibrationReadJob() {
+    return [](RadioTask& task) {
+        RadioOutcome outcome;
+        if (Link* link = openedLink(task, outcome))
+            return tellCalibration(task, outcome, readCalibration(*link, task.waits()));
+        task.tellOutcome(outcome);
+    };
+}
+
+RadioJob calibrationWriteJob(const QString& blockDigits) {
+    return [blockDigits](RadioTask& task) {
+        RadioOutcome outcome;
+        if (Link* link = openedLink(task, outcome))
+            return tellCalibration(task, outcome,
+                                   writeCalibration(*link, blockDigits, task.waits()));
+        task.tellOutcome(outcome);
+    };
+}
+
+RadioJob connectionTestJob() {
+    return [](RadioTask& task) {
+        RadioOutcome outcome;
+        if (Link* link = openedLink(task, outcome))
+            outcome.result =
+                radioAnswers(*link, task.device(), frames::HandshakeAttempts, task.waits().longMs);
+        task.tellOutcome(outcome);
+    };
+}
+
+RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
+                           const std::optional<BatchLog>& log, int probeIntervalMs) {
+    return [blocks, guard, log, probeIntervalMs](RadioTask& task) {
+        LineState state = LineState::Waiting;
+        task.tellState(state);
+        QElapsedTimer sinceQuestion;
+        do {
+            sinceQuestion.start();
+            const bool answers = lineRadioAnswers(task);
+            if (task.stop().stopped())
+                break;
+            if (state == LineState::Waiting && answers) {
+                task.tellState(LineState::Writing);
+                task.tellOutcome(writeOnce(task, blocks, guard, log));
+                task.closeLink();
+                if (task.stop().stopped())
+                    break; // the write was cut short: the line is over, not waiting
+                state = LineState::Done;
+                task.tellState(state);
+            } else if (state == LineState::Done && !answers) {
+                state = LineState::Waiting;
+                task.tellState(state);
+            }
+            // Questions start about once per interval, however long the last one waited.
+        } while (task.stop().pause(std::max(0, probeIntervalMs - int(sinceQuestion.elapsed()))));
+    };
+}
+
+} // namespace vantrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "file/batch_log.h"
+#include "radio/radio_job.h"
+
+#include <optional>
+
+namespace vantrel {
+
+// The jobs a RadioRunner runs for each radio. Each opens the radio's link, does its
+// work over it, and tells one outcome (the production line one per radio written).
+
+// The whole radio into RadioOutcome::content.
+RadioJob readJob(const ReadStyle& style);
+
+// The write with its backup and check (see guardedWrite); the backup is named by each
+// radio's device. With a log, each radio that ended gets its line at once, on its own
+// thread, so a run cut short still names every radio that finished.
+RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
+                  const std::optional<BatchLog>& log = std::nullopt);
+
+// A new log for a run of several radios, beside the guard's backups (in the usual
+// backup folder when it takes none), named by the time the run begins.
+Result<BatchLog> batchLogBeside(const WriteGuard& guard);
+
+// The calibration block, read into RadioOutcome::calibration, or written.
+RadioJob calibrationReadJob();
+RadioJob calibrationWriteJob(const QString& blockDigits);
+
+// Whether a radio answers the handshake, as often as a read asks; the end command
+// follows at once.
+RadioJob connectionTestJob();
+
+// The production line: radio after radio on each port. An idle port asks about once
+// per interval whether a radio answers; when one does it is written as writeJob
+// writes; the port arms again only once that radio has stopped answering, so a radio
+// left on the cable is never written twice. It runs until the run is stopped.
+RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
+                           const std::optional<BatchLog>& log, int probeIntervalMs);
+// How often an idle port of the line asks whether a radio answers.
+constexpr int LineProbeIntervalMs = 1000;
+
+} // namespace vantrel

@@ -1,0 +1,264 @@
+#include "codeplug/channel_table.h"
+#include "radio/radio_jobs.h"
+#include "radio/radio_runner.h"
+#include "radio/serial_link.h"
+#include "support/sim_transcript.h"
+#include "support/simulated_radio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+WriteBlocks oneChannelBlocks() {
+    ChannelTable table;
+    table.setCell(ChannelTable::Frequency1, 1, QStringLiteral("145.50000"));
+    table.setCell(ChannelTable::Frequency2, 1, QStringLiteral("145.50000"));
+    table.setCell(ChannelTable::Power, 1, QStringLiteral("High"));
+    return encodeWrite(table, {0, 0, 0, 0, 0, 0, 0}, QStringLiteral("136-174MHz")).value();
+}
+
+WriteGuard guardInto(const QString& backupFolder) {
+    return writeGuard(backupFolder, vocabularyOf(Language::English), {});
+}
+
+// What a run told, in the order the runner told it on the test's thread.
+struct RunRecord {
+    QList<LineState> states;
+    QList<RadioOutcome> outcomes;
+    int ends = 0;
+
+    explicit RunRecord(RadioRunner& runner) {
+        QObject::connect(&runner, &RadioRunner::lineStateChanged, [this](int, LineState state) {
+            if (states.isEmpty() || states.last() != state)
+                states << state;
+        });
+        QObject::connect(&runner, &RadioRunner::finished,
+                         [this](int, const RadioOutcome& outcome) { outcomes << outcome; });
+        QObject::connect(&runner, &RadioRunner::runEnded, [this] { ++ends; });
+    }
+    LineState state() const { return states.value(states.size() - 1, LineState::Waiting); }
+};
+
+constexpr int kQuickProbeMs = 100;
+
+std::unique_ptr<SimulatedRadio> slowRadio(SimTranscript& transcript) {
+    SimFaults slow;
+    slow.slowMs = 40;
+    return std::make_unique<SimulatedRadio>(transcript.options({}, slow));
+}
+
+} // namespace
+
+// The runner of radio work: several radios at once, stopping them, dropping the news of
+// a closed run, and the production line's arming rule, against simulated radios on ptys.
+class TestRadioRunner : public QObject {
+    Q_OBJECT
+private slots:
+    void stopEndsEveryRadioWithoutEndCommandAndFreesItsPort();
+    void closeDropsTheNewsOfTheRunItEnded();
+    void heldPortStaysOpenBetweenJobsUntilClose();
+    void radioNamedTwoWaysIsWrittenOnce();
+    void batchLogNamesEveryRadioBesideTheBackups();
+    void radioLeftOnTheCableIsWrittenOnce();
+    void nextRadioOnTheCableIsWrittenToo();
+    void stopEndsTheLineMidWrite();
+
+private:
+    QTemporaryDir backups_;
+};
+
+void TestRadioRunner::stopEndsEveryRadioWithoutEndCommandAndFreesItsPort() {
+    std::vector<std::unique_ptr<SimTranscript>> logs;
+    std::vector<std::unique_ptr<SimulatedRadio>> radios;
+    QStringList devices;
+    for (int i = 0; i < 3; ++i) {
+        logs.push_back(std::make_unique<SimTranscript>());
+        radios.push_back(slowRadio(*logs.back()));
+        devices << radios.back()->device();
+    }
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices(devices);
+    QVERIFY(runner.start(writeJob(oneChannelBlocks(), guardInto(backups_.path()))));
+    QVERIFY(!runner.start(writeJob(oneChannelBlocks(), guardInto(backups_.path()))));
+    QTest::qWait(400);
+    QVERIFY(!runner.waitForJobs(0));
+    runner.stop();
+    QVERIFY(runner.waitForJobs(1000));
+    QTRY_COMPARE(record.ends, 1);
+    QVERIFY(!runner.running());
+    QCOMPARE(record.outcomes.size(), 3);
+    for (const RadioOutcome& outcome : record.outcomes) {
+        const int i = int(devices.indexOf(outcome.device));
+        QVERIFY(i >= 0);
+        QVERIFY(!outcome.result);
+        QVERIFY(outcome.stopped);
+        QVERIFY(!logs[i]->hostFrames().isEmpty());
+        QVERIFY(!logs[i]->hostFrames().contains(QStringLiteral("646F")));
+        SerialLink again;
+        QVERIFY(again.open(devices[i]).ok());
+    }
+}
+
+// A dialog closed mid-read: the job ends at its next wait, its port is closed on return,
+// and nothing it would still have told reaches the windows, then or later.
+void TestRadioRunner::closeDropsTheNewsOfTheRunItEnded() {
+    SimTranscript transcript;
+    const auto radio = slowRadio(transcript);
+    RadioRunner runner;
+    RunRecord record(runner);
+    int progress = 0;
+    connect(&runner, &RadioRunner::progress, this, [&progress] { ++progress; });
+    runner.setDevices({radio->device()});
+    QVERIFY(runner.start(readJob({vocabularyOf(Language::English), QLatin1Char('.')})));
+    QTRY_VERIFY_WITH_TIMEOUT(progress > 0, 5000);
+    runner.close();
+    QVERIFY(!runner.running());
+    const int told = progress;
+    QTest::qWait(200);
+    QCOMPARE(progress, told);
+    QVERIFY(record.outcomes.isEmpty());
+    QCOMPARE(record.ends, 0);
+    QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
+    SerialLink again;
+    QVERIFY(again.open(radio->device()).ok());
+}
+
+// A radio dialog holds its port while shown: the port is busy between two reads, and
+// free once the runner is closed.
+void TestRadioRunner::heldPortStaysOpenBetweenJobsUntilClose() {
+    SimulatedRadio radio;
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio.device()});
+    QVERIFY(runner.holdPorts().ok());
+    for (int read = 1; read <= 2; ++read) {
+        QVERIFY(runner.start(readJob({vocabularyOf(Language::English), QLatin1Char('.')})));
+        QTRY_COMPARE_WITH_TIMEOUT(record.ends, read, 5000);
+        QVERIFY(record.outcomes.last().result.ok());
+        SerialLink other;
+        QVERIFY(!other.open(radio.device()).ok());
+    }
+    runner.close();
+    SerialLink again;
+    QVERIFY(again.open(radio.device()).ok());
+}
+
+// A radio named by its stable name and by its device node is one radio: written once,
+// under the name given first.
+void TestRadioRunner::radioNamedTwoWaysIsWrittenOnce() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options());
+    const QString node = QFileInfo(radio.device()).symLinkTarget();
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio.device(), node, radio.device()});
+    QCOMPARE(runner.devices(), QStringList{radio.device()});
+    QVERIFY(runner.start(writeJob(oneChannelBlocks(), guardInto(backups_.path()))));
+    runner.runToEnd();
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes.first().device, radio.device());
+    QVERIFY(record.outcomes.first().result.ok());
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3); // backup, write, check
+}
+
+// The engine keeps the log: a line per radio as it ends, with its backup, in the
+// backups' folder; a radio that cannot be reached is logged as failed.
+void TestRadioRunner::batchLogNamesEveryRadioBesideTheBackups() {
+    QTemporaryDir folder;
+    SimulatedRadio radio;
+    const QString missing = folder.filePath(QStringLiteral("no-such-port"));
+    const WriteGuard guard = guardInto(folder.path());
+    const Result<BatchLog> log = batchLogBeside(guard);
+    QVERIFY(log.ok());
+    QCOMPARE(QFileInfo(log->path()).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio.device(), missing});
+    QVERIFY(runner.start(writeJob(oneChannelBlocks(), guard, *log)));
+    runner.runToEnd();
+    QCOMPARE(record.outcomes.size(), 2);
+    QFile file(log->path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QLatin1Char(',') + radio.device() + QStringLiteral(",succeeded,")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char(',') + missing + QStringLiteral(",failed,")),
+             qPrintable(text));
+    for (const RadioOutcome& outcome : record.outcomes)
+        if (outcome.result)
+            QVERIFY(text.contains(outcome.backupPath));
+}
+
+// The radio stays on the cable after it was written: the line keeps asking, it keeps
+// answering, and it is not written again.
+void TestRadioRunner::radioLeftOnTheCableIsWrittenOnce() {
+    SimulatedRadio radio;
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio.device()});
+    runner.start(productionLineJob(oneChannelBlocks(), guardInto(backups_.path()), std::nullopt,
+                                   kQuickProbeMs));
+    QTRY_COMPARE_WITH_TIMEOUT(record.outcomes.size(), 1, 5000);
+    QVERIFY(record.outcomes.first().result.ok());
+    QTest::qWait(15 * kQuickProbeMs);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.state(), LineState::Done);
+    QCOMPARE(record.states,
+             (QList<LineState>{LineState::Waiting, LineState::Writing, LineState::Done}));
+}
+
+// The written radio is unplugged, and the next one plugged into the same cable: the
+// line arms again once nothing answers and writes the newcomer.
+void TestRadioRunner::nextRadioOnTheCableIsWrittenToo() {
+    QTemporaryDir dir;
+    const QString cable = dir.filePath(QStringLiteral("cable"));
+    auto first = std::make_unique<SimulatedRadio>();
+    QVERIFY(QFile::link(first->device(), cable));
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({cable});
+    runner.start(productionLineJob(oneChannelBlocks(), guardInto(backups_.path()), std::nullopt,
+                                   kQuickProbeMs));
+    QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Done, 5000);
+    const QByteArray written = first->memory();
+    first.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Waiting, 5000);
+    QCOMPARE(record.outcomes.size(), 1);
+    SimulatedRadio second;
+    QFile::remove(cable);
+    QVERIFY(QFile::link(second.device(), cable));
+    QTRY_COMPARE_WITH_TIMEOUT(record.outcomes.size(), 2, 5000);
+    QVERIFY(record.outcomes.last().result.ok());
+    QCOMPARE(second.memory(), written);
+    QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Done, 2000);
+}
+
+void TestRadioRunner::stopEndsTheLineMidWrite() {
+    SimTranscript transcript;
+    const auto radio = slowRadio(transcript);
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio->device()});
+    runner.start(productionLineJob(oneChannelBlocks(), guardInto(backups_.path()), std::nullopt,
+                                   kQuickProbeMs));
+    QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Writing, 5000);
+    QTest::qWait(300);
+    runner.stop();
+    QVERIFY(runner.waitForJobs(1000));
+    QTRY_COMPARE(record.ends, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QVERIFY(record.outcomes.first().stopped);
+    QCOMPARE(record.state(), LineState::Writing); // not "done, next radio": the line is over
+    SerialLink again;
+    QVERIFY(again.open(radio->device()).ok());
+}
+
+QTEST_GUILESS_MAIN(TestRadioRunner)
+#include "test_radio_runner.moc"
