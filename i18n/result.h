@@ -10,7 +10,7 @@ namespace vantrel {
 
 // The outcome of anything that can fail: a value, or the problem why there is none.
 // Result<> (void) is the outcome of an operation without a value.
-template <typename T = void> class Result {
+template <typename T = void> class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(Problem problem) : state_(std::in_place_index<1>, std::move(problem)) {}
@@ -28,7 +28,7 @@ private:
     std::variant<T, Problem> state_;
 };
 
-template <> class Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     // Success.
     Result() = default;

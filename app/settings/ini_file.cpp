@@ -9,7 +9,8 @@
 namespace vantrel {
 
 IniFile::IniFile(const QString& path) : path_(path) {
-    load();
+    // Discarded here: the problem is kept in readProblem_, which the window shows.
+    static_cast<void>(load());
 }
 
 IniFile::Stamp IniFile::stampOf(const QString& path) {
