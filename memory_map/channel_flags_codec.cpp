@@ -1,4 +1,4 @@
-#include "radio/channel_flags_codec.h"
+#include "memory_map/channel_flags_codec.h"
 
 #include <array>
 
