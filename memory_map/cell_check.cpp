@@ -48,10 +48,10 @@ bool writableCell(const ChannelRow& cells, int column, const VocabularyWords& en
     switch (column) {
     case ChannelTable::Frequency1:
     case ChannelTable::Frequency2:
-        return WriteFre(cells, column).has_value() && !outsideRadio(cells.cell(column));
+        return encodeFrequency(cells, column).has_value() && !outsideRadio(cells.cell(column));
     case ChannelTable::Tone1:
     case ChannelTable::Tone2:
-        return writeCTC(cells, column, english.OffWord).has_value();
+        return encodeTone(cells, column, english.OffWord).has_value();
     default:
         return isSwitchWord(column, cells.cell(column), english);
     }

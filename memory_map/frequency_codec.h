@@ -15,13 +15,15 @@ namespace vantrel {
 constexpr int Frequency1ReplyPosition = 15;
 constexpr int Frequency2ReplyPosition = 23;
 
-// sendfre: the cell text of the frequency field whose byte 3 starts at the given
-// position of a read reply: nine characters with the given decimal separator, or the
-// empty text for an erased field. A short reply or a non-decimal digit is an error.
-Result<QString> sendfre(const QString& reply, int position, QChar separator);
+// The cell text of the frequency field whose byte 3 starts at the given position of a
+// read reply: nine characters with the given decimal separator, or the empty text for
+// an erased field. A short reply or a non-decimal digit is an error. Once called
+// sendfre.
+Result<QString> decodeFrequency(const QString& reply, int position, QChar separator);
 
-// WriteFre: the eight stored digits of a frequency cell of the row ("FFFFFFFF" for an
-// empty cell); nothing for a text that is not three digits, a separator and five digits.
-std::optional<QString> WriteFre(const ChannelRow& row, int column);
+// The eight stored digits of a frequency cell of the row ("FFFFFFFF" for an empty
+// cell); nothing for a text that is not three digits, a separator and five digits.
+// Once called WriteFre.
+std::optional<QString> encodeFrequency(const ChannelRow& row, int column);
 
 } // namespace vantrel

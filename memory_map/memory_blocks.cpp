@@ -17,15 +17,17 @@ namespace vantrel {
 
 Result<ChannelRow> decodeChannel(const QString& frequencyReply, const QString& toneReply,
                                  const ReadStyle& style) {
-    const auto frequency1 = sendfre(frequencyReply, Frequency1ReplyPosition, style.separator);
+    const auto frequency1 =
+        decodeFrequency(frequencyReply, Frequency1ReplyPosition, style.separator);
     if (!frequency1)
         return frequency1.problem();
     ChannelRow cells;
     if (frequency1->isEmpty())
         return cells;
-    const auto frequency2 = sendfre(frequencyReply, Frequency2ReplyPosition, style.separator);
-    const auto tone1 = sendCTC(toneReply.mid(8, 4), style.words.OffWord);
-    const auto tone2 = sendCTC(toneReply.mid(12, 4), style.words.OffWord);
+    const auto frequency2 =
+        decodeFrequency(frequencyReply, Frequency2ReplyPosition, style.separator);
+    const auto tone1 = decodeTone(toneReply.mid(8, 4), style.words.OffWord);
+    const auto tone2 = decodeTone(toneReply.mid(12, 4), style.words.OffWord);
     for (const auto* result : {&frequency2, &tone1, &tone2}) {
         if (!*result)
             return result->problem();
@@ -34,7 +36,7 @@ Result<ChannelRow> decodeChannel(const QString& frequencyReply, const QString& t
     cells.setCell(ChannelTable::Frequency2, *frequency2);
     cells.setCell(ChannelTable::Tone1, *tone1);
     cells.setCell(ChannelTable::Tone2, *tone2);
-    sendCan(charAt(toneReply, 18), cells, style.words);
+    decodeChannelFlags(charAt(toneReply, 18), cells, style.words);
     return cells;
 }
 
@@ -47,14 +49,15 @@ constexpr int kBlockOrder[] = {
 
 // The frequency block of a row whose cells are all writable: both frequencies.
 QString frequencyBlock(const ChannelRow& cells) {
-    return *WriteFre(cells, ChannelTable::Frequency1) + *WriteFre(cells, ChannelTable::Frequency2);
+    return *encodeFrequency(cells, ChannelTable::Frequency1) +
+           *encodeFrequency(cells, ChannelTable::Frequency2);
 }
 
 // The tone block of a row whose cells are all writable: both tones, the flags, "FFFFFF".
 QString toneBlock(const ChannelRow& cells, const VocabularyWords& words) {
-    return *writeCTC(cells, ChannelTable::Tone1, words.OffWord) +
-           *writeCTC(cells, ChannelTable::Tone2, words.OffWord) + writecan(cells, words) +
-           QLatin1String("FFFFFF");
+    return *encodeTone(cells, ChannelTable::Tone1, words.OffWord) +
+           *encodeTone(cells, ChannelTable::Tone2, words.OffWord) +
+           encodeChannelFlags(cells, words) + QLatin1String("FFFFFF");
 }
 
 } // namespace
@@ -74,7 +77,7 @@ Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
         blocks.frequency[row - 1] = frequencyBlock(cells);
         blocks.tone[row - 1] = toneBlock(cells, words);
     }
-    const auto optionsBlock = writexuan(options);
+    const auto optionsBlock = encodeOptions(options);
     if (!optionsBlock)
         return optionsBlock.problem();
     blocks.options = *optionsBlock;

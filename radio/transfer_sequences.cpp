@@ -74,7 +74,8 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
         return exchange.failure();
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
-    const auto frequency1 = sendfre(frequencyReply, Frequency1ReplyPosition, style.separator);
+    const auto frequency1 =
+        decodeFrequency(frequencyReply, Frequency1ReplyPosition, style.separator);
     // After row 16 this prepares a block that is never sent.
     link.PrepareFrame(frames::readCommand(frequencyBlockAddress(row + 1)));
     link.SysDelay(waits.shortMs);

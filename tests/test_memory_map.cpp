@@ -98,7 +98,7 @@ void TestMemoryMap::frequencyDecodes() {
     QFETCH(int, position);
     QFETCH(QChar, separator);
     QFETCH(QString, cell);
-    const auto decoded = sendfre(reply(data), position, separator);
+    const auto decoded = decodeFrequency(reply(data), position, separator);
     QCOMPARE(decoded.ok(), cell != "!");
     if (decoded)
         QCOMPARE(decoded.value(), cell);
@@ -127,15 +127,15 @@ void TestMemoryMap::frequencyEncodes() {
     QFETCH(QString, cell);
     QFETCH(QString, stored);
     const ChannelRow row = rowWith(ChannelTable::Frequency2, {cell});
-    QCOMPARE(WriteFre(row, ChannelTable::Frequency2).value_or(QString()), stored);
+    QCOMPARE(encodeFrequency(row, ChannelTable::Frequency2).value_or(QString()), stored);
 }
 
 void TestMemoryMap::everyListedToneRoundTrips() {
     for (const QString& tone : ToneList::tones()) {
         const auto stored =
-            writeCTC(rowWith(ChannelTable::Tone1, {tone}), ChannelTable::Tone1, kWords.OffWord);
+            encodeTone(rowWith(ChannelTable::Tone1, {tone}), ChannelTable::Tone1, kWords.OffWord);
         QVERIFY2(stored && stored->size() == 4, qPrintable(tone));
-        QCOMPARE(sendCTC(*stored, kWords.OffWord).value(), tone);
+        QCOMPARE(decodeTone(*stored, kWords.OffWord).value(), tone);
     }
 }
 
@@ -174,7 +174,7 @@ void TestMemoryMap::toneDecodes_data() {
 void TestMemoryMap::toneDecodes() {
     QFETCH(QString, stored);
     QFETCH(QString, text);
-    const auto decoded = sendCTC(stored, kWords.OffWord);
+    const auto decoded = decodeTone(stored, kWords.OffWord);
     QCOMPARE(decoded.ok(), text != "!");
     if (decoded)
         QCOMPARE(decoded.value(), text);
@@ -203,7 +203,7 @@ void TestMemoryMap::toneEncodes() {
     QFETCH(QString, text);
     QFETCH(QString, stored);
     const ChannelRow row = rowWith(ChannelTable::Tone2, {text});
-    QCOMPARE(writeCTC(row, ChannelTable::Tone2, kWords.OffWord).value_or(QString()), stored);
+    QCOMPARE(encodeTone(row, ChannelTable::Tone2, kWords.OffWord).value_or(QString()), stored);
 }
 
 void TestMemoryMap::channelFlagsDecode_data() {
@@ -222,7 +222,7 @@ void TestMemoryMap::channelFlagsDecode() {
     QFETCH(QChar, digit);
     QFETCH(QStringList, cells);
     ChannelRow row = rowWith(ChannelTable::Frequency1, {"145.00000", "67.0"});
-    sendCan(digit, row, kWords);
+    decodeChannelFlags(digit, row, kWords);
     QCOMPARE(row,
              rowWith(ChannelTable::Frequency1, QStringList{"145.00000", "67.0", "", ""} + cells));
 }
@@ -240,7 +240,7 @@ void TestMemoryMap::channelFlagsEncode_data() {
 void TestMemoryMap::channelFlagsEncode() {
     QFETCH(QStringList, cells);
     QFETCH(QString, stored);
-    QCOMPARE(writecan(rowWith(ChannelTable::Power, cells), kWords), stored);
+    QCOMPARE(encodeChannelFlags(rowWith(ChannelTable::Power, cells), kWords), stored);
 }
 
 void TestMemoryMap::optionsDecode_data() {
@@ -286,27 +286,27 @@ void TestMemoryMap::optionsRoundTrip() {
                                               {9, 1, 7, 4, 1, 1, 1},
                                               {5, 0, 2, 3, 1, 0, 0}};
     for (const auto& indexes : cases) {
-        const auto block = writexuan(indexes);
+        const auto block = encodeOptions(indexes);
         QVERIFY(block);
         QCOMPARE(block.value().size(), 16);
         QVERIFY(decodeOptions(reply(*block)).value() == indexes);
     }
-    QCOMPARE(writexuan(FunctionOptions::StartIndexes).value(), "FF02FF04FF00FFFF");
-    QCOMPARE(writexuan({0, 0, 0, 0, 0, 0, 0}).value(), "F800FF00FF00FEFF");
+    QCOMPARE(encodeOptions(FunctionOptions::StartIndexes).value(), "FF02FF04FF00FFFF");
+    QCOMPARE(encodeOptions({0, 0, 0, 0, 0, 0, 0}).value(), "F800FF00FF00FEFF");
 }
 
 void TestMemoryMap::optionsOutsideTheirListsDoNotEncode() {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         FunctionOptions::Indexes indexes = FunctionOptions::StartIndexes;
         indexes[field] = -1;
-        QVERIFY(!writexuan(indexes));
+        QVERIFY(!encodeOptions(indexes));
         indexes[field] = int(FunctionOptions::designEntries(field).size());
-        QVERIFY(!writexuan(indexes));
+        QVERIFY(!encodeOptions(indexes));
     }
     // A value a read kept (voice 5) is refused naming the option and the value.
     FunctionOptions::Indexes read = FunctionOptions::StartIndexes;
     read[FunctionOptions::Voice] = 5;
-    const QString message = problemText(writexuan(read));
+    const QString message = problemText(encodeOptions(read));
     QVERIFY2(
         message.startsWith(QStringLiteral("The voice prompt setting holds 5, a value its list")),
         qPrintable(message));
