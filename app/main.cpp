@@ -1,6 +1,6 @@
-#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
 #include "i18n/problem_text.h"
+#include "settings/start_options.h"
 
 #include <QApplication>
 #include <cstdio>

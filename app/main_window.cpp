@@ -10,7 +10,6 @@
 #include "app/port_menu.h"
 #include "app/qt_texts.h"
 #include "app/restore_backup_dialog.h"
-#include "app/settings/settings_file.h"
 #include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/edit_history.h"
@@ -31,6 +30,7 @@
 #include "radio/port_caption.h"
 #include "radio/port_probe.h"
 #include "radio/serial_control.h"
+#include "settings/settings_file.h"
 #include "ui/prompter.h"
 #include "ui/screen_fit.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/app_windows.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/start_options.h"
 #include "i18n/window_texts.h"
-#include "radio/port_map.h"
+#include "settings/ini_file.h"
+#include "settings/port_map.h"
+#include "settings/start_options.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "radio/port_list.h"
-#include "radio/port_map.h"
+#include "settings/port_map.h"
 
 #include <QObject>
 #include <array>

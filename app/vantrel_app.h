@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_windows.h"
-#include "app/settings/start_options.h"
 #include "codeplug/codeplug.h"
 #include "radio/success_count.h"
+#include "settings/start_options.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 // Measures start (reading the settings) and exit (writing them) on a damaged settings
 // file: listcount=999 and 200,000 junk lines among the band keys. Once for the settings
 // alone, once for the whole main window shown and closed.
-#include "app/settings/ini_file.h"
-#include "app/settings/settings_file.h"
-#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
 #include "codeplug/band_list.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
+#include "settings/start_options.h"
 
 #include <QApplication>
 #include <QDir>

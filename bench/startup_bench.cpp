@@ -1,7 +1,7 @@
 // Measures how long the program takes from an empty process to a main window with its
 // seven windows, its settings and its language applied, ready for input.
-#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
+#include "settings/start_options.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "radio/link.h"
 
-#include "radio/hex_text.h"
+#include "memory_map/hex_text.h"
 #include "radio/serial_errors.h"
 
 #include <QElapsedTimer>

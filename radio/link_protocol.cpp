@@ -1,6 +1,6 @@
 #include "radio/link_protocol.h"
 
-#include "radio/hex_text.h"
+#include "memory_map/hex_text.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "i18n/result.h"
-#include "radio/port_map.h"
+#include "settings/port_map.h"
 
 #include <QString>
 

@@ -4,10 +4,6 @@
 
 namespace vantrel {
 
-Problem noBandSelected() {
-    return Problem(ProgramText::NoBandSelected);
-}
-
 Problem emptyPowerField() {
     return Problem(ProgramText::EmptyPowerField);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "i18n/problem.h"
+#include "memory_map/memory_map_messages.h"
 
 namespace vantrel {
 
-// The problems the transfers report beyond the stored link failure (Problem::linkFailed),
-// in one place.
+// The problems the transfers report beyond the stored link failure (Problem::linkFailed)
+// and the memory map's own (the encoding of a write, noBandSelected among them; this
+// header brings them along), in one place.
 
-// The write has no band to send.
-Problem noBandSelected();
 // The power write has an empty value field.
 Problem emptyPowerField();
 // A write that stopped after it had begun, leaving the radio perhaps half written; names

@@ -1,17 +1,12 @@
 #include "radio/transfer_sequences.h"
 
-#include "codeplug/cell_words.h"
 #include "codeplug/channel_table.h"
-#include "radio/band_codec.h"
-#include "radio/cell_check.h"
-#include "radio/channel_flags_codec.h"
-#include "radio/frequency_codec.h"
-#include "radio/hex_text.h"
+#include "memory_map/band_codec.h"
+#include "memory_map/frequency_codec.h"
+#include "memory_map/memory_layout.h"
+#include "memory_map/memory_map_messages.h"
+#include "memory_map/options_codec.h"
 #include "radio/link_protocol.h"
-#include "radio/memory_map_messages.h"
-#include "radio/options_codec.h"
-#include "radio/tone_codec.h"
-#include "radio/transfer_messages.h"
 
 #include <optional>
 #include <utility>
@@ -21,16 +16,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kStage = 5;
-constexpr int kBandAddress = 0x03E0;
-constexpr int kOptionsAddress = 0x03C0;
-constexpr int kCalibrationAddress = 0x03C8;
-
-int frequencyAddress(int row) {
-    return 0x0010 * row;
-}
-int toneAddress(int row) {
-    return 0x0010 * row + 8;
-}
 
 // The running state of one exchange: the progress, and the end of it.
 class Exchange {
@@ -83,15 +68,16 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
     link.setThreshold(frames::WriteThreshold);
     const QString frequencyReply = link.ReplyHex();
     link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(toneAddress(row)));
+    link.PrepareFrame(frames::readCommand(toneBlockAddress(row)));
     link.SysDelay(waits.shortMs);
     if (!exchange.ackedAndFresh())
         return exchange.failure();
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
-    const auto frequency1 = sendfre(frequencyReply, Frequency1ReplyPosition, style.separator);
+    const auto frequency1 =
+        decodeFrequency(frequencyReply, Frequency1ReplyPosition, style.separator);
     // After row 16 this prepares a block that is never sent.
-    link.PrepareFrame(frames::readCommand(frequencyAddress(row + 1)));
+    link.PrepareFrame(frames::readCommand(frequencyBlockAddress(row + 1)));
     link.SysDelay(waits.shortMs);
     // Without a fresh reply the data are the acknowledge byte of the step before.
     const bool toneAnswered = link.fresh();
@@ -116,29 +102,6 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
 
 } // namespace
 
-Result<ChannelRow> decodeChannel(const QString& frequencyReply, const QString& toneReply,
-                                 const ReadStyle& style) {
-    const auto frequency1 = sendfre(frequencyReply, Frequency1ReplyPosition, style.separator);
-    if (!frequency1)
-        return frequency1.problem();
-    ChannelRow cells;
-    if (frequency1->isEmpty())
-        return cells;
-    const auto frequency2 = sendfre(frequencyReply, Frequency2ReplyPosition, style.separator);
-    const auto tone1 = sendCTC(toneReply.mid(8, 4), style.words.OffWord);
-    const auto tone2 = sendCTC(toneReply.mid(12, 4), style.words.OffWord);
-    for (const auto* result : {&frequency2, &tone1, &tone2}) {
-        if (!*result)
-            return result->problem();
-    }
-    cells.setCell(ChannelTable::Frequency1, *frequency1);
-    cells.setCell(ChannelTable::Frequency2, *frequency2);
-    cells.setCell(ChannelTable::Tone1, *tone1);
-    cells.setCell(ChannelTable::Tone2, *tone2);
-    sendCan(charAt(toneReply, 18), cells, style.words);
-    return cells;
-}
-
 Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
                    const ProgressReport& progress, LinkWaits waits) {
     Exchange exchange(link, progress);
@@ -151,7 +114,7 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
 
     // Band.
     link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(kBandAddress));
+    link.PrepareFrame(frames::readCommand(BandBlockAddress));
     link.SysDelay(waits.longMs);
     if (!exchange.ackedAndFresh())
         return exchange.failure();
@@ -169,7 +132,7 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
 
     // Channels.
     link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(frequencyAddress(1)));
+    link.PrepareFrame(frames::readCommand(frequencyBlockAddress(1)));
     link.SysDelay(waits.shortMs);
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
         const Result<> channel =
@@ -182,7 +145,7 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     if (!exchange.check(link.acknowledged()))
         return exchange.failure();
     link.ReceivedFlag = false;
-    link.PrepareFrame(frames::readCommand(kOptionsAddress));
+    link.PrepareFrame(frames::readCommand(OptionsBlockAddress));
     link.sendCommand(frames::ReadThreshold);
     link.SysDelay(waits.shortMs);
     if (!exchange.check(link.fresh()))
@@ -208,55 +171,6 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
 
 namespace {
 
-// The cells in the order the two blocks of a row hold them.
-constexpr int kBlockOrder[] = {
-    ChannelTable::Frequency1, ChannelTable::Tone1,   ChannelTable::Frequency2, ChannelTable::Tone2,
-    ChannelTable::Power,      ChannelTable::SwitchA, ChannelTable::SwitchB};
-
-// The frequency block of a row whose cells are all writable: both frequencies.
-QString frequencyBlock(const ChannelRow& cells) {
-    return *WriteFre(cells, ChannelTable::Frequency1) + *WriteFre(cells, ChannelTable::Frequency2);
-}
-
-// The tone block of a row whose cells are all writable: both tones, the flags, "FFFFFF".
-QString toneBlock(const ChannelRow& cells, const VocabularyWords& words) {
-    return *writeCTC(cells, ChannelTable::Tone1, words.OffWord) +
-           *writeCTC(cells, ChannelTable::Tone2, words.OffWord) + writecan(cells, words) +
-           QLatin1String("FFFFFF");
-}
-
-} // namespace
-
-Result<WriteBlocks> encodeWrite(const ChannelTable& channels,
-                                const FunctionOptions::Indexes& options, const QString& band) {
-    const VocabularyWords& words = vocabularyOf(Language::English);
-    // The encoders compare with the English words only.
-    const ChannelRows rows = carryWords(rowsOf(channels), words);
-    WriteBlocks blocks;
-    for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        const ChannelRow& cells = rows[row - 1];
-        for (int column : kBlockOrder) {
-            if (const std::optional<Problem> refused = cellWriteProblem(channels, column, row))
-                return *refused;
-        }
-        blocks.frequency[row - 1] = frequencyBlock(cells);
-        blocks.tone[row - 1] = toneBlock(cells, words);
-    }
-    const auto optionsBlock = writexuan(options);
-    if (!optionsBlock)
-        return optionsBlock.problem();
-    blocks.options = *optionsBlock;
-    if (band.isEmpty())
-        return noBandSelected();
-    const auto bandBlock = encodeBand(band);
-    if (!bandBlock)
-        return bandBlock.problem();
-    blocks.band = *bandBlock;
-    return blocks;
-}
-
-namespace {
-
 // Sends one block and takes the radio's answer, which must be a fresh 0x06: an
 // acknowledge still held from the step before must not pass for it. The problem of a
 // failure names the block: one that cannot be sent (nothing goes out), or the one
@@ -274,11 +188,11 @@ Result<> writeBlock(Link& link, const Exchange& exchange, int address, const QSt
 Result<> writeChannel(Link& link, const Exchange& exchange, int row, const WriteBlocks& blocks,
                       int waitMs) {
     const Result<> frequency =
-        writeBlock(link, exchange, frequencyAddress(row), blocks.frequency[row - 1], waitMs,
+        writeBlock(link, exchange, frequencyBlockAddress(row), blocks.frequency[row - 1], waitMs,
                    channelProblem(row, writeNotAcknowledged(MapField::Frequency)));
     if (!frequency)
         return frequency;
-    return writeBlock(link, exchange, toneAddress(row), blocks.tone[row - 1], waitMs,
+    return writeBlock(link, exchange, toneBlockAddress(row), blocks.tone[row - 1], waitMs,
                       channelProblem(row, writeNotAcknowledged(MapField::Tone)));
 }
 
@@ -305,14 +219,14 @@ Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport&
             return channel;
         exchange.advance();
     }
-    const Result<> options = writeBlock(link, exchange, kOptionsAddress, blocks.options,
+    const Result<> options = writeBlock(link, exchange, OptionsBlockAddress, blocks.options,
                                         waits.shortMs, writeNotAcknowledged(MapField::Options));
     if (!options)
         return options;
     exchange.advance();
     // The band goes last, with the long wait.
     exchange.advance();
-    const Result<> band = writeBlock(link, exchange, kBandAddress, blocks.band, waits.longMs,
+    const Result<> band = writeBlock(link, exchange, BandBlockAddress, blocks.band, waits.longMs,
                                      writeNotAcknowledged(MapField::Band));
     if (!band)
         return band;
@@ -343,7 +257,7 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits) {
         outcome.result = exchange.failure();
         return outcome;
     }
-    link.PrepareFrame(frames::readCommand(kCalibrationAddress));
+    link.PrepareFrame(frames::readCommand(CalibrationBlockAddress));
     // Cleared only to tell a missing reply from the acknowledge byte still held.
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
@@ -367,7 +281,7 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     PowerOutcome outcome;
     // A block that cannot be sent goes nowhere, not even the handshake before it.
     if (!isBlockDigits(blockDigits)) {
-        outcome.result = exchange.failure(unsendableBlock(kCalibrationAddress, blockDigits));
+        outcome.result = exchange.failure(unsendableBlock(CalibrationBlockAddress, blockDigits));
         return outcome;
     }
     outcome.handshakeOk = enterPowerExchange(link, waits) && exchange.check(link.acknowledged());
@@ -375,8 +289,8 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
         outcome.result = exchange.failure();
         return outcome;
     }
-    if (!link.PrepareFrame(frames::writeCommand(kCalibrationAddress, blockDigits))) {
-        outcome.result = exchange.failure(unsendableBlock(kCalibrationAddress, blockDigits));
+    if (!link.PrepareFrame(frames::writeCommand(CalibrationBlockAddress, blockDigits))) {
+        outcome.result = exchange.failure(unsendableBlock(CalibrationBlockAddress, blockDigits));
         return outcome;
     }
     // Cleared so that the acknowledge of the opening does not pass for the block's.

@@ -2,10 +2,10 @@
 
 #include "codeplug/channel_table.h"
 #include "codeplug/field_names.h"
-#include "radio/band_codec.h"
+#include "memory_map/band_codec.h"
+#include "memory_map/memory_map_messages.h"
+#include "memory_map/options_codec.h"
 #include "radio/link_protocol.h"
-#include "radio/memory_map_messages.h"
-#include "radio/options_codec.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "app/settings/ini_file.h"
-#include "app/settings/settings_file.h"
 #include "codeplug/band_list.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 #include "support/file_bytes.h"
 #include "support/problem_text.h"
 

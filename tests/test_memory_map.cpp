@@ -1,10 +1,13 @@
+#include "codeplug/channel_table.h"
 #include "codeplug/tone_list.h"
-#include "radio/band_codec.h"
-#include "radio/calibration_codec.h"
-#include "radio/channel_flags_codec.h"
-#include "radio/frequency_codec.h"
-#include "radio/options_codec.h"
-#include "radio/tone_codec.h"
+#include "memory_map/band_codec.h"
+#include "memory_map/calibration_codec.h"
+#include "memory_map/channel_flags_codec.h"
+#include "memory_map/frequency_codec.h"
+#include "memory_map/memory_blocks.h"
+#include "memory_map/memory_map_messages.h"
+#include "memory_map/options_codec.h"
+#include "memory_map/tone_codec.h"
 #include "support/problem_text.h"
 
 #include <QtTest>
@@ -26,6 +29,18 @@ ChannelRow rowWith(int column, const QStringList& texts) {
 // A read reply: four header bytes, then the sixteen data digits.
 QString reply(const QString& data) {
     return QStringLiteral("52001008") + data;
+}
+
+const VocabularyWords& english() {
+    return vocabularyOf(Language::English);
+}
+const VocabularyWords& chinese() {
+    return vocabularyOf(Language::Chinese);
+}
+
+void setRow(ChannelTable& table, int row, const QStringList& cells) {
+    for (int column = 1; column <= cells.size(); ++column)
+        table.setCell(column, row, cells.at(column - 1));
 }
 } // namespace
 
@@ -57,6 +72,9 @@ private slots:
     void calibrationCodes_data();
     void calibrationCodes();
     void calibrationErrors();
+    void writeRefusesWhatCannotBeEncoded_data();
+    void writeRefusesWhatCannotBeEncoded();
+    void wordsOfEitherLanguageWriteTheSameBlocks();
 };
 
 void TestMemoryMap::frequencyDecodes_data() {
@@ -80,7 +98,7 @@ void TestMemoryMap::frequencyDecodes() {
     QFETCH(int, position);
     QFETCH(QChar, separator);
     QFETCH(QString, cell);
-    const auto decoded = sendfre(reply(data), position, separator);
+    const auto decoded = decodeFrequency(reply(data), position, separator);
     QCOMPARE(decoded.ok(), cell != "!");
     if (decoded)
         QCOMPARE(decoded.value(), cell);
@@ -109,15 +127,15 @@ void TestMemoryMap::frequencyEncodes() {
     QFETCH(QString, cell);
     QFETCH(QString, stored);
     const ChannelRow row = rowWith(ChannelTable::Frequency2, {cell});
-    QCOMPARE(WriteFre(row, ChannelTable::Frequency2).value_or(QString()), stored);
+    QCOMPARE(encodeFrequency(row, ChannelTable::Frequency2).value_or(QString()), stored);
 }
 
 void TestMemoryMap::everyListedToneRoundTrips() {
     for (const QString& tone : ToneList::tones()) {
         const auto stored =
-            writeCTC(rowWith(ChannelTable::Tone1, {tone}), ChannelTable::Tone1, kWords.OffWord);
+            encodeTone(rowWith(ChannelTable::Tone1, {tone}), ChannelTable::Tone1, kWords.OffWord);
         QVERIFY2(stored && stored->size() == 4, qPrintable(tone));
-        QCOMPARE(sendCTC(*stored, kWords.OffWord).value(), tone);
+        QCOMPARE(decodeTone(*stored, kWords.OffWord).value(), tone);
     }
 }
 
@@ -156,7 +174,7 @@ void TestMemoryMap::toneDecodes_data() {
 void TestMemoryMap::toneDecodes() {
     QFETCH(QString, stored);
     QFETCH(QString, text);
-    const auto decoded = sendCTC(stored, kWords.OffWord);
+    const auto decoded = decodeTone(stored, kWords.OffWord);
     QCOMPARE(decoded.ok(), text != "!");
     if (decoded)
         QCOMPARE(decoded.value(), text);
@@ -185,7 +203,7 @@ void TestMemoryMap::toneEncodes() {
     QFETCH(QString, text);
     QFETCH(QString, stored);
     const ChannelRow row = rowWith(ChannelTable::Tone2, {text});
-    QCOMPARE(writeCTC(row, ChannelTable::Tone2, kWords.OffWord).value_or(QString()), stored);
+    QCOMPARE(encodeTone(row, ChannelTable::Tone2, kWords.OffWord).value_or(QString()), stored);
 }
 
 void TestMemoryMap::channelFlagsDecode_data() {
@@ -204,7 +222,7 @@ void TestMemoryMap::channelFlagsDecode() {
     QFETCH(QChar, digit);
     QFETCH(QStringList, cells);
     ChannelRow row = rowWith(ChannelTable::Frequency1, {"145.00000", "67.0"});
-    sendCan(digit, row, kWords);
+    decodeChannelFlags(digit, row, kWords);
     QCOMPARE(row,
              rowWith(ChannelTable::Frequency1, QStringList{"145.00000", "67.0", "", ""} + cells));
 }
@@ -222,7 +240,7 @@ void TestMemoryMap::channelFlagsEncode_data() {
 void TestMemoryMap::channelFlagsEncode() {
     QFETCH(QStringList, cells);
     QFETCH(QString, stored);
-    QCOMPARE(writecan(rowWith(ChannelTable::Power, cells), kWords), stored);
+    QCOMPARE(encodeChannelFlags(rowWith(ChannelTable::Power, cells), kWords), stored);
 }
 
 void TestMemoryMap::optionsDecode_data() {
@@ -268,27 +286,27 @@ void TestMemoryMap::optionsRoundTrip() {
                                               {9, 1, 7, 4, 1, 1, 1},
                                               {5, 0, 2, 3, 1, 0, 0}};
     for (const auto& indexes : cases) {
-        const auto block = writexuan(indexes);
+        const auto block = encodeOptions(indexes);
         QVERIFY(block);
         QCOMPARE(block.value().size(), 16);
         QVERIFY(decodeOptions(reply(*block)).value() == indexes);
     }
-    QCOMPARE(writexuan(FunctionOptions::StartIndexes).value(), "FF02FF04FF00FFFF");
-    QCOMPARE(writexuan({0, 0, 0, 0, 0, 0, 0}).value(), "F800FF00FF00FEFF");
+    QCOMPARE(encodeOptions(FunctionOptions::StartIndexes).value(), "FF02FF04FF00FFFF");
+    QCOMPARE(encodeOptions({0, 0, 0, 0, 0, 0, 0}).value(), "F800FF00FF00FEFF");
 }
 
 void TestMemoryMap::optionsOutsideTheirListsDoNotEncode() {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         FunctionOptions::Indexes indexes = FunctionOptions::StartIndexes;
         indexes[field] = -1;
-        QVERIFY(!writexuan(indexes));
+        QVERIFY(!encodeOptions(indexes));
         indexes[field] = int(FunctionOptions::designEntries(field).size());
-        QVERIFY(!writexuan(indexes));
+        QVERIFY(!encodeOptions(indexes));
     }
     // A value a read kept (voice 5) is refused naming the option and the value.
     FunctionOptions::Indexes read = FunctionOptions::StartIndexes;
     read[FunctionOptions::Voice] = 5;
-    const QString message = problemText(writexuan(read));
+    const QString message = problemText(encodeOptions(read));
     QVERIFY2(
         message.startsWith(QStringLiteral("The voice prompt setting holds 5, a value its list")),
         qPrintable(message));
@@ -368,6 +386,85 @@ void TestMemoryMap::calibrationErrors() {
     QVERIFY(!decodeCalibration(reply("FFFFFFFFFFFFFFFF")));
     QVERIFY(!decodeCalibration(reply("A032F3FFFFFFFFFF")));
     QVERIFY(!decodeCalibration(reply("A032F")));
+}
+
+void TestMemoryMap::writeRefusesWhatCannotBeEncoded_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("message"); // empty: written
+    QTest::newRow("short frequency") << 1 << "145.0"
+                                     << "136-174MHz"
+                                     << "Channel 2, column 1";
+    QTest::newRow("no tone") << 2 << "67"
+                             << "136-174MHz"
+                             << "Channel 2, column 2";
+    QTest::newRow("named by its heading") << 3 << "12.5"
+                                          << "136-174MHz"
+                                          << "Channel 2, TX frequency: \"12.5\"";
+    QTest::newRow("word of neither language") << 5 << "Hoch"
+                                              << "136-174MHz"
+                                              << "Channel 2, column 5";
+    QTest::newRow("switch word in the power column") << 5 << "ON"
+                                                     << "136-174MHz"
+                                                     << "Channel 2, column 5";
+    QTest::newRow("TX frequency above the radio's range")
+        << 3 << "999.99999"
+        << "136-174MHz"
+        << "Channel 2, TX frequency: \"999.99999\" cannot be written to the radio, which "
+           "tunes only 100 to 550 MHz.";
+    QTest::newRow("RX frequency below the radio's range")
+        << 1 << "099.99500"
+        << "136-174MHz"
+        << "Channel 2, column 1: \"099.99500\" cannot be written to the radio, which tunes";
+    QTest::newRow("lowest frequency") << 1 << "100.00000"
+                                      << "136-174MHz"
+                                      << "";
+    QTest::newRow("highest frequency") << 3 << "550.00000"
+                                       << "136-174MHz"
+                                       << "";
+    QTest::newRow("DCS code with an 8, as read")
+        << 4 << "D800N"
+        << "136-174MHz"
+        << "Channel 2, column 4: \"D800N\" cannot be written to the radio: a DCS code has only "
+           "the digits 0 to 7.";
+    QTest::newRow("no band selected") << 1 << "145.00000"
+                                      << "" << describe(noBandSelected());
+    QTest::newRow("band of another shape") << 1 << "145.00000"
+                                           << "136-174"
+                                           << "136-174";
+}
+
+void TestMemoryMap::writeRefusesWhatCannotBeEncoded() {
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, band);
+    QFETCH(QString, message);
+    ChannelTable table;
+    table.setCell(ChannelTable::Frequency2, 0, QStringLiteral("TX frequency"));
+    setRow(table, 2, {"145.00000", "67.0", "", "", "High", "ON", "OFF"});
+    table.setCell(column, 2, text);
+    const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);
+    QCOMPARE(blocks.ok(), message.isEmpty());
+    QVERIFY2(problemText(blocks).contains(message), qPrintable(problemText(blocks)));
+}
+
+void TestMemoryMap::wordsOfEitherLanguageWriteTheSameBlocks() {
+    ChannelTable inEnglish;
+    ChannelTable mixed;
+    setRow(inEnglish, 1, {"145.00000", english().OffWord, "", "", "High", "ON", "OFF"});
+    setRow(inEnglish, 2, {"146.00000", "D754I", "", "", "Low", "OFF", "ON"});
+    setRow(mixed, 1,
+           {"145.00000", chinese().OffWord, "", "", chinese().HighWord, "ON", chinese().OffWord});
+    setRow(mixed, 2, {"146.00000", "D754I", "", "", chinese().LowWord, chinese().OffWord, "ON"});
+    const auto expected =
+        encodeWrite(inEnglish, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
+    const auto actual =
+        encodeWrite(mixed, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
+    QVERIFY(expected && actual);
+    QCOMPARE(actual->tone, expected->tone);
+    QCOMPARE(expected->tone[0], QStringLiteral("FFFFFFFFFFFFFFFF")); // high, A on, B off
+    QCOMPARE(expected->tone[1], QStringLiteral("54C7FFFFF4FFFFFF"));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryMap)

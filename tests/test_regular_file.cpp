@@ -1,4 +1,3 @@
-#include "app/settings/ini_file.h"
 #include "file/channel_csv.h"
 #include "file/csv_layouts.h"
 #include "file/file_io.h"
@@ -6,6 +5,7 @@
 #include "i18n/language_library.h"
 #include "i18n/regular_file.h"
 #include "i18n/startup_language.h"
+#include "settings/ini_file.h"
 #include "support/file_bytes.h"
 #include "support/problem_text.h"
 

@@ -1,4 +1,4 @@
-#include "radio/band_codec.h"
+#include "memory_map/band_codec.h"
 #include "radio/link_protocol.h"
 #include "radio/port_probe.h"
 #include "radio/serial_link.h"

@@ -1,4 +1,4 @@
-#include "app/settings/start_options.h"
+#include "settings/start_options.h"
 #include "support/problem_text.h"
 #include "ui/screen_fit.h"
 

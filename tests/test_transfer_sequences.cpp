@@ -3,7 +3,6 @@
 #include "radio/link_protocol.h"
 #include "radio/serial_link.h"
 #include "radio/sim/sim_options.h"
-#include "radio/transfer_messages.h"
 #include "radio/transfer_sequences.h"
 #include "support/problem_text.h"
 #include "support/sim_transcript.h"
@@ -16,9 +15,6 @@ using namespace vantrel;
 namespace {
 const VocabularyWords& english() {
     return vocabularyOf(Language::English);
-}
-const VocabularyWords& chinese() {
-    return vocabularyOf(Language::Chinese);
 }
 
 // Channel 1: 145.00000 / 446.00625, tones 67.0 and D023N, low power, A off, B on.
@@ -64,9 +60,6 @@ class TestTransferSequences : public QObject {
 private slots:
     void readGoldenTranscript();
     void writeGoldenTranscript();
-    void writeRefusesWhatCannotBeEncoded_data();
-    void writeRefusesWhatCannotBeEncoded();
-    void wordsOfEitherLanguageWriteTheSameBlocks();
     void writeStopsAtABlockThatCannotBeSent_data();
     void writeStopsAtABlockThatCannotBeSent();
     void writeStopsAtABlockNotAcknowledged_data();
@@ -144,85 +137,6 @@ void TestTransferSequences::writeGoldenTranscript() {
     QTRY_COMPARE(transcript.hostFrames(), expected);
     QCOMPARE(hexOf(radio.memory().mid(0x10, 16)),
              QLatin1String(kChannel1Frequencies) + QLatin1String(kChannel1Tones));
-}
-
-void TestTransferSequences::writeRefusesWhatCannotBeEncoded_data() {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("band");
-    QTest::addColumn<QString>("message"); // empty: written
-    QTest::newRow("short frequency") << 1 << "145.0"
-                                     << "136-174MHz"
-                                     << "Channel 2, column 1";
-    QTest::newRow("no tone") << 2 << "67"
-                             << "136-174MHz"
-                             << "Channel 2, column 2";
-    QTest::newRow("named by its heading") << 3 << "12.5"
-                                          << "136-174MHz"
-                                          << "Channel 2, TX frequency: \"12.5\"";
-    QTest::newRow("word of neither language") << 5 << "Hoch"
-                                              << "136-174MHz"
-                                              << "Channel 2, column 5";
-    QTest::newRow("switch word in the power column") << 5 << "ON"
-                                                     << "136-174MHz"
-                                                     << "Channel 2, column 5";
-    QTest::newRow("TX frequency above the radio's range")
-        << 3 << "999.99999"
-        << "136-174MHz"
-        << "Channel 2, TX frequency: \"999.99999\" cannot be written to the radio, which "
-           "tunes only 100 to 550 MHz.";
-    QTest::newRow("RX frequency below the radio's range")
-        << 1 << "099.99500"
-        << "136-174MHz"
-        << "Channel 2, column 1: \"099.99500\" cannot be written to the radio, which tunes";
-    QTest::newRow("lowest frequency") << 1 << "100.00000"
-                                      << "136-174MHz"
-                                      << "";
-    QTest::newRow("highest frequency") << 3 << "550.00000"
-                                       << "136-174MHz"
-                                       << "";
-    QTest::newRow("DCS code with an 8, as read")
-        << 4 << "D800N"
-        << "136-174MHz"
-        << "Channel 2, column 4: \"D800N\" cannot be written to the radio: a DCS code has only "
-           "the digits 0 to 7.";
-    QTest::newRow("no band selected") << 1 << "145.00000"
-                                      << "" << describe(noBandSelected());
-    QTest::newRow("band of another shape") << 1 << "145.00000"
-                                           << "136-174"
-                                           << "136-174";
-}
-
-void TestTransferSequences::writeRefusesWhatCannotBeEncoded() {
-    QFETCH(int, column);
-    QFETCH(QString, text);
-    QFETCH(QString, band);
-    QFETCH(QString, message);
-    ChannelTable table;
-    table.setCell(ChannelTable::Frequency2, 0, QStringLiteral("TX frequency"));
-    setRow(table, 2, {"145.00000", "67.0", "", "", "High", "ON", "OFF"});
-    table.setCell(column, 2, text);
-    const auto blocks = encodeWrite(table, FunctionOptions::ClearedIndexes, band);
-    QCOMPARE(blocks.ok(), message.isEmpty());
-    QVERIFY2(problemText(blocks).contains(message), qPrintable(problemText(blocks)));
-}
-
-void TestTransferSequences::wordsOfEitherLanguageWriteTheSameBlocks() {
-    ChannelTable inEnglish;
-    ChannelTable mixed;
-    setRow(inEnglish, 1, {"145.00000", english().OffWord, "", "", "High", "ON", "OFF"});
-    setRow(inEnglish, 2, {"146.00000", "D754I", "", "", "Low", "OFF", "ON"});
-    setRow(mixed, 1,
-           {"145.00000", chinese().OffWord, "", "", chinese().HighWord, "ON", chinese().OffWord});
-    setRow(mixed, 2, {"146.00000", "D754I", "", "", chinese().LowWord, chinese().OffWord, "ON"});
-    const auto expected =
-        encodeWrite(inEnglish, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
-    const auto actual =
-        encodeWrite(mixed, FunctionOptions::ClearedIndexes, QStringLiteral("136-174MHz"));
-    QVERIFY(expected && actual);
-    QCOMPARE(actual->tone, expected->tone);
-    QCOMPARE(expected->tone[0], QStringLiteral("FFFFFFFFFFFFFFFF")); // high, A on, B off
-    QCOMPARE(expected->tone[1], QStringLiteral("54C7FFFFF4FFFFFF"));
 }
 
 void TestTransferSequences::writeStopsAtABlockThatCannotBeSent_data() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the layout the tree promises: every folder with a CMakeLists.txt defines at
-most one library, and no file of a folder that does not link Qt Widgets includes a
-header of Qt's widget or GUI modules (the widget-free core stays free of them).
+most one library; no file of a folder that does not link Qt Widgets includes a header
+of Qt's widget or GUI modules (the widget-free core stays free of them); and no folder
+links a library of a folder added after it, in the order the root CMakeLists.txt adds
+folders (following add_subdirectory from the root down).
 
 Usage: check_layout.py PROJECT_ROOT QT_INCLUDE_ROOT"""
 import os
@@ -38,6 +40,85 @@ for folder, dirs, files in os.walk(root):
             if header not in allowed:
                 problems.append(f"{name}/{source} is widget-free but includes <{header}>")
 
+
+QUOTED = re.compile(r'"(?:[^"\\]|\\.)*"')
+COMMENT_OR_QUOTED = re.compile(QUOTED.pattern + r"|#[^\n]*")
+
+
+def commands(text):
+    """The commands of a CMake file in order, each as its name and its arguments."""
+    # Comments go first; a '#' inside a quoted argument stays.
+    text = COMMENT_OR_QUOTED.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "", text)
+    found, position = [], 0
+    call = re.compile(r"([A-Za-z_]\w*)\s*\(")
+    while match := call.search(text, position):
+        depth, end = 1, match.end()
+        while depth and end < len(text):
+            quoted = QUOTED.match(text, end)
+            if quoted:
+                end = quoted.end()
+                continue
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+        body = text[match.end():end - 1]
+        found.append((match.group(1).lower(), re.findall(QUOTED.pattern + r"|[^\s()]+", body)))
+        position = end
+    return found
+
+
+def section(arguments, keyword, keywords):
+    """The arguments after a keyword up to the next keyword."""
+    taken, inside = [], False
+    for argument in arguments:
+        if argument in keywords:
+            inside = argument == keyword
+        elif inside:
+            taken.append(argument)
+    return taken
+
+
+LIBRARY_KEYWORDS = {"SOURCES", "PUBLIC_LIBS", "PRIVATE_LIBS"}
+TEST_KEYWORDS = {"WIDGETS", "SCRIPT", "SOURCES", "LIBS", "ARGS"}
+
+
+def link_order_problems():
+    """Each link to a library of a folder added after the folder that links it."""
+    order, defined, links = [], {}, []
+
+    def visit(folder):
+        order.append(folder)
+        path = os.path.join(root, folder, "CMakeLists.txt")
+        if not os.path.isfile(path):
+            return
+        for name, arguments in commands(open(path, encoding="utf-8").read()):
+            if not arguments:
+                continue
+            linked = []
+            if name == "add_subdirectory":
+                visit(os.path.normpath(os.path.join(folder, arguments[0])))
+            elif name in ("vantrel_library", "add_library"):
+                defined[arguments[0]] = folder
+                linked = section(arguments, "PUBLIC_LIBS", LIBRARY_KEYWORDS) + \
+                    section(arguments, "PRIVATE_LIBS", LIBRARY_KEYWORDS)
+            elif name == "vantrel_add_test":
+                linked = section(arguments, "LIBS", TEST_KEYWORDS)
+            elif name == "target_link_libraries":
+                linked = arguments[1:]
+            links.extend((folder, library) for library in linked)
+
+    visit(".")
+    place = {folder: index for index, folder in enumerate(order)}
+    found = []
+    for folder, library in links:
+        if library not in defined or place[defined[library]] <= place[folder]:
+            continue
+        problem = f"{folder} links {library}, which is added after it"
+        if problem not in found:
+            found.append(problem)
+    return found
+
+
+problems += link_order_problems()
 for problem in problems:
     print(problem)
 print("layout: " + ("ok" if not problems else f"{len(problems)} problems"))

@@ -4,7 +4,7 @@
 #include "codeplug/band_list.h"
 #include "codeplug/channel_table.h"
 #include "i18n/problem_text.h"
-#include "radio/cell_check.h"
+#include "memory_map/cell_check.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -1,7 +1,7 @@
 #include "radio/dialogs/power_dialog.h"
 
 #include "i18n/problem_text.h"
-#include "radio/calibration_codec.h"
+#include "memory_map/calibration_codec.h"
 #include "radio/radio_jobs.h"
 #include "radio/radio_runner.h"
 #include "radio/serial_control.h"

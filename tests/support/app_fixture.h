@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/start_options.h"
 #include "app/vantrel_app.h"
+#include "settings/start_options.h"
 
 #include <QFile>
 #include <QTemporaryDir>

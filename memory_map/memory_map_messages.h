@@ -32,6 +32,8 @@ Problem cellCannotBeWritten(int row, int column, const QString& heading, const Q
 Problem unsendableOption(int field, int index, bool listLacksIt = false);
 // A band name not of the form "136-174MHz".
 Problem unsendableBand(const QString& band);
+// The write has no band to send.
+Problem noBandSelected();
 // Calibration values outside 0..255 or a low-voltage level outside 0..2.
 Problem unsendableCalibration(int highPower, int lowPower, int lowVoltage);
 

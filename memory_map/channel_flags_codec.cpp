@@ -1,4 +1,4 @@
-#include "radio/channel_flags_codec.h"
+#include "memory_map/channel_flags_codec.h"
 
 #include <array>
 
@@ -18,14 +18,14 @@ int flagIndex(QChar lowDigit) {
 }
 } // namespace
 
-void sendCan(QChar lowDigit, ChannelRow& row, const VocabularyWords& words) {
+void decodeChannelFlags(QChar lowDigit, ChannelRow& row, const VocabularyWords& words) {
     const int index = flagIndex(lowDigit);
     row.setCell(ChannelTable::Power, index & 4 ? words.HighWord : words.LowWord);
     row.setCell(ChannelTable::SwitchA, index & 2 ? words.OnWord : words.OffWord);
     row.setCell(ChannelTable::SwitchB, index & 1 ? words.OffWord : words.OnWord);
 }
 
-QString writecan(const ChannelRow& row, const VocabularyWords& words) {
+QString encodeChannelFlags(const ChannelRow& row, const VocabularyWords& words) {
     const QString& power = row.cell(ChannelTable::Power);
     const QString& switchA = row.cell(ChannelTable::SwitchA);
     const QString& switchB = row.cell(ChannelTable::SwitchB);

@@ -1,4 +1,4 @@
-#include "radio/cell_check.h"
+#include "memory_map/cell_check.h"
 
 #include "codeplug/cell_words.h"
 #include "codeplug/channel_row.h"
@@ -6,9 +6,9 @@
 #include "codeplug/frequency_limits.h"
 #include "codeplug/frequency_text.h"
 #include "i18n/vocabulary.h"
-#include "radio/channel_cell_error.h"
-#include "radio/frequency_codec.h"
-#include "radio/tone_codec.h"
+#include "memory_map/channel_cell_error.h"
+#include "memory_map/frequency_codec.h"
+#include "memory_map/tone_codec.h"
 
 namespace vantrel {
 
@@ -48,10 +48,10 @@ bool writableCell(const ChannelRow& cells, int column, const VocabularyWords& en
     switch (column) {
     case ChannelTable::Frequency1:
     case ChannelTable::Frequency2:
-        return WriteFre(cells, column).has_value() && !outsideRadio(cells.cell(column));
+        return encodeFrequency(cells, column).has_value() && !outsideRadio(cells.cell(column));
     case ChannelTable::Tone1:
     case ChannelTable::Tone2:
-        return writeCTC(cells, column, english.OffWord).has_value();
+        return encodeTone(cells, column, english.OffWord).has_value();
     default:
         return isSwitchWord(column, cells.cell(column), english);
     }

@@ -1,7 +1,7 @@
-#include "radio/band_codec.h"
+#include "memory_map/band_codec.h"
 
-#include "radio/hex_text.h"
-#include "radio/memory_map_messages.h"
+#include "memory_map/hex_text.h"
+#include "memory_map/memory_map_messages.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
-#include "radio/tone_codec.h"
+#include "memory_map/tone_codec.h"
 
-#include "radio/hex_text.h"
-#include "radio/memory_map_messages.h"
+#include "memory_map/hex_text.h"
+#include "memory_map/memory_map_messages.h"
 
 namespace vantrel {
 
@@ -77,7 +77,7 @@ bool isCtcss(const QString& text) {
 }
 } // namespace
 
-Result<QString> sendCTC(const QString& storedDigits, const QString& offWord) {
+Result<QString> decodeTone(const QString& storedDigits, const QString& offWord) {
     if (storedDigits.size() == 4) {
         const QString h = storedDigits.mid(2, 2) + storedDigits.left(2);
         if (const auto text = readTone(h, offWord))
@@ -90,7 +90,7 @@ bool isNonOctalDcs(const QString& text) {
     return isDcsIn(text, 10) && !isDcs(text);
 }
 
-std::optional<QString> writeCTC(const ChannelRow& row, int column, const QString& offWord) {
+std::optional<QString> encodeTone(const ChannelRow& row, int column, const QString& offWord) {
     const QString text = row.cell(column).trimmed();
     if (text.isEmpty() || text == offWord)
         return kNoTone;

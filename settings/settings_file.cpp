@@ -1,7 +1,7 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "app/settings/ini_file.h"
 #include "codeplug/band_list.h"
+#include "settings/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,21 +12,22 @@ namespace vantrel {
 // bytes 1, 3 and 5 hold the Squelch, TimeOut and Voice indexes, byte 6 is 0xFF when
 // scanning is off (Scan index 1) and 0xFE when it is on.
 
-// sendchan: the BatSave, PromptTone and AlarmKey indexes that the low digit of byte 0
-// gives; a digit below 8 gives all three 0.
+// The BatSave, PromptTone and AlarmKey indexes that the low digit of byte 0 gives; a
+// digit below 8 gives all three 0. Once called sendchan.
 struct OptionBits {
     int BatSave;
     int PromptTone;
     int AlarmKey;
 };
-OptionBits sendchan(QChar lowDigit);
+OptionBits decodeOptionBits(QChar lowDigit);
 
 // All seven indexes from a read reply of the block. A Squelch, TimeOut or Voice digit
 // its list lacks (a voice of 5) is given as it is; a short reply, or a letter A-F in
 // one of those digits, is an error.
 Result<FunctionOptions::Indexes> decodeOptions(const QString& reply);
 
-// writexuan: the sixteen digits of the block. An index outside its list is an error.
-Result<QString> writexuan(const FunctionOptions::Indexes& indexes);
+// The sixteen digits of the block. An index outside its list is an error. Once called
+// writexuan.
+Result<QString> encodeOptions(const FunctionOptions::Indexes& indexes);
 
 } // namespace vantrel

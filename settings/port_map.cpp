@@ -1,4 +1,4 @@
-#include "radio/port_map.h"
+#include "settings/port_map.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/ini_text.h"
 #include "i18n/result.h"
+#include "settings/ini_text.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "radio/options_codec.h"
+#include "memory_map/options_codec.h"
 
-#include "radio/hex_text.h"
-#include "radio/memory_map_messages.h"
+#include "memory_map/hex_text.h"
+#include "memory_map/memory_map_messages.h"
 
 namespace vantrel {
 
@@ -36,7 +36,7 @@ int bitsIndex(QChar lowDigit) {
 }
 } // namespace
 
-OptionBits sendchan(QChar lowDigit) {
+OptionBits decodeOptionBits(QChar lowDigit) {
     const int index = bitsIndex(lowDigit);
     return {(index >> 2) & 1, (index >> 1) & 1, index & 1};
 }
@@ -54,14 +54,14 @@ Result<FunctionOptions::Indexes> decodeOptions(const QString& reply) {
             return unreadable;
     }
     indexes[FunctionOptions::Scan] = reply.mid(kByte6Position - 1, 2) == QLatin1String("FF");
-    const OptionBits bits = sendchan(charAt(reply, kByte0LowPosition));
+    const OptionBits bits = decodeOptionBits(charAt(reply, kByte0LowPosition));
     indexes[FunctionOptions::BatSave] = bits.BatSave;
     indexes[FunctionOptions::PromptTone] = bits.PromptTone;
     indexes[FunctionOptions::AlarmKey] = bits.AlarmKey;
     return indexes;
 }
 
-Result<QString> writexuan(const FunctionOptions::Indexes& indexes) {
+Result<QString> encodeOptions(const FunctionOptions::Indexes& indexes) {
     for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         // Byte 0 has one bit per on/off option and the other bytes one digit each.
         if (!inList(field, indexes[field]) || indexes[field] > 9)

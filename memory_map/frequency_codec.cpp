@@ -1,7 +1,7 @@
-#include "radio/frequency_codec.h"
+#include "memory_map/frequency_codec.h"
 
-#include "radio/hex_text.h"
-#include "radio/memory_map_messages.h"
+#include "memory_map/hex_text.h"
+#include "memory_map/memory_map_messages.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ bool allDecimal(const QString& digits) {
 }
 } // namespace
 
-Result<QString> sendfre(const QString& reply, int position, QChar separator) {
+Result<QString> decodeFrequency(const QString& reply, int position, QChar separator) {
     // Bytes 3, 2, 1, 0 of the field, most significant digits first.
     const int start = position - 6;
     if (start < 1 || reply.size() < position + 1)
@@ -37,7 +37,7 @@ Result<QString> sendfre(const QString& reply, int position, QChar separator) {
     return QString(digits.left(3) + separator + digits.mid(3));
 }
 
-std::optional<QString> WriteFre(const ChannelRow& row, int column) {
+std::optional<QString> encodeFrequency(const ChannelRow& row, int column) {
     const QString& cell = row.cell(column);
     if (cell.isEmpty())
         return kErased;

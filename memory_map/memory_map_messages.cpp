@@ -1,4 +1,4 @@
-#include "radio/memory_map_messages.h"
+#include "memory_map/memory_map_messages.h"
 
 #include "codeplug/field_names.h"
 #include "codeplug/function_options.h"
@@ -57,6 +57,10 @@ Problem unsendableOption(int field, int index, bool listLacksIt) {
 
 Problem unsendableBand(const QString& band) {
     return Problem(ProgramText::UnsendableBand, {band});
+}
+
+Problem noBandSelected() {
+    return Problem(ProgramText::NoBandSelected);
 }
 
 Problem unsendableCalibration(int highPower, int lowPower, int lowVoltage) {

@@ -1,4 +1,4 @@
-#include "radio/hex_text.h"
+#include "memory_map/hex_text.h"
 
 namespace vantrel {
 

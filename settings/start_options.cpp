@@ -1,4 +1,4 @@
-#include "app/settings/start_options.h"
+#include "settings/start_options.h"
 
 #include "i18n/startup_language.h"
 

@@ -1,6 +1,6 @@
-#include "radio/channel_cell_error.h"
+#include "memory_map/channel_cell_error.h"
 
-#include "radio/memory_map_messages.h"
+#include "memory_map/memory_map_messages.h"
 
 namespace vantrel {
 
