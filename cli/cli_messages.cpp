@@ -150,6 +150,11 @@ QString readDone(const QString& device, qint64 elapsedMs, const QcfFile& file,
         .arg(device, seconds(elapsedMs), file.band, QString::number(channelCount(file)), target);
 }
 
+QString restored(const QString& path, const QString& device, qint64 elapsedMs) {
+    return programText(ProgramText::CliRestored)
+        .arg(QDir::toNativeSeparators(path), device, seconds(elapsedMs));
+}
+
 QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
                   const QString& backupPath, bool checked) {
     const QString backup = backupPath.isEmpty() ? programText(ProgramText::CliNoBackup)

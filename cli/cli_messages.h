@@ -37,6 +37,8 @@ QString backupSaved(const QString& path);
 // The one line of a read or a write that succeeded: what, where, how long (ms), and
 // for a write the backup (empty: none) and whether the radio was read back to check.
 QString readDone(const QString& device, qint64 elapsedMs, const QcfFile& file, const QString& path);
+// The report of a restore: the backup, the device and the time taken.
+QString restored(const QString& path, const QString& device, qint64 elapsedMs);
 QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
                   const QString& backupPath, bool checked);
 // The line of one radio of a write to several: port, result, time and backup (empty:

@@ -9,11 +9,13 @@
 #include "cli/radio_run.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/frequency_text.h"
+#include "file/image_file.h"
 #include "i18n/problem_text.h"
 #include "i18n/regular_file.h"
 #include "i18n/system_reason.h"
 #include "radio/radio_content.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -139,6 +141,18 @@ WriteGuard writeGuardOf(const RadioArguments& arguments) {
     return writeGuard(folder, vocabularyOf(language), optionListsOf(language), arguments.verify);
 }
 
+// The backup was read but could not be saved: a file error, naming the folder and the
+// options that choose another or none.
+int backupNotSaved(const RadioOutcome& outcome, const WriteGuard& guard) {
+    Problem problem(
+        ProgramText::BackupNotSaved,
+        {QDir::toNativeSeparators(guard.backups ? guard.backups->folder() : QString())});
+    if (const Problem* reason = outcome.result.problem().reason())
+        problem = problem.withReason(*reason);
+    reportError(problem);
+    return CliFileError;
+}
+
 int writeCommand(const QStringList& words) {
     const std::optional<RadioArguments> arguments =
         commandArguments(words, QStringLiteral("write"), true, 1);
@@ -157,6 +171,11 @@ int writeCommand(const QStringList& words) {
         return batchWriteCommand(*arguments, *blocks, guard);
     const RadioOutcome outcome =
         runOnRadio(arguments->device(), writeJob(*blocks, guard), {}, phaseBars(arguments->quiet));
+    if (outcome.imageOnly)
+        reportError(Problem(ProgramText::UndecodableBackedUp,
+                            {QDir::toNativeSeparators(outcome.backupPath)}));
+    if (outcome.backupNotSaved)
+        return backupNotSaved(outcome, guard);
     if (!outcome.result) {
         if (!outcome.backupPath.isEmpty())
             QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
@@ -165,6 +184,28 @@ int writeCommand(const QStringList& words) {
     if (!arguments->quiet)
         QTextStream(stdout) << CliMessages::writeDone(path, arguments->device(), outcome.elapsedMs,
                                                       *file, outcome.backupPath, arguments->verify)
+                            << '\n';
+    return CliSuccess;
+}
+
+// restore --port DEVICE BACKUP: the backup's exact image back into the radio, checked.
+int restoreCommand(const QStringList& words) {
+    const std::optional<RadioArguments> arguments =
+        commandArguments(words, QStringLiteral("restore"), true, 1);
+    if (!arguments)
+        return CliUsageError;
+    const QString& path = arguments->files.first();
+    const Result<RadioImage> image = loadImageFile(path);
+    if (!image) {
+        reportError(CliMessages::cannotRead(path, image.problem()));
+        return CliFileError;
+    }
+    const RadioOutcome outcome =
+        runOnRadio(arguments->device(), restoreJob(*image), {}, phaseBars(arguments->quiet));
+    if (!outcome.result)
+        return radioFailure(outcome);
+    if (!arguments->quiet)
+        QTextStream(stdout) << CliMessages::restored(path, arguments->device(), outcome.elapsedMs)
                             << '\n';
     return CliSuccess;
 }
@@ -217,6 +258,8 @@ QList<CliCommand> radioCommands() {
          QStringLiteral("--port DEVICE|all [--port DEVICE …] FILE.qcf [--no-backup] "
                         "[--backup-dir DIR] [--no-verify] [--quiet]"),
          CliMessages::aboutWrite(), -1, writeCommand},
+        {QStringLiteral("restore"), QStringLiteral("--port DEVICE BACKUP.img|BACKUP.qcf [--quiet]"),
+         programText(ProgramText::CliAboutRestore), -1, restoreCommand},
         {QStringLiteral("calibration"), QStringLiteral("--port DEVICE [--set HIGH LOW LEVEL]"),
          CliMessages::aboutCalibration(), -1, calibrationCommand},
     };

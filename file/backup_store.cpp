@@ -5,18 +5,47 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace vantrel {
 
 namespace {
 
-// "<time>[-<n>]_<port>.qcf"
+// "<time>[-<n>]_<port>.qcf" or ".img"
 const QRegularExpression& backupName() {
-    static const QRegularExpression name(QStringLiteral(
-        "^(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)(?:-(\\d+))?_([A-Za-z0-9._+-]+)\\.qcf$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)(?:-(\\d+))?_([A-Za-z0-9._+-]+)"
+                       "\\.(qcf|img)$"));
     return name;
+}
+
+const QString kCodeplugSuffix = QStringLiteral(".qcf");
+const QString kImageSuffix = QStringLiteral(".img");
+
+QString withSuffix(const QString& path, const QString& from, const QString& to) {
+    return path.endsWith(from) ? path.left(path.size() - from.size()) + to : path + to;
+}
+
+// The backups this run has taken, by their .qcf path; radios on several threads take
+// theirs at once.
+struct TakenThisRun {
+    QMutex mutex;
+    QSet<QString> paths;
+};
+TakenThisRun& takenThisRun() {
+    static TakenThisRun taken;
+    return taken;
+}
+
+bool isThisRuns(const BackupStore::Entry& entry) {
+    TakenThisRun& taken = takenThisRun();
+    QMutexLocker lock(&taken.mutex);
+    return taken.paths.contains(entry.path.isEmpty() ? BackupStore::codeplugPathOf(entry.imagePath)
+                                                     : entry.path);
 }
 
 // The device's name below /dev (its by-id or by-path name alone), kept to characters
@@ -50,45 +79,78 @@ Result<QString> BackupStore::newPath(const QString& device, const QDateTime& whe
         return Problem(ProgramText::UnableToWrite, {folder_});
     const QString stamp = when.toString(fileTimeFormat());
     const QString port = portName(device);
-    return unusedPath(QDir(folder_), [&](const QString& count) -> QString {
-        return stamp + count + QLatin1Char('_') + port + QStringLiteral(".qcf");
-    });
+    TakenThisRun& taken = takenThisRun();
+    QMutexLocker lock(&taken.mutex);
+    // A name is taken by either of its two files, or by this run's reserving it.
+    const QString path = unusedPath(
+        QDir(folder_),
+        [&](const QString& count) -> QString {
+            return stamp + count + QLatin1Char('_') + port + kCodeplugSuffix;
+        },
+        [&taken](const QString& codeplug) {
+            return QFileInfo::exists(codeplug) || QFileInfo::exists(imagePathOf(codeplug)) ||
+                   taken.paths.contains(codeplug);
+        });
+    taken.paths.insert(path);
+    return path;
+}
+
+QString BackupStore::imagePathOf(const QString& codeplugPath) {
+    return withSuffix(codeplugPath, kCodeplugSuffix, kImageSuffix);
+}
+
+QString BackupStore::codeplugPathOf(const QString& imagePath) {
+    return withSuffix(imagePath, kImageSuffix, kCodeplugSuffix);
 }
 
 QList<BackupStore::Entry> BackupStore::entries() const {
-    struct Found {
-        Entry entry;
-        int sequence;
-    };
-    QList<Found> found;
+    QMap<QString, Entry> byName; // a backup's two files are one entry
     const QDir dir(folder_);
-    for (const QString& file : dir.entryList({QStringLiteral("*.qcf")}, QDir::Files)) {
+    for (const QString& file :
+         dir.entryList({QStringLiteral("*.qcf"), QStringLiteral("*.img")}, QDir::Files)) {
         const QRegularExpressionMatch match = backupName().match(file);
         if (!match.hasMatch())
             continue;
         const QDateTime taken = QDateTime::fromString(match.captured(1), fileTimeFormat());
         if (!taken.isValid())
             continue;
-        found.append({{dir.absoluteFilePath(file), taken, match.captured(3)},
-                      match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+        Entry& entry = byName[file.left(file.size() - kImageSuffix.size())];
+        entry.taken = taken;
+        entry.port = match.captured(3);
+        entry.sequence = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
+        (match.captured(4) == QLatin1String("img") ? entry.imagePath : entry.path) =
+            dir.absoluteFilePath(file);
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.entry.taken != b.entry.taken)
-            return a.entry.taken > b.entry.taken;
+    QList<Entry> newestFirst = byName.values();
+    std::sort(newestFirst.begin(), newestFirst.end(), [](const Entry& a, const Entry& b) {
+        if (a.taken != b.taken)
+            return a.taken > b.taken;
         if (a.sequence != b.sequence)
             return a.sequence > b.sequence;
-        return a.entry.path > b.entry.path;
+        return a.path + a.imagePath > b.path + b.imagePath;
     });
-    QList<Entry> newestFirst;
-    for (const Found& each : found)
-        newestFirst.append(each.entry);
     return newestFirst;
 }
 
-void BackupStore::prune() const {
-    const QList<Entry> all = entries();
-    for (int i = Kept; i < all.size(); ++i)
-        QFile::remove(all.at(i).path);
+void BackupStore::prune(const QDateTime& now) const {
+    QList<Entry> candidates;
+    int kept = 0;
+    for (const Entry& entry : entries()) {
+        if (isThisRuns(entry))
+            ++kept;
+        else
+            candidates << entry;
+    }
+    // Those named in the future go first; the rest newest first, as listed.
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [&now](const Entry& entry) { return entry.taken <= now; });
+    for (const Entry& entry : candidates) {
+        if (kept++ < Kept)
+            continue;
+        for (const QString& path : {entry.path, entry.imagePath})
+            if (!path.isEmpty())
+                QFile::remove(path);
+    }
 }
 
 } // namespace vantrel

@@ -8,9 +8,13 @@ QString fileTimeFormat() {
     return QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 }
 
-QString unusedPath(const QDir& folder, const std::function<QString(const QString& count)>& name) {
+QString unusedPath(const QDir& folder, const std::function<QString(const QString& count)>& name,
+                   const std::function<bool(const QString& path)>& taken) {
+    const auto isTaken = [&taken](const QString& path) {
+        return taken ? taken(path) : QFileInfo::exists(path);
+    };
     QString path = folder.absoluteFilePath(name(QString()));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; isTaken(path); ++n)
         path = folder.absoluteFilePath(name(QLatin1Char('-') + QString::number(n)));
     return path;
 }

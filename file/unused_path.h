@@ -14,8 +14,9 @@ namespace vantrel {
 // is safe in a file name.
 QString fileTimeFormat();
 
-// The first path in the folder no file takes: the name without a count, then with
-// "-2", "-3" … in its place.
-QString unusedPath(const QDir& folder, const std::function<QString(const QString& count)>& name);
+// The first path in the folder that is not taken (by default: no file is there): the
+// name without a count, then with "-2", "-3" … in its place.
+QString unusedPath(const QDir& folder, const std::function<QString(const QString& count)>& name,
+                   const std::function<bool(const QString& path)>& taken = {});
 
 } // namespace vantrel

@@ -1459,5 +1459,39 @@ command, and says whether the radio answered.</source>
         <source>batch log: %1</source>
         <translation>批量写频记录：%1</translation>
     </message>
+    <message id="343">
+        <source>%1 is not a radio image saved by Vantrel, or it is damaged.</source>
+        <translation>%1 不是 Vantrel 保存的对讲机映像文件，或已损坏。</translation>
+    </message>
+    <message id="344">
+        <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</source>
+        <translation>对讲机的存储内容无法读取为信道（已擦除或已损坏）。其原始数据已保存在 %1。仍要写频吗？</translation>
+    </message>
+    <message id="345">
+        <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1.</source>
+        <translation>对讲机的存储内容无法读取为信道（已擦除或已损坏）。其原始数据已保存在 %1。</translation>
+    </message>
+    <message id="346">
+        <source>The backup could not be saved in the folder %1, so nothing was written to the radio. Choose another folder with --backup-dir DIR, or write without a backup with --no-backup.</source>
+        <translation>无法在文件夹 %1 中保存备份，因此没有向对讲机写入任何内容。请用 --backup-dir DIR 指定其他文件夹，或用 --no-backup 不备份直接写频。</translation>
+    </message>
+    <message id="347">
+        <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
+the one beside the .qcf given), then reads the radio back to check it.</source>
+        <translation>将备份按原样写回对讲机（其 .img 文件，或所给 .qcf 旁边的映像），
+然后回读对讲机进行校验。</translation>
+    </message>
+    <message id="348">
+        <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
+        <translation>%1 旁边没有原始映像（%2）。请打开该文件，像普通频点文件一样写频。</translation>
+    </message>
+    <message id="349">
+        <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
+        <translation>恢复后的校验失败：地址 %1 的数据块为 %2，备份中为 %3。</translation>
+    </message>
+    <message id="350">
+        <source>%1 written back to %2 and checked (%3 s)</source>
+        <translation>%1 已写回 %2 并校验通过（%3 秒）</translation>
+    </message>
 </context>
 </TS>

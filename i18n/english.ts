@@ -1465,5 +1465,39 @@ command, and says whether the radio answered.</translation>
         <source>batch log: %1</source>
         <translation>batch log: %1</translation>
     </message>
+    <message id="343">
+        <source>%1 is not a radio image saved by Vantrel, or it is damaged.</source>
+        <translation>%1 is not a radio image saved by Vantrel, or it is damaged.</translation>
+    </message>
+    <message id="344">
+        <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</source>
+        <translation>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</translation>
+    </message>
+    <message id="345">
+        <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1.</source>
+        <translation>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1.</translation>
+    </message>
+    <message id="346">
+        <source>The backup could not be saved in the folder %1, so nothing was written to the radio. Choose another folder with --backup-dir DIR, or write without a backup with --no-backup.</source>
+        <translation>The backup could not be saved in the folder %1, so nothing was written to the radio. Choose another folder with --backup-dir DIR, or write without a backup with --no-backup.</translation>
+    </message>
+    <message id="347">
+        <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
+the one beside the .qcf given), then reads the radio back to check it.</source>
+        <translation>Writes a backup back to the radio exactly as it was taken (its .img file, or
+the one beside the .qcf given), then reads the radio back to check it.</translation>
+    </message>
+    <message id="348">
+        <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
+        <translation>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</translation>
+    </message>
+    <message id="349">
+        <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
+        <translation>The check after the restore failed: the block at %1 holds %2, the backup %3.</translation>
+    </message>
+    <message id="350">
+        <source>%1 written back to %2 and checked (%3 s)</source>
+        <translation>%1 written back to %2 and checked (%3 s)</translation>
+    </message>
 </context>
 </TS>

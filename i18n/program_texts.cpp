@@ -414,6 +414,23 @@ constexpr EnglishText kEnglishTexts[] = {
      "The settings file could not be read. Vantrel starts with its default settings and "
      "leaves the file as it is."},
     {ProgramText::CliBatchLog, "batch log: %1"},
+    {ProgramText::ImageUnreadable, "%1 is not a radio image saved by Vantrel, or it is damaged."},
+    {ProgramText::UndecodableWriteQuestion,
+     "The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept "
+     "in %1. Write anyway?"},
+    {ProgramText::UndecodableBackedUp, "The radio's memory cannot be read as channels (erased or "
+                                       "damaged). Its exact bytes were kept in %1."},
+    {ProgramText::BackupNotSaved,
+     "The backup could not be saved in the folder %1, so nothing was written to the radio. Choose "
+     "another folder with --backup-dir DIR, or write without a backup with --no-backup."},
+    {ProgramText::CliAboutRestore,
+     "Writes a backup back to the radio exactly as it was taken (its .img file, or\nthe one beside "
+     "the .qcf given), then reads the radio back to check it."},
+    {ProgramText::RestoreNoImage,
+     "%1 has no exact image beside it (%2). Open it and write it like any codeplug file."},
+    {ProgramText::RestoreDiffers,
+     "The check after the restore failed: the block at %1 holds %2, the backup %3."},
+    {ProgramText::CliRestored, "%1 written back to %2 and checked (%3 s)"},
 };
 
 // Entry i is number 82 + i, and every number has one.

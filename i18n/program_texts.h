@@ -291,7 +291,15 @@ enum class ProgramText : int {
     BatchStopped,
     SettingsNotRead,
     CliBatchLog,
-    Last = CliBatchLog,
+    ImageUnreadable,
+    UndecodableWriteQuestion,
+    UndecodableBackedUp,
+    BackupNotSaved,
+    CliAboutRestore,
+    RestoreNoImage,
+    RestoreDiffers,
+    CliRestored,
+    Last = CliRestored,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -1,6 +1,8 @@
 #include "radio/guarded_write.h"
 
+#include "file/file_io.h"
 #include "file/qcf_file.h"
+#include "memory_map/radio_image.h"
 #include "radio/transfer_messages.h"
 #include "radio/write_check.h"
 
@@ -37,21 +39,59 @@ struct PhasePlan {
     }
 };
 
-// Reads the radio and saves it in the store; the path of the file, or why not.
-Result<QString> takeBackup(Link& link, const WriteGuard& guard, const ProgressReport& progress,
-                           LinkWaits waits) {
-    RadioContent content;
-    const Result<> read = readRadio(link, guard.backupStyle, &content, progress, waits);
-    if (!read)
-        return read.problem();
+// Saves the image, and the codeplug file beside it when the image reads as channels;
+// the path named to the user: the codeplug file, or the image alone.
+Result<QString> saveBackup(const RadioImage& image, const WriteGuard& guard) {
     const Result<QString> path = guard.backups->newPath(guard.device, QDateTime::currentDateTime());
     if (!path)
         return path.problem();
-    const Result<> saved = qcfOfRead(content, guard.optionEntries).save(*path);
-    if (!saved)
-        return saved.problem();
+    const QString imagePath = BackupStore::imagePathOf(*path);
+    if (const Result<> saved = writeFileAtomically(imagePath, image.encode()); !saved)
+        return Problem(ProgramText::UnableToWrite, {imagePath}).withReason(saved.problem());
+    const Result<RadioContent> content = image.decode(guard.backupStyle);
+    if (content) {
+        if (const Result<> saved = qcfOfRead(*content, guard.optionEntries).save(*path); !saved)
+            return saved.problem();
+    }
     guard.backups->prune();
-    return *path;
+    return content ? *path : imagePath;
+}
+
+// Reads the radio's image and saves it in the store; fills the outcome's backup, or
+// its failure.
+bool takeBackup(Link& link, const WriteGuard& guard, const ProgressReport& progress,
+                LinkWaits waits, GuardedWriteOutcome& outcome) {
+    RadioImage image;
+    if (const Result<> read = readImage(link, &image, progress, waits); !read) {
+        outcome.result = Problem(ProgramText::BackupFailed).withReason(read.problem());
+        return false;
+    }
+    const Result<QString> saved = saveBackup(image, guard);
+    if (!saved) {
+        outcome.backupNotSaved = true;
+        outcome.result = Problem(ProgramText::BackupFailed).withReason(saved.problem());
+        return false;
+    }
+    outcome.backupPath = *saved;
+    outcome.imageOnly = isImageOnly(*saved);
+    return true;
+}
+
+// Reads the radio back after a write; the problem names what it does not hold.
+using Check = std::function<Result<>(Link& link, const ProgressReport& progress, LinkWaits waits)>;
+
+// Every block as written, byte for byte.
+Result<> verifyImage(Link& link, const RadioImage& image, const ProgressReport& progress,
+                     LinkWaits waits) {
+    RadioImage held;
+    if (const Result<> read = readImage(link, &held, progress, waits); !read)
+        return read;
+    for (int address : RadioImage::addresses())
+        if (held.blockDigits(address) != image.blockDigits(address))
+            return Problem(ProgramText::RestoreDiffers,
+                           {QStringLiteral("0x%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(),
+                            held.blockDigits(address), image.blockDigits(address)});
+    return Result<>();
 }
 
 Result<> verifyWrite(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
@@ -62,6 +102,33 @@ Result<> verifyWrite(Link& link, const WriteBlocks& blocks, const ProgressReport
     if (!read)
         return read;
     return checkWritten(blocks, content);
+}
+
+// The write, then its check when the plan has one. A failure once the first block went
+// out says the radio may hold part of the new data, naming the backup when there is one.
+Result<> writeThenCheck(Link& link, const WriteBlocks& blocks, const PhasePlan& plan,
+                        const Check& check, const QString& backupPath, const PhaseReport& progress,
+                        LinkWaits waits) {
+    // The first block goes out once the handshake has been reported: before that the
+    // radio holds what it held.
+    bool begun = false;
+    const ProgressReport writeProgress = plan.reporter(WritePhase::Write, progress);
+    const Result<> written = writeRadio(
+        link, blocks,
+        [&begun, &writeProgress](int percent) {
+            begun = begun || percent > 0;
+            if (writeProgress)
+                writeProgress(percent);
+        },
+        waits);
+    if (!written)
+        return begun ? writeStopped(backupPath).withReason(written.problem()) : written.problem();
+    if (!plan.verify)
+        return Result<>();
+    const Result<> checked = check(link, plan.reporter(WritePhase::Verify, progress), waits);
+    if (!checked)
+        return writeNotConfirmed(backupPath).withReason(checked.problem());
+    return Result<>();
 }
 
 } // namespace
@@ -77,6 +144,10 @@ WriteGuard writeGuard(const std::optional<QString>& backupFolder, const Vocabula
     return guard;
 }
 
+bool isImageOnly(const QString& backupPath) {
+    return backupPath.endsWith(QStringLiteral(".img"));
+}
+
 ProgramText phaseText(WritePhase phase) {
     constexpr ProgramText kTexts[] = {ProgramText::PhaseBackup, ProgramText::PhaseWrite,
                                       ProgramText::PhaseVerify};
@@ -88,41 +159,32 @@ GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const Wr
                                  LinkWaits waits) {
     const PhasePlan plan{guard.backups.has_value(), guard.verify};
     GuardedWriteOutcome outcome;
+    outcome.backupPath = guard.takenBackup;
     if (plan.backup) {
-        const Result<QString> backup =
-            takeBackup(link, guard, plan.reporter(WritePhase::Backup, progress), waits);
-        if (!backup) {
-            outcome.result = Problem(ProgramText::BackupFailed).withReason(backup.problem());
+        if (!takeBackup(link, guard, plan.reporter(WritePhase::Backup, progress), waits, outcome))
             return outcome;
-        }
-        outcome.backupPath = *backup;
         if (backupSaved)
             backupSaved(outcome.backupPath);
+        if (outcome.imageOnly && !guard.writeUndecodable) {
+            outcome.awaitsConsent = true;
+            outcome.result = Problem(ProgramText::UndecodableWriteQuestion, {outcome.backupPath});
+            return outcome;
+        }
     }
-    // The first block goes out once the handshake has been reported: before that the
-    // radio holds what it held.
-    bool begun = false;
-    const ProgressReport writeProgress = plan.reporter(WritePhase::Write, progress);
-    const Result<> written = writeRadio(
-        link, blocks,
-        [&begun, &writeProgress](int percent) {
-            begun = begun || percent > 0;
-            if (writeProgress)
-                writeProgress(percent);
-        },
-        waits);
-    if (!written) {
-        outcome.result = begun ? writeStopped(outcome.backupPath).withReason(written.problem())
-                               : written.problem();
-        return outcome;
-    }
-    if (plan.verify) {
-        const Result<> checked =
-            verifyWrite(link, blocks, plan.reporter(WritePhase::Verify, progress), waits);
-        if (!checked)
-            outcome.result = writeNotConfirmed(outcome.backupPath).withReason(checked.problem());
-    }
+    const Check check = [&blocks](Link& checked, const ProgressReport& report, LinkWaits within) {
+        return verifyWrite(checked, blocks, report, within);
+    };
+    outcome.result = writeThenCheck(link, blocks, plan, check, outcome.backupPath, progress, waits);
     return outcome;
+}
+
+Result<> restoreImage(Link& link, const RadioImage& image, const PhaseReport& progress,
+                      LinkWaits waits) {
+    const Check check = [&image](Link& checked, const ProgressReport& report, LinkWaits within) {
+        return verifyImage(checked, image, report, within);
+    };
+    return writeThenCheck(link, image.writeBlocks(), {false, true}, check, QString(), progress,
+                          waits);
 }
 
 } // namespace vantrel

@@ -10,9 +10,10 @@
 
 namespace vantrel {
 
-// A write with its safety net: the radio is first read and saved as a backup file,
-// then written, then read back and compared with what was sent. The progress covers
-// the three phases and names them.
+// A write with its safety net: the radio is first read and its exact bytes saved as a
+// backup (with a readable codeplug file beside them when they can be read as
+// channels), then written, then read back and compared with what was sent. The
+// progress covers the three phases and names them.
 
 enum class WritePhase { Backup, Write, Verify };
 
@@ -35,6 +36,12 @@ struct WriteGuard {
     FunctionOptions::Lists optionEntries;
     // Whether the radio is read back and compared after the write.
     bool verify = true;
+    // A radio whose memory cannot be read as channels (erased or damaged) is written
+    // after its image was kept; the windows ask first, so they stop there.
+    bool writeUndecodable = true;
+    // A backup taken before this write began (the windows' question came between);
+    // named when the write fails.
+    QString takenBackup;
 };
 
 // The guard of every write, in the windows, for several radios and on the command
@@ -48,12 +55,27 @@ WriteGuard writeGuard(const std::optional<QString>& backupFolder, const Vocabula
 struct GuardedWriteOutcome {
     Result<> result;
     QString backupPath; // the backup taken before the write; empty when none
+    // The radio could not be read as channels: the backup is its image alone.
+    bool imageOnly = false;
+    // The backup was read but could not be saved: nothing was written.
+    bool backupNotSaved = false;
+    // Stopped after an image-only backup, nothing written, for the user to decide.
+    bool awaitsConsent = false;
 };
+
+// Whether a backup is the radio's image alone: it could not be read as channels.
+bool isImageOnly(const QString& backupPath);
 
 // Backs up, writes, checks. A failed backup writes nothing; a failure once the write
 // has begun says the radio may hold part of the new data and names the backup.
 GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const WriteGuard& guard,
                                  const PhaseReport& progress = {},
                                  const BackupReport& backupSaved = {}, LinkWaits waits = {});
+
+// Writes a backup's image back exactly, with the write's frames, and checks it by
+// reading the radio's image back: the radio then holds what it held when the backup
+// was taken, odd values and bytes the program does not decode included.
+Result<> restoreImage(Link& link, const RadioImage& image, const PhaseReport& progress = {},
+                      LinkWaits waits = {});
 
 } // namespace vantrel

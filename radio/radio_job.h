@@ -24,6 +24,9 @@ struct RadioOutcome {
     bool stopped = false;                    // failed because a stop was asked for
     qint64 elapsedMs = 0;
     QString backupPath;              // a write: the backup taken before it; empty when none
+    bool imageOnly = false;          // a write: the radio did not read as channels
+    bool backupNotSaved = false;     // a write: the backup could not be saved
+    bool awaitsConsent = false;      // a write: stopped after an image-only backup
     std::optional<Problem> logIssue; // a write of several radios: why its log line is missing
     RadioContent content;            // a read: what the radio holds
     Calibration calibration;         // a calibration read: the values

@@ -47,6 +47,9 @@ RadioOutcome writeOnce(RadioTask& task, const WriteBlocks& blocks, const WriteGu
             [&task](const QString& path) { task.tellBackup(path); }, task.waits());
         outcome.result = written.result;
         outcome.backupPath = written.backupPath;
+        outcome.imageOnly = written.imageOnly;
+        outcome.backupNotSaved = written.backupNotSaved;
+        outcome.awaitsConsent = written.awaitsConsent;
     }
     outcome.elapsedMs = timer.elapsed();
     outcome.stopped = !outcome.result && task.stop().stopped();
@@ -119,6 +122,18 @@ RadioJob calibrationWriteJob(const QString& blockDigits) {
         if (Link* link = openedLink(task, outcome))
             return tellCalibration(task, outcome,
                                    writeCalibration(*link, blockDigits, task.waits()));
+        task.tellOutcome(outcome);
+    };
+}
+
+RadioJob restoreJob(const RadioImage& image) {
+    return [image](RadioTask& task) {
+        QElapsedTimer timer;
+        timer.start();
+        RadioOutcome outcome;
+        if (Link* link = openedLink(task, outcome))
+            outcome.result = restoreImage(*link, image, task.phaseReport(), task.waits());
+        outcome.elapsedMs = timer.elapsed();
         task.tellOutcome(outcome);
     };
 }

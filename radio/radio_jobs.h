@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/batch_log.h"
+#include "memory_map/radio_image.h"
 #include "radio/radio_job.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
 // A new log for a run of several radios, beside the guard's backups (in the usual
 // backup folder when it takes none), named by the time the run begins.
 Result<BatchLog> batchLogBeside(const WriteGuard& guard);
+
+// A backup's image written back exactly, and checked (see restoreImage).
+RadioJob restoreJob(const RadioImage& image);
 
 // The calibration block, read into RadioOutcome::calibration, or written.
 RadioJob calibrationReadJob();

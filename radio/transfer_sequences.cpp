@@ -6,6 +6,7 @@
 #include "memory_map/memory_layout.h"
 #include "memory_map/memory_map_messages.h"
 #include "memory_map/options_codec.h"
+#include "memory_map/radio_image.h"
 #include "radio/link_protocol.h"
 
 #include <optional>
@@ -54,15 +55,73 @@ private:
     int progress_value_ = 0;
 };
 
-// Reads one channel's two replies into its row; each read command goes out before the
-// previous reply is decoded, and the frames keep that order on the line.
-Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& style,
-                     LinkWaits waits, ChannelRow& cells) {
+// What a read makes of the replies: the Read turns each into values at once and stops
+// at the first it cannot read; the image of a backup keeps every reply as it came, so
+// an erased or damaged radio is backed up too. The frames on the line are the same.
+struct ReplyUse {
+    const ReadStyle* style = nullptr; // none: nothing is decoded
+    RadioContent* content = nullptr;  // the values, with a style
+    RadioImage* image = nullptr;      // the replies kept, when given
+};
+
+Result<> useBandReply(const ReplyUse& use, const QString& reply) {
+    if (use.image && !use.image->setReply(BandBlockAddress, reply))
+        return unreadableReply(MapField::Band, reply);
+    if (!use.style)
+        return Result<>();
+    const Result<QString> band = decodeBand(reply);
+    if (!band)
+        return band.problem();
+    use.content->band = *band;
+    return Result<>();
+}
+
+Result<> useOptionsReply(const ReplyUse& use, const QString& reply) {
+    if (use.image && !use.image->setReply(OptionsBlockAddress, reply))
+        return unreadableReply(MapField::Options, reply);
+    if (!use.style)
+        return Result<>();
+    const Result<FunctionOptions::Indexes> options = decodeOptions(reply);
+    if (!options)
+        return options.problem();
+    use.content->options = *options;
+    return Result<>();
+}
+
+Result<> useChannelReplies(const ReplyUse& use, int row, const QString& frequencyReply,
+                           bool toneAnswered, const QString& toneReply) {
+    if (use.image) {
+        if (!use.image->setReply(frequencyBlockAddress(row), frequencyReply))
+            return unreadableReply(MapField::Frequency, frequencyReply);
+        if (!toneAnswered)
+            return noBlockReply(MapField::Tone);
+        if (!use.image->setReply(toneBlockAddress(row), toneReply))
+            return unreadableReply(MapField::Tone, toneReply);
+    }
+    if (!use.style)
+        return Result<>();
+    const auto frequency1 =
+        decodeFrequency(frequencyReply, Frequency1ReplyPosition, use.style->separator);
+    if (!frequency1)
+        return frequency1.problem();
+    // An erased first frequency is an empty channel, whatever the rest holds.
+    if (!frequency1->isEmpty() && !toneAnswered)
+        return noBlockReply(MapField::Tone);
+    const Result<ChannelRow> decoded = decodeChannel(frequencyReply, toneReply, *use.style);
+    if (!decoded)
+        return decoded.problem();
+    use.content->channels[row - 1] = *decoded;
+    return Result<>();
+}
+
+// Reads one channel's two replies; each read command goes out before the previous
+// reply is used, and the frames keep that order on the line.
+Result<> readChannel(Link& link, Exchange& exchange, int row, const ReplyUse& use,
+                     LinkWaits waits) {
     if (!exchange.ackedAndFresh())
         return exchange.failure();
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
-    cells = {};
     link.SysDelay(waits.shortMs);
     link.ReceivedFlag = false;
     link.setThreshold(frames::WriteThreshold);
@@ -74,8 +133,6 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
         return exchange.failure();
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
-    const auto frequency1 =
-        decodeFrequency(frequencyReply, Frequency1ReplyPosition, style.separator);
     // After row 16 this prepares a block that is never sent.
     link.PrepareFrame(frames::readCommand(frequencyBlockAddress(row + 1)));
     link.SysDelay(waits.shortMs);
@@ -84,15 +141,9 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
     link.ReceivedFlag = false;
     const QString toneReply = link.ReplyHex();
     link.setThreshold(frames::WriteThreshold);
-    if (!frequency1)
-        return exchange.failure(channelProblem(row, frequency1.problem()));
-    // An erased first frequency is an empty channel, whatever the rest holds.
-    if (!frequency1->isEmpty() && !toneAnswered)
-        return exchange.failure(channelProblem(row, noBlockReply(MapField::Tone)));
-    const Result<ChannelRow> decoded = decodeChannel(frequencyReply, toneReply, style);
-    if (!decoded)
-        return exchange.failure(channelProblem(row, decoded.problem()));
-    cells = *decoded;
+    if (const Result<> used = useChannelReplies(use, row, frequencyReply, toneAnswered, toneReply);
+        !used)
+        return exchange.failure(channelProblem(row, used.problem()));
     link.ReceivedFlag = false;
     link.sendAcknowledge();
     link.SysDelay(waits.shortMs);
@@ -100,12 +151,10 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReadStyle& s
     return exchange.success();
 }
 
-} // namespace
-
-Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
-                   const ProgressReport& progress, LinkWaits waits) {
+// The read: handshake, band, sixteen channels, options, end command.
+Result<> readWith(Link& link, const ReplyUse& use, const ProgressReport& progress,
+                  LinkWaits waits) {
     Exchange exchange(link, progress);
-    RadioContent read;
     link.ReceivedFlag = false;
     exchange.report();
     if (!exchange.check(handshake(link, waits.longMs)))
@@ -124,10 +173,8 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     if (!exchange.check(link.fresh()))
         return exchange.failure();
     link.ReceivedFlag = false;
-    const auto band = decodeBand(link.ReplyHex());
-    if (!band)
+    if (const Result<> band = useBandReply(use, link.ReplyHex()); !band)
         return exchange.failure(band.problem());
-    read.band = *band;
     exchange.advance();
 
     // Channels.
@@ -135,8 +182,7 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     link.PrepareFrame(frames::readCommand(frequencyBlockAddress(1)));
     link.SysDelay(waits.shortMs);
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        const Result<> channel =
-            readChannel(link, exchange, row, style, waits, read.channels[row - 1]);
+        const Result<> channel = readChannel(link, exchange, row, use, waits);
         if (!channel)
             return channel;
     }
@@ -151,10 +197,8 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     if (!exchange.check(link.fresh()))
         return exchange.failure();
     link.ReceivedFlag = false;
-    const auto options = decodeOptions(link.ReplyHex());
-    if (!options)
+    if (const Result<> options = useOptionsReply(use, link.ReplyHex()); !options)
         return exchange.failure(options.problem());
-    read.options = *options;
     link.ReceivedFlag = false;
     link.sendAcknowledge();
     link.SysDelay(waits.shortMs);
@@ -163,9 +207,25 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     // The answer to the last acknowledge is not examined.
     endProgramming(link);
     exchange.advance();
-    const Result<> outcome = exchange.success();
+    return exchange.success();
+}
+
+} // namespace
+
+Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
+                   const ProgressReport& progress, LinkWaits waits) {
+    RadioContent read;
+    const Result<> outcome = readWith(link, {&style, &read, nullptr}, progress, waits);
     if (outcome && content)
         *content = read;
+    return outcome;
+}
+
+Result<> readImage(Link& link, RadioImage* image, const ProgressReport& progress, LinkWaits waits) {
+    RadioImage read;
+    const Result<> outcome = readWith(link, {nullptr, nullptr, &read}, progress, waits);
+    if (outcome && image)
+        *image = read;
     return outcome;
 }
 

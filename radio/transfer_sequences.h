@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+class RadioImage;
+
 // The read, the write and the power exchanges with the radio, step by step over a
 // link. They touch no window and no model: the read fills a staged copy that the
 // caller applies once it is complete, the write sends blocks encoded beforehand. What
@@ -33,6 +35,12 @@ using ProgressReport = std::function<void(int)>;
 // *content holds everything; on failure nothing has been sent after the failed step.
 Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
                    const ProgressReport& progress = {}, LinkWaits waits = {});
+
+// The same frames, keeping the exact bytes of every block instead of decoding them:
+// the backup before a write, which an erased or damaged radio must not stop. On
+// success *image holds all the blocks a write touches.
+Result<> readImage(Link& link, RadioImage* image, const ProgressReport& progress = {},
+                   LinkWaits waits = {});
 
 // The write: handshake, thirty-two channel blocks, options, band, end command. Every
 // block must be answered by a fresh 0x06; a failure names the block that was not (or

@@ -26,7 +26,9 @@ private slots:
     void newPathNamesTimeAndPort();
     void newPathNeverReusesAName();
     void entriesAreNewestFirstAndOnlyBackups();
+    void pruneKeepsTheNewest_data();
     void pruneKeepsTheNewest();
+    void imageAndCodeplugFileAreOneBackup();
     void newPathFailsWhenTheFolderCannotBeMade();
 };
 
@@ -100,18 +102,89 @@ void BackupStoreTest::entriesAreNewestFirstAndOnlyBackups() {
     QCOMPARE(entries.at(1).path, dir.filePath(QStringLiteral("2026-01-02_03-04-05_ttyUSB0.qcf")));
 }
 
+// Backups of earlier runs: Kept + 3 a second apart from noon, the last `future` of
+// them named after "now" (a clock that ran ahead). This run then takes `ours` more.
+void BackupStoreTest::pruneKeepsTheNewest_data() {
+    QTest::addColumn<int>("future");
+    QTest::addColumn<int>("ours");
+    QTest::addColumn<int>("sameSecond"); // of the earlier ones, how many share one second
+    QTest::addColumn<int>("kept");       // of the earlier runs' backups
+    QTest::newRow("the oldest go") << 0 << 0 << 0 << int(BackupStore::Kept);
+    QTest::newRow("this run's are never removed") << 0 << 3 << 0 << int(BackupStore::Kept) - 3;
+    QTest::newRow("more of this run's than are kept") << 0 << 60 << 0 << 0;
+    QTest::newRow("names in the future go first") << 50 << 1 << 0 << int(BackupStore::Kept) - 1;
+    QTest::newRow("the same second, the later count kept") << 0 << 0 << 5 << int(BackupStore::Kept);
+}
+
 void BackupStoreTest::pruneKeepsTheNewest() {
+    QFETCH(int, future);
+    QFETCH(int, ours);
+    QFETCH(int, sameSecond);
+    QFETCH(int, kept);
     QTemporaryDir dir;
     const BackupStore store(dir.path());
-    for (int i = 0; i < BackupStore::Kept + 3; ++i)
-        touch(*store.newPath(QStringLiteral("/dev/ttyUSB0"), kNoon.addSecs(i)));
+    const int earlier = BackupStore::Kept + 3;
+    const QDateTime now = kNoon.addSecs(earlier - future - 1);
+    // Earlier runs' files, made by hand: newPath would count them as this run's.
+    for (int i = 0; i < earlier; ++i) {
+        const int second = i < sameSecond ? 0 : i;
+        const QString count =
+            i < sameSecond && i > 0 ? QStringLiteral("-%1").arg(i + 1) : QString();
+        const QString name = kNoon.addSecs(second).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
+                             count + QStringLiteral("_ttyUSB0");
+        touch(dir.filePath(name + QStringLiteral(".img")));
+        touch(dir.filePath(name + QStringLiteral(".qcf")));
+    }
+    QStringList thisRun;
+    for (int i = 0; i < ours; ++i) {
+        const Result<QString> path =
+            store.newPath(QStringLiteral("/dev/ttyUSB1"), now.addSecs(-60));
+        QVERIFY(path.ok());
+        touch(BackupStore::imagePathOf(*path)); // an image alone, as an erased radio gives
+        thisRun << BackupStore::imagePathOf(*path);
+    }
     touch(dir.filePath(QStringLiteral("keep me.qcf")));
-    store.prune();
-    const QList<BackupStore::Entry> kept = store.entries();
-    QCOMPARE(kept.size(), BackupStore::Kept);
-    QCOMPARE(kept.first().taken, kNoon.addSecs(BackupStore::Kept + 2));
-    QCOMPARE(kept.last().taken, kNoon.addSecs(3));
+    store.prune(now);
+
+    QStringList left;
+    int pastLeft = 0;
+    for (const BackupStore::Entry& entry : store.entries()) {
+        if (thisRun.contains(entry.imagePath))
+            continue;
+        QVERIFY2(!entry.path.isEmpty() && !entry.imagePath.isEmpty(),
+                 "a backup's files go together");
+        pastLeft += entry.taken <= now;
+        left << entry.path;
+    }
+    QCOMPARE(left.size(), kept);
+    // Those named in the future went before any named in the past.
+    QCOMPARE(pastLeft, std::min(earlier - future, kept));
+    for (const QString& path : thisRun)
+        QVERIFY(QFile::exists(path));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("keep me.qcf"))));
+    if (kept > 0 && future == 0) // the newest of the earlier ones stays
+        QVERIFY(
+            left.first().contains(kNoon.addSecs(earlier - 1).toString(QStringLiteral("HH-mm-ss"))));
+    if (sameSecond > 0) { // within one second, the later count is the newer
+        const QString second = dir.filePath(kNoon.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+        QVERIFY(!QFile::exists(second + QStringLiteral("_ttyUSB0.qcf")));
+        QVERIFY(QFile::exists(second + QStringLiteral("-%1_ttyUSB0.qcf").arg(sameSecond)));
+    }
+}
+
+// The image of a backup and its codeplug file are one entry; an image alone is one too.
+void BackupStoreTest::imageAndCodeplugFileAreOneBackup() {
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("2026-01-02_03-04-05_ttyUSB0.qcf")));
+    touch(dir.filePath(QStringLiteral("2026-01-02_03-04-05_ttyUSB0.img")));
+    touch(dir.filePath(QStringLiteral("2026-01-03_00-00-00_ttyUSB0.img")));
+    const QList<BackupStore::Entry> entries = BackupStore(dir.path()).entries();
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(entries.at(0).path.isEmpty());
+    QCOMPARE(entries.at(0).imagePath,
+             dir.filePath(QStringLiteral("2026-01-03_00-00-00_ttyUSB0.img")));
+    QCOMPARE(entries.at(1).path, dir.filePath(QStringLiteral("2026-01-02_03-04-05_ttyUSB0.qcf")));
+    QCOMPARE(entries.at(1).imagePath, BackupStore::imagePathOf(entries.at(1).path));
 }
 
 void BackupStoreTest::newPathFailsWhenTheFolderCannotBeMade() {

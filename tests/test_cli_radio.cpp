@@ -210,14 +210,15 @@ void TestCliRadio::writeBacksUpTheRadioFirst() {
     const QString dir = transcript.dir.filePath(QStringLiteral("backups"));
     options.replaceInStrings(QStringLiteral("DIR"), dir);
     folder.replace(QStringLiteral("DIR"), dir);
-    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QStringList codeplugs{QStringLiteral("*.qcf")};
+    const QStringList before = QDir(folder).entryList(codeplugs, QDir::Files);
 
     const CliRun write = runCli(QStringList{"write", "--port", radio.device(),
                                             VANTREL_TEST_DATA "/example.qcf", "--lang", "english"} +
                                 options);
     QVERIFY2(write.status == 0, qPrintable(write.err));
     QVERIFY(write.err.isEmpty());
-    QStringList added = QDir(folder).entryList(QDir::Files);
+    QStringList added = QDir(folder).entryList(codeplugs, QDir::Files);
     for (const QString& name : before)
         added.removeOne(name);
     // One line: what, where, how long, the backup and the check.
@@ -238,6 +239,8 @@ void TestCliRadio::writeBacksUpTheRadioFirst() {
     QCOMPARE(added.size(), 1);
     const QString backup = QDir(folder).filePath(added.first());
     QVERIFY(write.out.contains(QStringLiteral("; backup: %1;").arg(backup)));
+    // The exact bytes beside it.
+    QVERIFY(QFileInfo(backup.chopped(4) + QStringLiteral(".img")).isFile());
     QcfFile saved;
     QVERIFY(saved.load(backup).ok());
     QCOMPARE(saved.band, QStringLiteral("400-470MHz"));
@@ -268,7 +271,7 @@ void TestCliRadio::writeFailuresNameTheBackup() {
         {"write", "--port", radio.device(), "--backup-dir", dir, VANTREL_TEST_DATA "/example.qcf"});
     QCOMPARE(write.status, 1);
     QVERIFY2(write.err.contains(error), qPrintable(write.err));
-    const QStringList backups = QDir(dir).entryList(QDir::Files);
+    const QStringList backups = QDir(dir).entryList({QStringLiteral("*.qcf")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     const QString backup = QDir(dir).filePath(backups.first());
     QVERIFY2(write.err.contains(backup), qPrintable(write.err));

@@ -196,8 +196,9 @@ void LanguageFileTest::randomMutations_neverCrash() {
             bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
         refused += !readQmTranslations(bytes);
     }
-    // Most damage is seen; some falls only on text that stays well-formed.
-    QVERIFY2(refused > rounds / 2, qPrintable(QString::number(refused)));
+    // Much damage is seen; the rest falls on text that stays well-formed, a share that
+    // grows with every sentence the program adds (about half of the rounds now).
+    QVERIFY2(refused > rounds / 3, qPrintable(QString::number(refused)));
 }
 
 QTEST_GUILESS_MAIN(LanguageFileTest)

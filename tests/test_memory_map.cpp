@@ -7,6 +7,7 @@
 #include "memory_map/memory_blocks.h"
 #include "memory_map/memory_map_messages.h"
 #include "memory_map/options_codec.h"
+#include "memory_map/radio_image.h"
 #include "memory_map/tone_codec.h"
 #include "support/problem_text.h"
 
@@ -48,6 +49,8 @@ void setRow(ChannelTable& table, int row, const QStringList& cells) {
 class TestMemoryMap : public QObject {
     Q_OBJECT
 private slots:
+    void imageFileKeepsEveryByteAndRefusesTheRest_data();
+    void imageFileKeepsEveryByteAndRefusesTheRest();
     void frequencyDecodes_data();
     void frequencyDecodes();
     void frequencyEncodes_data();
@@ -465,6 +468,52 @@ void TestMemoryMap::wordsOfEitherLanguageWriteTheSameBlocks() {
     QCOMPARE(actual->tone, expected->tone);
     QCOMPARE(expected->tone[0], QStringLiteral("FFFFFFFFFFFFFFFF")); // high, A on, B off
     QCOMPARE(expected->tone[1], QStringLiteral("54C7FFFFF4FFFFFF"));
+}
+
+// A full image: block n holds the bytes n, n+1, … so that every block differs.
+RadioImage numberedImage() {
+    RadioImage image;
+    int n = 0;
+    for (int address : RadioImage::addresses()) {
+        QString reply = QStringLiteral("57000008");
+        for (int i = 0; i < RadioImage::BlockSize; ++i)
+            reply += QStringLiteral("%1").arg((n + i) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        image.setReply(address, reply);
+        ++n;
+    }
+    return image;
+}
+
+void TestMemoryMap::imageFileKeepsEveryByteAndRefusesTheRest_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+    const QByteArray good = numberedImage().encode();
+    QTest::newRow("as written") << good << true;
+    QTest::newRow("LF line ends") << QByteArray(good).replace("\r\n", "\n") << false;
+    QTest::newRow("another first line") << QByteArray(good).replace("IMAGE 1", "IMAGE 2") << false;
+    QTest::newRow("a block missing") << good.left(good.lastIndexOf("03C0")) << false;
+    QTest::newRow("lower-case digits") << QByteArray(good).replace("0A", "0a") << false;
+    QTest::newRow("two blocks swapped") << QByteArray(good)
+                                               .replace("0010 ", "XXXX ")
+                                               .replace("0018 ", "0010 ")
+                                               .replace("XXXX ", "0018 ")
+                                        << false;
+    QTest::newRow("more after the end") << good + "03E0 0000000000000000\r\n" << false;
+}
+
+void TestMemoryMap::imageFileKeepsEveryByteAndRefusesTheRest() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    const Result<RadioImage> image = RadioImage::parse(bytes, QStringLiteral("a.img"));
+    QCOMPARE(image.ok(), read);
+    if (!read) {
+        QCOMPARE(image.problem().textId(), int(ProgramText::ImageUnreadable));
+        return;
+    }
+    QVERIFY(image->isComplete());
+    QVERIFY(*image == numberedImage());
+    QCOMPARE(image->encode(), bytes);
+    QCOMPARE(image->writeBlocks().band, numberedImage().blockDigits(0x03E0));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryMap)

@@ -106,6 +106,8 @@ private slots:
     void closingMidTransferCancelsAndTheDialogWorksAgain();
     void writeBacksUpFirstAndChecksAfter();
     void windowAndCommandLineBackUpTheSameBytes();
+    void erasedRadioIsWrittenOnlyWhenTheUserSaysSo_data();
+    void erasedRadioIsWrittenOnlyWhenTheUserSaysSo();
     void writeRefusesBeforeTheHandshake();
     void writeCommitsTheEditedCellFirst();
     void powerFieldsTakeDigitsUpTo255_data();
@@ -284,7 +286,8 @@ void TestRadioDialogs::faultMatrix() {
         QCOMPARE(prompter_->boxes.takeFirst().kind, QStringLiteral("choose"));
     QCOMPARE(prompter_->boxes.size(), 1);
     const QString told = prompter_->boxes.first().text;
-    const QStringList backups = QDir(fixture_->backupFolder()).entryList(QDir::Files);
+    const QStringList backups =
+        QDir(fixture_->backupFolder()).entryList({QStringLiteral("*.qcf")}, QDir::Files);
     QCOMPARE(backups.size(),
              outcome == Outcome::LinkFailed || outcome == Outcome::NotBackedUp ? 0 : 1);
     const QString backup =
@@ -430,7 +433,8 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     QCOMPARE(phases, QStringList({"0", "1", "2"}));
     QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(), QString());
 
-    const QStringList backups = QDir(fixture_->backupFolder()).entryList(QDir::Files);
+    const QStringList backups =
+        QDir(fixture_->backupFolder()).entryList({QStringLiteral("*.qcf")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     QVERIFY(control<QLabel>(app.Form3, "BackupLabel")->text().endsWith(backups.first()));
     QcfFile backup;
@@ -477,6 +481,51 @@ void TestRadioDialogs::windowAndCommandLineBackUpTheSameBytes() {
     const QByteArray bytes = windowBackup.readAll();
     QVERIFY(bytes.contains("446.00625")); // channel 1, with the file's dot
     QCOMPARE(bytes, cliBackup.readAll());
+}
+
+void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo_data() {
+    QTest::addColumn<bool>("write");
+    QTest::newRow("write anyway") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// An erased radio cannot be read as channels: its exact bytes are the backup, the
+// write asks once, and the radio is written only when the user says so.
+void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo() {
+    QFETCH(bool, write);
+    SimMemory erased;
+    for (int address = 0x0010; address < 0x0110; address += 8)
+        erased.setBlock(address, QByteArray(8, char(0xFF)));
+    for (int address : {0x03C0, 0x03E0})
+        erased.setBlock(address, QByteArray(8, char(0xFF)));
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(erased));
+    const QByteArray before = radio.memory();
+    VantrelApp& app = start(radio);
+    app.codeplug.bands.SelectOrAddBand(QStringLiteral("136-174MHz"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
+    prompter_->answers << write;
+    runTransfer(app.Form3);
+
+    const QDir backups(fixture_->backupFolder());
+    QVERIFY(backups.entryList({QStringLiteral("*.qcf")}, QDir::Files).isEmpty());
+    const QStringList images = backups.entryList({QStringLiteral("*.img")}, QDir::Files);
+    QCOMPARE(images.size(), 1);
+    QVERIFY(!prompter_->boxes.isEmpty());
+    QCOMPARE(prompter_->boxes.first().kind, QStringLiteral("confirm"));
+    QVERIFY2(prompter_->boxes.first().text.contains(backups.filePath(images.first())),
+             qPrintable(prompter_->boxes.first().text));
+    QCOMPARE(prompter_->boxes.size(), 1); // no further word on either answer
+    if (write) {
+        QCOMPARE(radio.memory().mid(0x0020, 4).toHex(), QByteArray("00255114"));
+        QCOMPARE(control<QLabel>(app.Form3, "StatusPanel2")->text(),
+                 storedTexts().SuccessCountLabel + "1");
+    } else {
+        QCOMPARE(radio.memory(), before);
+    }
+    // The backup read ends with the end command; a write and its check add two.
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), write ? 3 : 1);
 }
 
 void TestRadioDialogs::writeRefusesBeforeTheHandshake() {

@@ -107,6 +107,12 @@ bool TransferDialog::begin(const RadioJob& job) {
     return true;
 }
 
+void TransferDialog::abandon() {
+    running_ = false;
+    ProgressBar1->setValue(0);
+    Button1->setEnabled(true);
+}
+
 void TransferDialog::finish(const Result<>& outcome) {
     running_ = false;
     if (outcome) {

@@ -46,6 +46,8 @@ protected:
     bool begin(const RadioJob& job);
     // Ends it: counts a success, or shows the failure message with its reason.
     void finish(const Result<>& outcome);
+    // Ends it without a word: the user chose not to go on.
+    void abandon();
     // Told once when closing the dialog stopped a running transfer.
     virtual void transferStopped() {}
 

@@ -46,6 +46,12 @@ void TForm3::setWriteSource(const Codeplug* codeplug) {
     connect(runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
         if (!running())
             return;
+        // Asked once the run has ended, so that the write can start on the same port.
+        if (outcome.awaitsConsent) {
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { askToWriteAnyway(outcome); }, Qt::QueuedConnection);
+            return;
+        }
         // A failure keeps the phase it stopped in on show.
         if (outcome.result)
             PhaseLabel->clear();
@@ -68,13 +74,31 @@ void TForm3::Button1Click() {
         blocksToWrite(this, windowTitle(), *codeplug_, commitEdit);
     if (!blocks)
         return;
-    const WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
+    WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
+    guard.writeUndecodable = false; // asked first: see askToWriteAnyway
     if (begin(writeJob(*blocks, guard))) {
+        blocks_ = *blocks;
+        guard_ = guard;
         backupPath_.clear();
         BackupLabel->clear();
         BackupLabel->setToolTip(QString());
         showPhase(guard.backups ? WritePhase::Backup : WritePhase::Write);
     }
+}
+
+// The radio's memory could not be read as channels: its image alone is the backup. The
+// write goes on only when the user says so, without a second backup.
+void TForm3::askToWriteAnyway(const RadioOutcome& outcome) {
+    if (!running())
+        return;
+    if (prompter().confirm(this, windowTitle(), describe(outcome.result.problem()))) {
+        WriteGuard guard = guard_;
+        guard.backups.reset();
+        guard.takenBackup = outcome.backupPath;
+        if (startJob(writeJob(blocks_, guard)))
+            return;
+    }
+    abandon();
 }
 
 void TForm3::showPhase(WritePhase phase) {

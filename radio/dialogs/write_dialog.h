@@ -2,6 +2,7 @@
 
 #include "radio/dialogs/transfer_dialog.h"
 #include "radio/guarded_write.h"
+#include "radio/radio_job.h"
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,7 @@ protected:
     void transferStopped() override;
 
 private:
+    void askToWriteAnyway(const RadioOutcome& outcome);
     void showPhase(WritePhase phase);
     void showBackup(const QString& path);
 
@@ -48,6 +50,8 @@ private:
     const Codeplug* codeplug_ = nullptr;
     std::optional<QString> backupFolder_ = BackupStore::defaultFolder();
     WritePhase phase_ = WritePhase::Backup;
+    WriteBlocks blocks_; // of the write running
+    WriteGuard guard_;
     QString backupPath_;
 };
 
