@@ -297,12 +297,15 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     link.ReceivedFlag = false;
     link.sendCommand(frames::WriteThreshold);
     link.SysDelayFull(waits.shortMs);
-    const bool acknowledged = link.fresh() && link.acknowledged();
-    // The exchange itself went through: the radio leaves programming mode either way,
-    // as after the read of the block.
+    // A block the radio refused (0x15), answered with anything but a fresh 0x06, or did
+    // not answer ends the exchange there: nothing more goes out, not even the end
+    // command, as in every other write.
+    if (!exchange.ackedAndFresh()) {
+        outcome.result = exchange.failure(writeNotAcknowledged(MapField::Calibration));
+        return outcome;
+    }
     endProgramming(link);
-    outcome.result = acknowledged ? exchange.success()
-                                  : exchange.failure(writeNotAcknowledged(MapField::Calibration));
+    outcome.result = exchange.success();
     return outcome;
 }
 
