@@ -33,8 +33,9 @@ RadioJob connectionTestJob();
 
 // The production line: radio after radio on each port. An idle port asks about once
 // per interval whether a radio answers; when one does it is written as writeJob
-// writes; the port arms again only once that radio has stopped answering, so a radio
-// left on the cable is never written twice. It runs until the run is stopped.
+// writes; the port arms again only once that radio has left two polls in a row
+// unanswered, so a radio left on the cable is never written twice, even when one poll
+// goes astray. It runs until the run is stopped.
 RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
                            const std::optional<BatchLog>& log, int probeIntervalMs);
 // How often an idle port of the line asks whether a radio answers.
