@@ -27,8 +27,8 @@ Result<BatchLog> batchLogBeside(const WriteGuard& guard);
 RadioJob calibrationReadJob();
 RadioJob calibrationWriteJob(const QString& blockDigits);
 
-// Whether a radio answers the handshake, as often as a read asks; the end command
-// follows at once.
+// Whether a radio answers, opened as a read opens (handshake as often as a read asks,
+// then the acknowledge); the end command follows once it has.
 RadioJob connectionTestJob();
 
 // The production line: radio after radio on each port. An idle port asks about once

@@ -113,11 +113,9 @@ Result<> readRadio(Link& link, const ReadStyle& style, RadioContent* content,
     exchange.advance();
 
     // Band.
-    link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(BandBlockAddress));
-    link.SysDelay(waits.longMs);
-    if (!exchange.ackedAndFresh())
+    if (!exchange.check(acknowledgeHandshake(link, waits.longMs)))
         return exchange.failure();
+    link.PrepareFrame(frames::readCommand(BandBlockAddress));
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
     link.SysDelay(waits.longMs);
@@ -207,10 +205,7 @@ Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport&
     if (!exchange.check(handshake(link, waits.shortMs)))
         return exchange.failure();
     exchange.advance();
-    link.sendAcknowledge();
-    link.SysDelay(waits.shortMs);
-    // The handshake reply starts with 0x06 too: only a fresh answer counts.
-    if (!exchange.ackedAndFresh())
+    if (!exchange.check(acknowledgeHandshake(link, waits.shortMs)))
         return exchange.failure();
 
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
