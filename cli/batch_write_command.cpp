@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_messages.h"
+#include "cli/radio_run.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "radio/port_list.h"
@@ -10,19 +11,12 @@
 
 #include <QDir>
 #include <QTextStream>
-#include <csignal>
 
 namespace vantrel {
 
 namespace {
 
 const QString kAllPorts = QStringLiteral("all");
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) {
-    interrupted = 1;
-}
 
 // The devices named, "all" standing for every port present; a radio named twice is
 // written once (the threads keep one path per device).
@@ -50,11 +44,7 @@ QList<RadioOutcome> runUntilEnded(RadioRunner& runner, const RadioJob& job) {
     QObject::connect(
         &runner, &RadioRunner::finished,
         [&outcomes](int radio, const RadioOutcome& outcome) { outcomes[radio] = outcome; });
-    interrupted = 0;
-    const auto previous = std::signal(SIGINT, onInterrupt);
-    runner.start(job);
-    runner.runToEnd([] { return interrupted != 0; });
-    std::signal(SIGINT, previous);
+    runUntilEndedOrCtrlC(runner, job);
     return outcomes;
 }
 

@@ -15,6 +15,8 @@ enum CliStatus { CliSuccess = 0, CliLinkFailure = 1, CliUsageError = 2, CliFileE
 // diff: 1 tells that the two differ, so a radio that did not answer has a status of its own.
 constexpr int CliDifferent = 1;
 constexpr int CliRadioFailure = 4;
+// Ctrl+C stopped the work on the radio (128 + SIGINT, as a shell reports it).
+constexpr int CliInterrupted = 130;
 
 // One command of vantrel-cli. Commands are rows of a table: main() finds the row by
 // name, checks the number of arguments and runs it; --help lists every row.

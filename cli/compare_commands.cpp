@@ -37,10 +37,12 @@ int diffCommand(const QStringList& words) {
     const std::optional<QcfFile> right = loadedQcf(arguments->files.last());
     if (!right)
         return CliFileError;
-    const std::optional<QcfFile> left =
-        withPort ? readRadioFile(*arguments) : loadedQcf(arguments->files.first());
+    int status = CliFileError;
+    const std::optional<QcfFile> left = withPort
+                                            ? readRadioFile(*arguments, CliRadioFailure, &status)
+                                            : loadedQcf(arguments->files.first());
     if (!left)
-        return withPort ? CliRadioFailure : CliFileError;
+        return status;
     return printDifferences(*left, *right, *arguments);
 }
 

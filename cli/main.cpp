@@ -38,6 +38,18 @@ void printHelp(const QList<CliCommand>& commands) {
     QTextStream(stdout) << help;
 }
 
+// One command's synopsis and description: `vantrel-cli read --help`.
+void printCommandHelp(const CliCommand& command) {
+    QTextStream(stdout) << programText(ProgramText::CliCommandHelp)
+                               .arg(command.name, command.arguments, command.description)
+                        << '\n';
+}
+
+// Whether the words of a command ask for its help: -h or --help among them.
+bool asksForHelp(const QStringList& words) {
+    return words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"));
+}
+
 const CliCommand* findCommand(const QList<CliCommand>& commands, const QString& name) {
     for (const CliCommand& command : commands)
         if (command.name == name)
@@ -86,6 +98,10 @@ int main(int argc, char* argv[]) {
         return CliUsageError;
     }
     const QStringList commandArguments = arguments.mid(1);
+    if (asksForHelp(commandArguments)) {
+        printCommandHelp(*command);
+        return CliSuccess;
+    }
     if (command->argumentCount >= 0 && commandArguments.size() != command->argumentCount) {
         reportError(CliMessages::usage(command->name, command->arguments));
         return CliUsageError;

@@ -58,6 +58,8 @@ int probeCommand(const QStringList& words) {
         return CliUsageError;
     const QString device = parsed->device();
     const RadioOutcome tested = runOnRadio(device, connectionTestJob());
+    if (tested.stopped)
+        return reportRadioFailure(tested, CliLinkFailure);
     if (!tested.result) {
         reportError(tested.result.problem());
         return CliLinkFailure;

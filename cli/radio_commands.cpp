@@ -26,14 +26,6 @@ namespace vantrel {
 
 namespace {
 
-// Reports a job that failed: a port that did not open says why, as it stands; a
-// failed exchange as such, with its reason. The exit status.
-int radioFailure(const RadioOutcome& outcome) {
-    reportError(outcome.opened ? CliMessages::linkFailed(outcome.result.problem())
-                               : describe(outcome.result.problem()));
-    return CliLinkFailure;
-}
-
 // The option lists of a language, as a read saves their texts.
 FunctionOptions::Lists optionListsOf(Language language) {
     FunctionOptions options;
@@ -60,15 +52,17 @@ Result<> saveReadFile(const QcfFile& file, const QString& path) {
 } // namespace
 
 // Reads the whole radio into the codeplug file a read saves; reports a failure.
-std::optional<QcfFile> readRadioFile(const RadioArguments& arguments) {
+std::optional<QcfFile> readRadioFile(const RadioArguments& arguments, int failedStatus,
+                                     int* status) {
     const Language language = languageNamed(arguments.language);
     const RadioOutcome outcome =
         runOnRadio(arguments.device(), readJob({vocabularyOf(language), userDecimalSeparator()}),
                    progressBar(CliMessages::reading(), arguments.quiet));
     if (!outcome.result) {
-        radioFailure(outcome);
+        *status = reportRadioFailure(outcome, failedStatus);
         return std::nullopt;
     }
+    *status = CliSuccess;
     return qcfOfRead(outcome.content, optionListsOf(language));
 }
 
@@ -103,9 +97,10 @@ int readCommand(const QStringList& words) {
     }
     QElapsedTimer clock;
     clock.start();
-    const std::optional<QcfFile> file = readRadioFile(*arguments);
+    int status = CliSuccess;
+    const std::optional<QcfFile> file = readRadioFile(*arguments, CliLinkFailure, &status);
     if (!file)
-        return CliLinkFailure;
+        return status;
     const Result<> saved = saveReadFile(*file, path);
     if (!saved) {
         reportError(CliMessages::cannotWrite(path, saved.problem()));
@@ -176,11 +171,8 @@ int writeCommand(const QStringList& words) {
                             {QDir::toNativeSeparators(outcome.backupPath)}));
     if (outcome.backupNotSaved)
         return backupNotSaved(outcome, guard);
-    if (!outcome.result) {
-        if (!outcome.backupPath.isEmpty())
-            QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
-        return radioFailure(outcome);
-    }
+    if (!outcome.result)
+        return reportRadioFailure(outcome, CliLinkFailure);
     if (!arguments->quiet)
         QTextStream(stdout) << CliMessages::writeDone(path, arguments->device(), outcome.elapsedMs,
                                                       *file, outcome.backupPath, arguments->verify)
@@ -203,7 +195,7 @@ int restoreCommand(const QStringList& words) {
     const RadioOutcome outcome =
         runOnRadio(arguments->device(), restoreJob(*image), {}, phaseBars(arguments->quiet));
     if (!outcome.result)
-        return radioFailure(outcome);
+        return reportRadioFailure(outcome, CliLinkFailure);
     if (!arguments->quiet)
         QTextStream(stdout) << CliMessages::restored(path, arguments->device(), outcome.elapsedMs)
                             << '\n';
@@ -239,7 +231,7 @@ int calibrationCommand(const QStringList& words) {
                                        : calibrationWriteJob(encodeCalibration(*values).value());
     const RadioOutcome outcome = runOnRadio(arguments->device(), job);
     if (!outcome.result)
-        return radioFailure(outcome);
+        return reportRadioFailure(outcome, CliLinkFailure);
     if (set.isEmpty())
         QTextStream(stdout) << CliMessages::calibration(outcome.calibration.highPower,
                                                         outcome.calibration.lowPower,

@@ -1284,16 +1284,16 @@ sudo usermod -aG %2 %3
         <translation>串口设备 %1 正被%2使用。请关闭占用它的程序后重试。</translation>
     </message>
     <message id="302">
-        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+        <source>The serial device %1 is in use by “%2” (process %3) of the system service %4, which takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
-sudo systemctl stop %2
+sudo systemctl stop %4
 
-and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
-        <translation>串口设备 %1 正被“%2”（进程 %3）使用。它以其他用户身份运行，多半是一插上连接线就占用它的系统服务（盲文显示器服务就会这样）。请用以下命令停止它：
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %4”. Then plug the programming cable in again.</source>
+        <translation>串口设备 %1 正被系统服务 %4 的“%2”（进程 %3）使用。这类服务一插上连接线就会占用它（盲文显示器服务就会这样）。请用以下命令停止它：
 
-sudo systemctl stop %2
+sudo systemctl stop %4
 
-如果您不用该服务，请用“sudo systemctl disable %2”阻止它再次启动。然后重新插上连接线。</translation>
+如果您不用该服务，请用“sudo systemctl disable %4”阻止它再次启动。然后重新插上连接线。</translation>
     </message>
     <message id="303">
         <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
@@ -1346,10 +1346,11 @@ and whether you may open it. Exits 0 also when there is none.</source>
 以及您是否可以打开它。没有串口时也以 0 退出。</translation>
     </message>
     <message id="315">
-        <source>Tests the connection: opens the port, sends the handshake and the end
-command, and says whether the radio answered.</source>
-        <translation>测试连接：打开端口，发送握手和结束命令，
-并说明对讲机是否应答。</translation>
+        <source>Tests the connection: opens the port, sends the handshake and its
+acknowledge as a read begins, then the end command, and says whether
+the radio answered.</source>
+        <translation>测试连接：打开端口，像读取开始时一样发送握手及其确认，
+再发送结束命令，并说明对讲机是否应答。</translation>
     </message>
     <message id="316">
         <source>demo radio</source>
@@ -1492,6 +1493,28 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     <message id="350">
         <source>%1 written back to %2 and checked (%3 s)</source>
         <translation>%1 已写回 %2 并校验通过（%3 秒）</translation>
+        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
+        <translation>%1：对讲机应答了握手，但没有确认，因此既无法读取也无法写入。请将对讲机关机再开机，并检查连接线。</translation>
+    </message>
+    <message id="351">
+        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
+        <translation>%1：对讲机应答了握手，但没有确认，因此既无法读取也无法写入。请将对讲机关机再开机，并检查连接线。</translation>
+    </message>
+    <message id="352">
+        <source>The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, or ask its user to, then try again.</source>
+        <translation>串口设备 %1 正被用户 %4 的“%2”（进程 %3）使用。请关闭该程序，或请该用户关闭它，然后重试。</translation>
+    </message>
+    <message id="353">
+        <source>%1: interrupted by Ctrl+C; nothing more was sent and the port is closed</source>
+        <translation>%1：已被 Ctrl+C 中断；之后未再发送任何数据，端口已关闭</translation>
+    </message>
+    <message id="354">
+        <source>Usage: vantrel-cli %1 %2
+
+%3</source>
+        <translation>用法：vantrel-cli %1 %2
+
+%3</translation>
     </message>
 </context>
 </TS>

@@ -1290,16 +1290,16 @@ then log out and log in again: the group takes effect only in a new login.</tran
         <translation>The serial device %1 is in use by %2. Close the program holding it, then try again.</translation>
     </message>
     <message id="302">
-        <source>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+        <source>The serial device %1 is in use by “%2” (process %3) of the system service %4, which takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
-sudo systemctl stop %2
+sudo systemctl stop %4
 
-and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</source>
-        <translation>The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely a system service that takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %4”. Then plug the programming cable in again.</source>
+        <translation>The serial device %1 is in use by “%2” (process %3) of the system service %4, which takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
 
-sudo systemctl stop %2
+sudo systemctl stop %4
 
-and, if you do not use it, keep it from starting again with “sudo systemctl disable %2”. Then plug the programming cable in again.</translation>
+and, if you do not use it, keep it from starting again with “sudo systemctl disable %4”. Then plug the programming cable in again.</translation>
     </message>
     <message id="303">
         <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
@@ -1352,10 +1352,12 @@ and whether you may open it. Exits 0 also when there is none.</source>
 and whether you may open it. Exits 0 also when there is none.</translation>
     </message>
     <message id="315">
-        <source>Tests the connection: opens the port, sends the handshake and the end
-command, and says whether the radio answered.</source>
-        <translation>Tests the connection: opens the port, sends the handshake and the end
-command, and says whether the radio answered.</translation>
+        <source>Tests the connection: opens the port, sends the handshake and its
+acknowledge as a read begins, then the end command, and says whether
+the radio answered.</source>
+        <translation>Tests the connection: opens the port, sends the handshake and its
+acknowledge as a read begins, then the end command, and says whether
+the radio answered.</translation>
     </message>
     <message id="316">
         <source>demo radio</source>
@@ -1498,6 +1500,28 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
     <message id="350">
         <source>%1 written back to %2 and checked (%3 s)</source>
         <translation>%1 written back to %2 and checked (%3 s)</translation>
+        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
+        <translation>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</translation>
+    </message>
+    <message id="351">
+        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
+        <translation>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</translation>
+    </message>
+    <message id="352">
+        <source>The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, or ask its user to, then try again.</source>
+        <translation>The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, or ask its user to, then try again.</translation>
+    </message>
+    <message id="353">
+        <source>%1: interrupted by Ctrl+C; nothing more was sent and the port is closed</source>
+        <translation>%1: interrupted by Ctrl+C; nothing more was sent and the port is closed</translation>
+    </message>
+    <message id="354">
+        <source>Usage: vantrel-cli %1 %2
+
+%3</source>
+        <translation>Usage: vantrel-cli %1 %2
+
+%3</translation>
     </message>
 </context>
 </TS>

@@ -353,11 +353,10 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::DeviceBusyProgram,
      "The serial device %1 is in use by %2. Close the program holding it, then try again."},
     {ProgramText::DeviceBusyService,
-     "The serial device %1 is in use by “%2” (process %3), which runs as another user: most likely "
-     "a system service that takes the programming cable as soon as it is plugged in, as braille "
-     "display services do. Stop it with\n\nsudo systemctl stop %2\n\nand, if you do not use it, "
-     "keep it from starting again with “sudo systemctl disable %2”. Then plug the programming "
-     "cable in again."},
+     "The serial device %1 is in use by “%2” (process %3) of the system service %4, which takes "
+     "the programming cable as soon as it is plugged in, as braille display services do. Stop it "
+     "with\n\nsudo systemctl stop %4\n\nand, if you do not use it, keep it from starting again "
+     "with “sudo systemctl disable %4”. Then plug the programming cable in again."},
     {ProgramText::DeviceBusyUnseen,
      "The serial device %1 is in use by another program, which your user cannot see: it may be a "
      "system service, such as a braille display service that takes the programming cable as soon "
@@ -383,8 +382,8 @@ constexpr EnglishText kEnglishTexts[] = {
      "Lists the serial ports present: device, stable name, description, USB ids,\nand "
      "whether you may open it. Exits 0 also when there is none."},
     {ProgramText::CliAboutProbe,
-     "Tests the connection: opens the port, sends the handshake and the end\ncommand, "
-     "and says whether the radio answered."},
+     "Tests the connection: opens the port, sends the handshake and its\nacknowledge as a read "
+     "begins, then the end command, and says whether\nthe radio answered."},
     {ProgramText::DemoRadioDevice, "demo radio"},
     {ProgramText::HolderEntry, "“%1” (process %2)"},
     {ProgramText::HolderListPair, "%1, %2"},
@@ -431,6 +430,15 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::RestoreDiffers,
      "The check after the restore failed: the block at %1 holds %2, the backup %3."},
     {ProgramText::CliRestored, "%1 written back to %2 and checked (%3 s)"},
+    {ProgramText::ProbeNotAcknowledged,
+     "%1: the radio answered the handshake but did not acknowledge it, so it can be neither "
+     "read nor written. Switch the radio off and on again and check the programming cable."},
+    {ProgramText::DeviceBusyOtherUser,
+     "The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, "
+     "or ask its user to, then try again."},
+    {ProgramText::CliInterrupted,
+     "%1: interrupted by Ctrl+C; nothing more was sent and the port is closed"},
+    {ProgramText::CliCommandHelp, "Usage: vantrel-cli %1 %2\n\n%3"},
 };
 
 // Entry i is number 82 + i, and every number has one.

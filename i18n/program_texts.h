@@ -299,7 +299,12 @@ enum class ProgramText : int {
     RestoreNoImage,
     RestoreDiffers,
     CliRestored,
-    Last = CliRestored,
+    // Connection test, busy ports, Ctrl+C and the help of one command.
+    ProbeNotAcknowledged,
+    DeviceBusyOtherUser,
+    CliInterrupted,
+    CliCommandHelp,
+    Last = CliCommandHelp,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -36,6 +36,13 @@ bool handshake(Link& link, int waitMs, int attempts) {
     return false;
 }
 
+bool acknowledgeHandshake(Link& link, int waitMs) {
+    link.sendAcknowledge();
+    link.SysDelay(waitMs);
+    // The handshake reply starts with 0x06 too: only a fresh answer counts.
+    return link.fresh() && link.acknowledged() && !link.failed();
+}
+
 bool powerHandshake(Link& link, int waitMs) {
     link.setThreshold(frames::HandshakeThreshold);
     link.PrepareFrame(frames::HandshakeRequest);

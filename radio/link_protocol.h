@@ -38,6 +38,11 @@ QString writeCommand(int address, const QString& blockDigits);
 // there at all.
 bool handshake(Link& link, int waitMs, int attempts = frames::HandshakeAttempts);
 
+// The step after a successful handshake of a read: sends the acknowledge byte and
+// waits for the radio's answer; true when it is a fresh 0x06. The radio is then in
+// programming mode and awaits the first command (or the end command).
+bool acknowledgeHandshake(Link& link, int waitMs);
+
 // The handshake of the power dialog: threshold set once, full waits, and the reply
 // compared whether or not it is fresh.
 bool powerHandshake(Link& link, int waitMs = frames::ShortWaitMs);

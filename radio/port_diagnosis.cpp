@@ -119,12 +119,28 @@ Problem permissionProblem(const OpenFailureFacts& facts) {
 Problem busyProblem(const OpenFailureFacts& facts) {
     if (facts.holders.isEmpty())
         return Problem(ProgramText::DeviceBusyUnseen, {facts.device});
-    // A holder running as another user is a service to stop, not a window to close.
+    // Only a holder in a system service's control group is a service to stop, and the
+    // advice names that unit; another user's program is named with its user.
+    for (const PortHolder& holder : facts.holders)
+        if (!holder.serviceUnit.isEmpty())
+            return Problem(
+                ProgramText::DeviceBusyService,
+                {facts.device, holder.name, QString::number(holder.pid), holder.serviceUnit});
     for (const PortHolder& holder : facts.holders)
         if (holder.otherUser)
-            return Problem(ProgramText::DeviceBusyService,
-                           {facts.device, holder.name, QString::number(holder.pid)});
+            return Problem(ProgramText::DeviceBusyOtherUser,
+                           {facts.device, holder.name, QString::number(holder.pid),
+                            holder.user.isEmpty() ? QStringLiteral("?") : holder.user});
     return Problem(ProgramText::DeviceBusyProgram, {facts.device, holderList(facts.holders)});
+}
+
+QString userNamed(uid_t id) {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(kEntryBuffer);
+    if (::getpwuid_r(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(id);
 }
 
 } // namespace
@@ -172,6 +188,28 @@ bool groupListsUser(const QString& groupFile, const QString& group, const QStrin
     return false;
 }
 
+QString systemServiceOf(const QByteArray& cgroupContent) {
+    // "ID:CONTROLLERS:PATH" a line: the unified hierarchy ("0::") or systemd's own one
+    // ("N:name=systemd:") carries the unit.
+    for (const QByteArray& line : cgroupContent.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(':');
+        if (fields.size() < 3 || !(fields.at(1).isEmpty() || fields.at(1) == "name=systemd"))
+            continue;
+        const QString path =
+            QString::fromUtf8(line.trimmed().mid(fields.at(0).size() + fields.at(1).size() + 2));
+        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        // Everything under user.slice is a login session or a user's own services,
+        // which systemctl run by the administrator does not stop.
+        if (parts.isEmpty() || parts.first() == QLatin1String("user.slice"))
+            return QString();
+        for (qsizetype i = parts.size() - 1; i >= 0; --i)
+            if (parts.at(i).endsWith(QLatin1String(".service")))
+                return parts.at(i);
+        return QString();
+    }
+    return QString();
+}
+
 QList<PortHolder> portHolders(const QString& device, const QString& procFolder) {
     const QString wanted = resolvedDevice(device);
     QList<PortHolder> holders;
@@ -190,10 +228,11 @@ QList<PortHolder> portHolders(const QString& device, const QString& procFolder) 
                 continue;
             const QString name = processName(proc.filePath(entry));
             struct stat owner {};
-            const bool other =
-                ::stat(QFile::encodeName(proc.filePath(entry)).constData(), &owner) == 0 &&
-                owner.st_uid != ::getuid();
-            holders.append({pid, name, other});
+            const bool known =
+                ::stat(QFile::encodeName(proc.filePath(entry)).constData(), &owner) == 0;
+            const QByteArray cgroup = fileContent(proc.filePath(entry + QStringLiteral("/cgroup")));
+            holders.append({pid, name, known && owner.st_uid != ::getuid(),
+                            known ? userNamed(owner.st_uid) : QString(), systemServiceOf(cgroup)});
             break;
         }
     }

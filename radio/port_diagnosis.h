@@ -17,7 +17,9 @@ namespace vantrel {
 struct PortHolder {
     qint64 pid = 0;
     QString name;           // its command name
-    bool otherUser = false; // runs as another user (a system service, usually)
+    bool otherUser = false; // runs as another user
+    QString user;           // the name of the user it runs as; empty when unknown
+    QString serviceUnit;    // the system service it runs in, e.g. "foo.service"; or empty
 };
 
 // Where the facts about users, groups and processes come from; tests point these at
@@ -54,6 +56,12 @@ OpenFailureFacts openFailureFacts(const QString& device, QSerialPort::SerialPort
 // The holders named one after another: “serialterm” (process 4242), “…” (process …).
 // Not empty.
 Problem holderList(const QList<PortHolder>& holders);
+
+// The system service whose control group holds a process, from the content of its
+// /proc/PID/cgroup: "foo.service" for "0::/system.slice/foo.service". Empty for a
+// process outside system services: a login session, a user's own service manager,
+// an unreadable or missing file.
+QString systemServiceOf(const QByteArray& cgroupContent);
 
 // The processes that have the device open, as far as /proc lets us see them.
 QList<PortHolder> portHolders(const QString& device, const QString& procFolder);

@@ -62,14 +62,23 @@ RadioOutcome writeOnce(RadioTask& task, const WriteBlocks& blocks, const WriteGu
     return outcome;
 }
 
-// The line's question: one handshake request on a port opened without a diagnosis,
-// closed again at once. A port that does not open has no radio.
+// The line's question, on a port opened without a diagnosis and closed again at once;
+// a port that does not open has no radio. It is the connection test's question with
+// one handshake request instead of a read's six: the line asks again about once a
+// second anyway, and a request lost on the way is what the rule of two silent polls in
+// a row (see productionLineJob) absorbs, so retrying within one question would only
+// hold the port longer and slow the news of a radio unplugged.
 bool lineRadioAnswers(RadioTask& task) {
     const Result<Link*> link = task.link(RadioTask::Open::Quietly);
     const bool answers = link && radioAnswers(**link, task.device(), 1, task.waits().longMs).ok();
     task.closeLink();
     return answers;
 }
+
+// Polls in a row that a written radio must leave unanswered before the port arms
+// again: about two seconds of silence at the usual interval. One missed poll (a loose
+// cable, a radio that restarts) is not an unplugged radio.
+constexpr int kSilentPollsToRearm = 2;
 
 } // namespace
 
@@ -154,6 +163,7 @@ RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
         LineState state = LineState::Waiting;
         task.tellState(state);
         QElapsedTimer sinceQuestion;
+        int silentPolls = 0; // in a row, since the radio was written
         do {
             sinceQuestion.start();
             const bool answers = lineRadioAnswers(task);
@@ -167,9 +177,13 @@ RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
                     break; // the write was cut short: the line is over, not waiting
                 state = LineState::Done;
                 task.tellState(state);
-            } else if (state == LineState::Done && !answers) {
-                state = LineState::Waiting;
-                task.tellState(state);
+                silentPolls = 0;
+            } else if (state == LineState::Done) {
+                silentPolls = answers ? 0 : silentPolls + 1;
+                if (silentPolls >= kSilentPollsToRearm) {
+                    state = LineState::Waiting;
+                    task.tellState(state);
+                }
             }
             // Questions start about once per interval, however long the last one waited.
         } while (task.stop().pause(std::max(0, probeIntervalMs - int(sinceQuestion.elapsed()))));

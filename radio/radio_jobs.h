@@ -31,14 +31,15 @@ RadioJob restoreJob(const RadioImage& image);
 RadioJob calibrationReadJob();
 RadioJob calibrationWriteJob(const QString& blockDigits);
 
-// Whether a radio answers the handshake, as often as a read asks; the end command
-// follows at once.
+// Whether a radio answers, opened as a read opens (handshake as often as a read asks,
+// then the acknowledge); the end command follows once it has.
 RadioJob connectionTestJob();
 
 // The production line: radio after radio on each port. An idle port asks about once
 // per interval whether a radio answers; when one does it is written as writeJob
-// writes; the port arms again only once that radio has stopped answering, so a radio
-// left on the cable is never written twice. It runs until the run is stopped.
+// writes; the port arms again only once that radio has left two polls in a row
+// unanswered, so a radio left on the cable is never written twice, even when one poll
+// goes astray. It runs until the run is stopped.
 RadioJob productionLineJob(const WriteBlocks& blocks, const WriteGuard& guard,
                            const std::optional<BatchLog>& log, int probeIntervalMs);
 // How often an idle port of the line asks whether a radio answers.

@@ -162,11 +162,9 @@ Result<> readWith(Link& link, const ReplyUse& use, const ProgressReport& progres
     exchange.advance();
 
     // Band.
-    link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(BandBlockAddress));
-    link.SysDelay(waits.longMs);
-    if (!exchange.ackedAndFresh())
+    if (!exchange.check(acknowledgeHandshake(link, waits.longMs)))
         return exchange.failure();
+    link.PrepareFrame(frames::readCommand(BandBlockAddress));
     link.ReceivedFlag = false;
     link.sendCommand(frames::ReadThreshold);
     link.SysDelay(waits.longMs);
@@ -267,10 +265,7 @@ Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport&
     if (!exchange.check(handshake(link, waits.shortMs)))
         return exchange.failure();
     exchange.advance();
-    link.sendAcknowledge();
-    link.SysDelay(waits.shortMs);
-    // The handshake reply starts with 0x06 too: only a fresh answer counts.
-    if (!exchange.ackedAndFresh())
+    if (!exchange.check(acknowledgeHandshake(link, waits.shortMs)))
         return exchange.failure();
 
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
@@ -357,12 +352,15 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     link.ReceivedFlag = false;
     link.sendCommand(frames::WriteThreshold);
     link.SysDelayFull(waits.shortMs);
-    const bool acknowledged = link.fresh() && link.acknowledged();
-    // The exchange itself went through: the radio leaves programming mode either way,
-    // as after the read of the block.
+    // A block the radio refused (0x15), answered with anything but a fresh 0x06, or did
+    // not answer ends the exchange there: nothing more goes out, not even the end
+    // command, as in every other write.
+    if (!exchange.ackedAndFresh()) {
+        outcome.result = exchange.failure(writeNotAcknowledged(MapField::Calibration));
+        return outcome;
+    }
     endProgramming(link);
-    outcome.result = acknowledged ? exchange.success()
-                                  : exchange.failure(writeNotAcknowledged(MapField::Calibration));
+    outcome.result = exchange.success();
     return outcome;
 }
 

@@ -59,7 +59,8 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits = {});
 
 // The power dialog's write of the calibration block (values checked beforehand).
 // handshakeOk tells whether handshake and first acknowledge succeeded. A block that is
-// not answered by a fresh 0x06 fails, naming the block.
+// not answered by a fresh 0x06 fails, naming the block, and nothing more is sent (no
+// end command); an acknowledged block is followed by the end command.
 PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits waits = {});
 
 } // namespace vantrel

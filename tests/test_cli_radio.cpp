@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
+#include <csignal>
 
 #include "support/cli_run.h"
 
@@ -56,6 +58,8 @@ private slots:
     void readReportsAndReplacesAFileOnlyWhenForced();
     void writeQuietPrintsNothing();
     void diffWithTheRadioReadsAndComparesOnly();
+    void ctrlCStopsTheRadioAndExits130_data();
+    void ctrlCStopsTheRadioAndExits130();
 };
 
 void TestCliRadio::readWritesTheFileAndWriteVerifiesIt() {
@@ -438,10 +442,89 @@ void TestCliRadio::diffWithTheRadioReadsAndComparesOnly() {
     QCOMPARE(differs.out.count(QLatin1Char('\n')), 1);
     QCOMPARE(radio.memory(), before);
 
+    // A failure gives its reason, word for word as a read of the same radio does.
     SimulatedRadio silent(simWithFaults([](SimFaults& f) { f.noAck = true; }));
-    const CliRun failed = runCli({"diff", "--port", silent.device(), path});
+    const CliRun failed =
+        runCli({"diff", "--port", silent.device(), path, "--lang", "english", "--quiet"});
     QCOMPARE(failed.status, 4);
     QVERIFY(failed.out.isEmpty());
+    const CliRun read = runCli({"read", "--port", silent.device(), "-o",
+                                transcript.dir.filePath(QStringLiteral("new.qcf")), "--lang",
+                                "english", "--quiet"});
+    QCOMPARE(read.status, 1);
+    QCOMPARE(failed.err, read.err);
+    QVERIFY2(failed.err.startsWith(QStringLiteral("vantrel-cli: the radio did not answer")),
+             qPrintable(failed.err));
+}
+
+void TestCliRadio::ctrlCStopsTheRadioAndExits130_data() {
+    QTest::addColumn<QStringList>("arguments"); // DEVICE and FILE stand in
+    QTest::addColumn<QString>("startedWhen");   // Ctrl+C once the host has sent a frame so begun
+    QTest::addColumn<bool>("backup");           // a backup was taken and is named
+    QTest::newRow("read") << QStringList{"read", "--port", "DEVICE", "-o", "OUT"} << "06" << false;
+    QTest::newRow("write, while writing")
+        << QStringList{"write", "--port", "DEVICE", "FILE", "--backup-dir", "BACKUPS"} << "57001008"
+        << true;
+    QTest::newRow("calibration --set")
+        << QStringList{"calibration", "--port", "DEVICE", "--set", "200", "40", "0"}
+        << "02515542746F7A" << false;
+}
+
+// Ctrl+C on one port: the run stops at its next wait, sends no end command after it,
+// names the backup taken, says it was interrupted and exits 130; the radio answers
+// the next program as usual.
+void TestCliRadio::ctrlCStopsTheRadioAndExits130() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, startedWhen);
+    QFETCH(bool, backup);
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(
+        programmedRadio(), simWithFaults([](SimFaults& f) { f.slowMs = 60; }).faults));
+    const QString out = transcript.dir.filePath(QStringLiteral("out.qcf"));
+    const QString backups = transcript.dir.filePath(QStringLiteral("backups"));
+    arguments.replaceInStrings(QStringLiteral("DEVICE"), radio.device());
+    arguments.replaceInStrings(QStringLiteral("OUT"), out);
+    arguments.replaceInStrings(QStringLiteral("FILE"),
+                               QStringLiteral(VANTREL_TEST_DATA "/example.qcf"));
+    arguments.replaceInStrings(QStringLiteral("BACKUPS"), backups);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VANTREL_BIN_DIR "/vantrel-cli"),
+                  arguments + QStringList{"--lang", "english"});
+    QVERIFY(process.waitForStarted());
+    const auto started = [&transcript, &startedWhen] {
+        const QStringList frames = transcript.hostFrames();
+        return std::any_of(frames.begin(), frames.end(), [&startedWhen](const QString& frame) {
+            return frame.startsWith(startedWhen);
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(started(), 15000);
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(err.endsWith(radio.device() + QStringLiteral(": interrupted by Ctrl+C; nothing more "
+                                                          "was sent and the port is closed\n")),
+             qPrintable(err));
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    const QStringList taken = QDir(backups).entryList({QStringLiteral("*.qcf")});
+    QCOMPARE(taken.size(), backup ? 1 : 0);
+    if (backup)
+        QCOMPARE(stdOut, "backup saved as " + QDir(backups).filePath(taken.first()) + '\n');
+    else
+        QVERIFY2(stdOut.isEmpty(), qPrintable(stdOut));
+    QVERIFY(!QFile::exists(out));
+    // Nothing after the interrupted exchange's handshake ends it.
+    QTest::qWait(50);
+    const QStringList frames = transcript.hostFrames();
+    const qsizetype opened = frames.lastIndexOf(QStringLiteral("02515542746F7A"));
+    QVERIFY(!frames.mid(opened).contains(QStringLiteral("646F")));
+    QCOMPARE(runCli({"probe", "--port", radio.device()}).status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliRadio)

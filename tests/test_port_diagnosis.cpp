@@ -42,6 +42,8 @@ private slots:
     void groupFileMembership_data();
     void groupFileMembership();
     void holdersFromProcFixture();
+    void serviceFromProcCgroup_data();
+    void serviceFromProcCgroup();
     void busyDeviceNamesThisProcess();
     void stableNamesJoinTheirPorts();
     void missingDeviceListsThePortsPresent();
@@ -53,48 +55,57 @@ void TestPortDiagnosis::namesTheFix_data() {
     QTest::addColumn<bool>("inGroupNow");
     QTest::addColumn<bool>("groupLists");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("holderIsService"); // of the second holder seen
+    QTest::addColumn<bool>("otherUser"); // of the second holder seen
+    QTest::addColumn<QString>("unit");   // the second holder's system service
     QTest::addColumn<int>("holders");
     QTest::addColumn<QStringList>("ports");
-    QTest::addColumn<QStringList>("expected"); // pieces of the sentence
+    QTest::addColumn<QStringList>("expected"); // pieces of the sentence; systemctl only there
     const int missing = QSerialPort::DeviceNotFoundError;
     const int refused = QSerialPort::PermissionError;
     const QString rw = QStringLiteral("crw-rw----");
     QTest::newRow("missing, others present")
-        << missing << false << false << false << "" << false << 0
+        << missing << false << false << false << "" << false << "" << 0
         << QStringList{"/dev/ttyACM0", "/dev/ttyUSB1"}
         << QStringList{"/dev/ttyUSB0 does not exist", "present: /dev/ttyACM0, /dev/ttyUSB1."};
     QTest::newRow("missing, none present")
-        << missing << false << false << false << "" << false << 0 << QStringList()
+        << missing << false << false << false << "" << false << "" << 0 << QStringList()
         << QStringList{"/dev/ttyUSB0 does not exist", "no serial port is present at all"};
     QTest::newRow("not in the group")
-        << refused << false << false << false << rw << false << 0 << QStringList()
+        << refused << false << false << false << rw << false << "" << 0 << QStringList()
         << QStringList{"group “dialout”", "sudo usermod -aG dialout alice", "only in a new login"};
     QTest::newRow("in the group, login predates it")
-        << refused << false << false << true << rw << false << 0 << QStringList()
+        << refused << false << false << true << rw << false << "" << 0 << QStringList()
         << QStringList{"alice is in the group “dialout”", "began before you were added",
                        "log in again"};
     QTest::newRow("in the group, still refused")
-        << refused << false << true << true << rw << false << 0 << QStringList()
+        << refused << false << true << true << rw << false << "" << 0 << QStringList()
         << QStringList{"permissions are crw-rw----", "administrator"};
     QTest::newRow("group may not use it either")
-        << refused << false << false << false << "crw-------" << false << 0 << QStringList()
+        << refused << false << false << false << "crw-------" << false << "" << 0 << QStringList()
         << QStringList{"joining its group would not help"};
     QTest::newRow("busy, program seen")
-        << refused << true << true << true << rw << false << 1 << QStringList()
+        << refused << true << true << true << rw << false << "" << 1 << QStringList()
         << QStringList{"in use by “serialterm” (process 4242). Close the program holding it"};
     QTest::newRow("busy, two programs seen")
-        << refused << true << true << true << rw << false << 2 << QStringList()
+        << refused << true << true << true << rw << false << "" << 2 << QStringList()
         << QStringList{"in use by “serialterm” (process 4242), “logger” (process 4243). Close"};
-    QTest::newRow("busy, service of another user")
-        << refused << true << true << true << rw << true << 2 << QStringList()
-        << QStringList{"“logger” (process 4243), which runs as another user",
-                       "sudo systemctl stop logger", "sudo systemctl disable logger"};
+    QTest::newRow("busy, system service")
+        << refused << true << true << true << rw << true << "cable-keeper.service" << 2
+        << QStringList()
+        << QStringList{"“logger” (process 4243) of the system service cable-keeper.service",
+                       "sudo systemctl stop cable-keeper.service",
+                       "sudo systemctl disable cable-keeper.service"};
+    QTest::newRow("busy, system service running as this user")
+        << refused << true << true << true << rw << false << "cable-keeper.service" << 2
+        << QStringList() << QStringList{"sudo systemctl stop cable-keeper.service"};
+    QTest::newRow("busy, another user's program outside services")
+        << refused << true << true << true << rw << true << "" << 2 << QStringList()
+        << QStringList{"“logger” (process 4243) of the user bob", "ask its user"};
     QTest::newRow("busy, holder unseen")
-        << refused << true << true << true << rw << false << 0 << QStringList()
+        << refused << true << true << true << rw << false << "" << 0 << QStringList()
         << QStringList{"another program", "sudo fuser -v /dev/ttyUSB0"};
     QTest::newRow("other failure keeps the system's words")
-        << int(QSerialPort::UnknownError) << true << true << true << rw << false << 0
+        << int(QSerialPort::UnknownError) << true << true << true << rw << false << "" << 0
         << QStringList() << QStringList{"cannot be opened: Input/output error"};
 }
 
@@ -104,7 +115,8 @@ void TestPortDiagnosis::namesTheFix() {
     QFETCH(bool, inGroupNow);
     QFETCH(bool, groupLists);
     QFETCH(QString, mode);
-    QFETCH(bool, holderIsService);
+    QFETCH(bool, otherUser);
+    QFETCH(QString, unit);
     QFETCH(int, holders);
     QFETCH(QStringList, ports);
     QFETCH(QStringList, expected);
@@ -118,13 +130,67 @@ void TestPortDiagnosis::namesTheFix() {
     facts.inGroupNow = inGroupNow;
     facts.groupLists = groupLists;
     facts.mode = mode;
-    const QList<PortHolder> seen{{4242, QStringLiteral("serialterm"), false},
-                                 {4243, QStringLiteral("logger"), holderIsService}};
+    const QList<PortHolder> seen{
+        {4242, QStringLiteral("serialterm"), false, QStringLiteral("alice"), QString()},
+        {4243, QStringLiteral("logger"), otherUser,
+         otherUser ? QStringLiteral("bob") : QStringLiteral("alice"), unit}};
     facts.holders = seen.mid(0, holders);
     facts.presentPorts = ports;
     const QString text = describe(describeOpenFailure(facts));
     for (const QString& piece : expected)
         QVERIFY2(text.contains(piece), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("systemctl")),
+             expected.join(QString()).contains(QStringLiteral("systemctl")));
+}
+
+void TestPortDiagnosis::serviceFromProcCgroup_data() {
+    QTest::addColumn<QByteArray>("cgroup"); // empty: no cgroup file
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("system service")
+        << QByteArray("0::/system.slice/cable-keeper.service\n") << "cable-keeper.service";
+    QTest::newRow("service in a slice of its own")
+        << QByteArray("0::/system.slice/system-getty.slice/getty@ttyUSB0.service\n")
+        << "getty@ttyUSB0.service";
+    QTest::newRow("older hierarchies, systemd's own line")
+        << QByteArray("12:cpuset:/\n3:cpu,cpuacct:/system.slice/cable-keeper.service\n"
+                      "1:name=systemd:/system.slice/cable-keeper.service\n")
+        << "cable-keeper.service";
+    QTest::newRow("user session scope")
+        << QByteArray("0::/user.slice/user-1000.slice/session-3.scope\n") << "";
+    QTest::newRow("a user's own service manager")
+        << QByteArray("0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+                      "serialterm.service\n")
+        << "";
+    QTest::newRow("outside any service") << QByteArray("0::/init.scope\n") << "";
+    QTest::newRow("missing file") << QByteArray() << "";
+}
+
+// The holder's control group decides whether the advice is systemctl, naming the unit:
+// a program of a login session is named with its user instead.
+void TestPortDiagnosis::serviceFromProcCgroup() {
+    QFETCH(QByteArray, cgroup);
+    QFETCH(QString, unit);
+    QTemporaryDir dir;
+    const QString device = makeFile(dir.filePath("dev/ttyUSB0"));
+    const QString proc = dir.filePath("proc");
+    QVERIFY(makeLink(device, proc + "/4242/fd/3"));
+    makeFile(proc + "/4242/comm", "holder\n");
+    if (!cgroup.isEmpty())
+        makeFile(proc + "/4242/cgroup", cgroup);
+    const QList<PortHolder> holders = portHolders(device, proc);
+    QCOMPARE(holders.size(), 1);
+    QCOMPARE(holders.first().serviceUnit, unit);
+    QVERIFY(!holders.first().user.isEmpty());
+    OpenFailureFacts facts;
+    facts.device = device;
+    facts.error = QSerialPort::PermissionError;
+    facts.accessible = true;
+    facts.holders = holders;
+    const QString text = describe(describeOpenFailure(facts));
+    QVERIFY2(text.contains(QStringLiteral("“holder” (process 4242)")), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("systemctl")), !unit.isEmpty());
+    if (!unit.isEmpty())
+        QVERIFY2(text.contains("sudo systemctl stop " + unit), qPrintable(text));
 }
 
 void TestPortDiagnosis::groupFileMembership_data() {

@@ -67,6 +67,8 @@ private slots:
     void batchLogNamesEveryRadioBesideTheBackups();
     void radioLeftOnTheCableIsWrittenOnce();
     void nextRadioOnTheCableIsWrittenToo();
+    void portRearmsAfterTwoSilentPolls_data();
+    void portRearmsAfterTwoSilentPolls();
     void stopEndsTheLineMidWrite();
 
 private:
@@ -238,6 +240,46 @@ void TestRadioRunner::nextRadioOnTheCableIsWrittenToo() {
     QVERIFY(record.outcomes.last().result.ok());
     QCOMPARE(second.memory(), written);
     QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Done, 2000);
+}
+
+void TestRadioRunner::portRearmsAfterTwoSilentPolls_data() {
+    QTest::addColumn<int>("missed"); // polls in a row the written radio leaves unanswered
+    QTest::addColumn<int>("writes");
+    QTest::newRow("one missed poll: still the same radio") << 1 << 1;
+    QTest::newRow("two in a row: unplugged, the next one is written") << 2 << 2;
+}
+
+// A written radio that misses one poll (a loose cable, a restart) is not written again;
+// two silent polls in a row arm the port, and a radio answering after that is new.
+void TestRadioRunner::portRearmsAfterTwoSilentPolls() {
+    QFETCH(int, missed);
+    QFETCH(int, writes);
+    // Handshakes: the first poll, then the backup, the write and the check of the
+    // write: the fifth request is the first poll after the radio was written.
+    SimFaults faults;
+    faults.missHandshake = 5;
+    faults.missedHandshakes = missed;
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options({}, faults));
+    RadioRunner runner;
+    RunRecord record(runner);
+    runner.setDevices({radio.device()});
+    runner.start(productionLineJob(oneChannelBlocks(), guardInto(backups_.path()), std::nullopt,
+                                   kQuickProbeMs));
+    // Polls well past the missed ones, and past a second write if one comes.
+    const int handshakesSeen = 5 + missed + 4 * (writes - 1) + 3;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        transcript.hostFrames().count(QStringLiteral("02515542746F7A")) >= handshakesSeen, 15000);
+    QTRY_COMPARE(record.state(), LineState::Done);
+    QCOMPARE(record.outcomes.size(), writes);
+    for (const RadioOutcome& outcome : record.outcomes)
+        QVERIFY(outcome.result.ok());
+    QList<LineState> states{LineState::Waiting, LineState::Writing, LineState::Done};
+    if (writes == 2)
+        states << LineState::Waiting << LineState::Writing << LineState::Done;
+    QCOMPARE(record.states, states);
+    runner.stop();
+    QVERIFY(runner.waitForJobs(5000));
 }
 
 void TestRadioRunner::stopEndsTheLineMidWrite() {

@@ -118,9 +118,13 @@ void TestRadioSim::faultOptionsParse() {
     QCOMPARE(options->faults.hangupAfter, 3);
     QVERIFY(options->once);
     QCOMPARE(options->imagePath, "x.img");
-    const auto writes = parseSimOptions(
-        {"--fault", "forget-writes", "--fault", "drop-write=3", "--fault", "bad-ack=4"}, &error);
+    const auto writes = parseSimOptions({"--fault", "forget-writes", "--fault", "drop-write=3",
+                                         "--fault", "bad-ack=4", "--fault", "miss-handshake=5",
+                                         "--fault", "missed-handshakes=2"},
+                                        &error);
     QVERIFY(writes);
+    QCOMPARE(writes->faults.missHandshake, 5);
+    QCOMPARE(writes->faults.missedHandshakes, 2);
     QVERIFY(writes->faults.forgetWrites);
     QCOMPARE(writes->faults.dropWrite, 3);
     QCOMPARE(writes->faults.badAck, 4);

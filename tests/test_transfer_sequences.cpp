@@ -377,7 +377,8 @@ void TestTransferSequences::calibrationWriteNotAcknowledged_data() {
 }
 
 // The acknowledge of the opening must not pass for the block's: the write fails naming
-// the block, and the radio is told to leave programming mode as after the read.
+// the block, and nothing follows the refused or unanswered block, not even the end
+// command, as in every other write.
 void TestTransferSequences::calibrationWriteNotAcknowledged() {
     QFETCH(QString, fault);
     QString error;
@@ -395,7 +396,9 @@ void TestTransferSequences::calibrationWriteNotAcknowledged() {
              QStringLiteral("The radio did not acknowledge the write of the power calibration "
                             "block."));
     QTRY_COMPARE(transcript.hostFrames(),
-                 (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF", "646F"}));
+                 (QStringList{"02515542746F7A", "06", "5703C808C828F0FFFFFFFFFF"}));
+    QTest::qWait(50);
+    QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
     QCOMPARE(radio.memory().mid(0x3C8, 8), factory);
 }
 

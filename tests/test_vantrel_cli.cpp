@@ -19,6 +19,8 @@ private slots:
     void failures_data();
     void failures();
     void help_namesEveryCommand();
+    void help_ofOneCommand_data();
+    void help_ofOneCommand();
     void genericCsv_exportThenImportKeepsTheChannels();
     void genericCsv_pastSixteenImportsWithANote();
     void diff_listsTheChangedCells_data();
@@ -166,6 +168,38 @@ void VantrelCliTest::help_namesEveryCommand() {
     QCOMPARE(english.status, 0);
     QCOMPARE(runCli({"-h", "--lang", "english"}).out, english.out);
     QVERIFY(english.out.contains("Exit status"));
+}
+
+void VantrelCliTest::help_ofOneCommand_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("synopsis");    // the first line
+    QTest::addColumn<QString>("description"); // a piece of what follows
+    QTest::newRow("read") << QStringList{"read", "--help"}
+                          << "Usage: vantrel-cli read --port DEVICE -o FILE.qcf|- [--force]"
+                          << "\n\n";
+    QTest::newRow("among other words, short form")
+        << QStringList{"write", "--port", "1", "-h"} << "Usage: vantrel-cli write --port DEVICE|all"
+        << "\n\n";
+    QTest::newRow("a file command") << QStringList{"export-csv", "--help"}
+                                    << "Usage: vantrel-cli export-csv [--format own|generic]"
+                                    << "\n\n";
+    QTest::newRow("probe, in Chinese") << QStringList{"probe", "--help", "--lang", "chinese"}
+                                       << "用法：vantrel-cli probe --port DEVICE"
+                                       << "测试连接";
+}
+
+// A command's own help: its synopsis and description, nothing run, exit 0.
+void VantrelCliTest::help_ofOneCommand() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, synopsis);
+    QFETCH(QString, description);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    QVERIFY2(run.out.startsWith(synopsis), qPrintable(run.out));
+    QVERIFY2(run.out.contains(description), qPrintable(run.out));
+    // One command, not the whole list.
+    QVERIFY2(!run.out.contains(QStringLiteral("show FILE.qcf")), qPrintable(run.out));
 }
 
 // Export in the generic layout, import it again: the codeplug is what it was.

@@ -23,7 +23,9 @@ bool applyFault(const QString& fault, SimFaults& faults) {
                                    {"hangup-after", &SimFaults::hangupAfter},
                                    {"slow", &SimFaults::slowMs},
                                    {"drop-write", &SimFaults::dropWrite},
-                                   {"bad-ack", &SimFaults::badAck}};
+                                   {"bad-ack", &SimFaults::badAck},
+                                   {"miss-handshake", &SimFaults::missHandshake},
+                                   {"missed-handshakes", &SimFaults::missedHandshakes}};
     for (const Flag& flag : flags) {
         if (name == QLatin1String(flag.name) && !fault.contains(QLatin1Char('='))) {
             faults.*flag.field = true;
@@ -81,7 +83,10 @@ QString simUsage() {
         "                stop-after=N, hangup-after=N, slow=MS,\n"
         "                forget-writes (acknowledged, not stored),\n"
         "                drop-write=N (the N-th write of a session: no answer, not stored),\n"
-        "                bad-ack=N (the N-th write: answered 0x15, not stored)\n");
+        "                bad-ack=N (the N-th write: answered 0x15, not stored),\n"
+        "                miss-handshake=N (the N-th handshake request since the start:\n"
+        "                no answer), missed-handshakes=K (K requests in a row from it;\n"
+        "                1 when not given)\n");
 }
 
 } // namespace vantrel

@@ -16,6 +16,11 @@ struct SimFaults {
     int stopAfter = -1;        // answers nothing after this many frames
     int hangupAfter = -1;      // serves this many frames, then closes the line
     int slowMs = 0;            // delays each answer
+    // Handshake requests, counted from 1 over the radio's life: from the missHandshake-th
+    // one on, missedHandshakes in a row get no answer (a loose cable, a radio that
+    // restarts); 0: none.
+    int missHandshake = 0;
+    int missedHandshakes = 1;
     // Writes, counted from 1 in each session by write frames only (0: none).
     bool forgetWrites = false; // acknowledges every write but stores nothing
     int dropWrite = 0;         // this write gets no answer and is not stored

@@ -78,6 +78,11 @@ SimStep SimRadio::take(int length) {
 QByteArray SimRadio::answer(const QByteArray& frame, SimStep& step) {
     switch (frame[0]) {
     case kHandshake:
+        ++handshakes_;
+        // A missed request never reached the radio: it stays out of programming mode.
+        if (faults_.missHandshake > 0 && handshakes_ >= faults_.missHandshake &&
+            handshakes_ < faults_.missHandshake + faults_.missedHandshakes)
+            return {};
         session_ = true;
         writes_ = 0;
         if (faults_.badHandshake)

@@ -43,7 +43,8 @@ private:
     QByteArray input_;
     bool session_ = false;
     int frames_ = 0;
-    int writes_ = 0; // write frames of this session
+    int writes_ = 0;     // write frames of this session
+    int handshakes_ = 0; // handshake requests since the start
 };
 
 } // namespace vantrel
