@@ -648,7 +648,11 @@ void TForm1::ProgramSeveral1Click() {
     if (!batchDialog_) {
         batchDialog_ = std::make_unique<BatchWriteDialog>();
         TForm2* editor = windows_.Form2;
-        batchDialog_->setWriteSource(&codeplug_, [editor] { return editor->commitEdit(); });
+        batchDialog_->setWriteSource(
+            &codeplug_, [editor] { return editor->commitEdit(); },
+            [this] {
+                return BatchWriteDialog::SourceFile{currentFile(), modified()};
+            });
         batchDialog_->setLockedWindows({this, windows_.Form2, windows_.Form4});
     }
     batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));

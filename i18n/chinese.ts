@@ -1459,5 +1459,53 @@ command, and says whether the radio answered.</source>
         <source>batch log: %1</source>
         <translation>批量写频记录：%1</translation>
     </message>
+    <message id="343">
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message id="344">
+        <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
+        <translation>将%1（型号 %2，16 个信道中用了 %3 个）写入每个勾选的端口。</translation>
+    </message>
+    <message id="345">
+        <source>the windows' data</source>
+        <translation>窗口中的数据</translation>
+    </message>
+    <message id="346">
+        <source>%1 with its unsaved changes</source>
+        <translation>%1及其未保存的修改</translation>
+    </message>
+    <message id="347">
+        <source>not selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message id="348">
+        <source>Port did not open</source>
+        <translation>端口无法打开</translation>
+    </message>
+    <message id="349">
+        <source>Failed while backing up</source>
+        <translation>备份时失败</translation>
+    </message>
+    <message id="350">
+        <source>Failed while writing</source>
+        <translation>写频时失败</translation>
+    </message>
+    <message id="351">
+        <source>Failed while checking</source>
+        <translation>校验时失败</translation>
+    </message>
+    <message id="352">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="353">
+        <source>Testing the connection on %1…</source>
+        <translation>正在测试 %1 的连接……</translation>
+    </message>
+    <message id="354">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

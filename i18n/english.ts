@@ -1465,5 +1465,53 @@ command, and says whether the radio answered.</translation>
         <source>batch log: %1</source>
         <translation>batch log: %1</translation>
     </message>
+    <message id="343">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="344">
+        <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
+        <translation>Writes %1 (model %2, %3 of 16 channels) to every checked port.</translation>
+    </message>
+    <message id="345">
+        <source>the windows' data</source>
+        <translation>the windows' data</translation>
+    </message>
+    <message id="346">
+        <source>%1 with its unsaved changes</source>
+        <translation>%1 with its unsaved changes</translation>
+    </message>
+    <message id="347">
+        <source>not selected</source>
+        <translation>not selected</translation>
+    </message>
+    <message id="348">
+        <source>Port did not open</source>
+        <translation>Port did not open</translation>
+    </message>
+    <message id="349">
+        <source>Failed while backing up</source>
+        <translation>Failed while backing up</translation>
+    </message>
+    <message id="350">
+        <source>Failed while writing</source>
+        <translation>Failed while writing</translation>
+    </message>
+    <message id="351">
+        <source>Failed while checking</source>
+        <translation>Failed while checking</translation>
+    </message>
+    <message id="352">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="353">
+        <source>Testing the connection on %1…</source>
+        <translation>Testing the connection on %1…</translation>
+    </message>
+    <message id="354">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

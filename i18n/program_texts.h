@@ -291,7 +291,19 @@ enum class ProgramText : int {
     BatchStopped,
     SettingsNotRead,
     CliBatchLog,
-    Last = CliBatchLog,
+    BatchBackupColumn,
+    BatchWritesWhat,
+    BatchWindowsData,
+    BatchFileUnsaved,
+    BatchNoModel,
+    BatchFailedOpening,
+    BatchFailedBackup,
+    BatchFailedWrite,
+    BatchFailedVerify,
+    BatchResultReason,
+    ConnectionTesting,
+    CloseAnswer,
+    Last = CloseAnswer,
 };
 
 // The text in the language applied last; the English text given when no language has
