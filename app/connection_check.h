@@ -4,29 +4,29 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace vantrel {
 
-// Options -> Test connection: the handshake and the end command on the chosen port,
-// run by a radio runner so the windows stay live during the handshake's waits; the
-// outcome is shown in a message box ("the radio answered", or what failed with the
-// fix).
+// Options -> Test connection, without its window: the handshake and the end command on
+// one port, run by a radio runner of its own so the windows stay live during the
+// handshake's waits. The outcome comes in words of the language applied: "the radio
+// answered", or what failed with the fix.
 class ConnectionCheck : public QObject {
     Q_OBJECT
 public:
-    explicit ConnectionCheck(QWidget* parent);
+    explicit ConnectionCheck(QObject* parent = nullptr);
 
-    // Starts the test of the device; false while one runs. caption heads the box.
-    bool start(const QString& device, const QString& caption);
+    // Starts the test of the device; false while one runs.
+    bool start(const QString& device);
+    // Stops a running test at its next wait and returns once the port is closed; its
+    // outcome is never told.
+    void stop();
     bool running() const { return runner_.running(); }
 
 signals:
-    void finished();
+    // The test ended: whether the radio answered, and what to tell the user.
+    void ended(bool works, const QString& said);
 
 private:
-    QWidget* parent_;
-    QString caption_;
     RadioRunner runner_; // its end stops a running test and closes the port
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/compare_commands.h"
-#include "app/connection_check.h"
+#include "app/connection_dialog.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
 #include "app/load_language.h"
@@ -165,6 +165,7 @@ void TForm1::attach(const AppWindows& windows) {
     connect(editor, &TForm2::noted, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoteShownMs); });
     const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
+    connectionDialog_->setLockedWindows(locked);
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
         dialog->setLockedWindows(locked);
@@ -314,9 +315,7 @@ void TForm1::createPortMenus() {
             qobject_cast<QToolButton*>(ToolBar1->widgetForAction(COM[port - 1])), port);
     // A port picked on a COM button's list is the port used from then on.
     connect(portMenu_, &PortMenu::portBound, this, [this](int port) { COM[port - 1]->trigger(); });
-    connectionCheck_ = new ConnectionCheck(this);
-    connect(connectionCheck_, &ConnectionCheck::finished, this,
-            [this] { TestConnection1->setEnabled(true); });
+    connectionDialog_ = std::make_unique<ConnectionDialog>();
 }
 
 void TForm1::createBandSelector() {
@@ -547,10 +546,7 @@ void TForm1::COMClick(int port) {
 }
 
 void TForm1::TestConnection1Click() {
-    const QString caption =
-        TestConnection1->text() + QStringLiteral(" — ") + portCaption(serialControl_, PortNumber());
-    if (connectionCheck_->start(serialControl_.device(), caption))
-        TestConnection1->setEnabled(false);
+    connectionDialog_->test(serialControl_.device(), portCaption(serialControl_, PortNumber()));
 }
 
 void TForm1::applyTitleRule() {
@@ -648,7 +644,11 @@ void TForm1::ProgramSeveral1Click() {
     if (!batchDialog_) {
         batchDialog_ = std::make_unique<BatchWriteDialog>();
         TForm2* editor = windows_.Form2;
-        batchDialog_->setWriteSource(&codeplug_, [editor] { return editor->commitEdit(); });
+        batchDialog_->setWriteSource(
+            &codeplug_, [editor] { return editor->commitEdit(); },
+            [this] {
+                return BatchWriteDialog::SourceFile{currentFile(), modified()};
+            });
         batchDialog_->setLockedWindows({this, windows_.Form2, windows_.Form4});
     }
     batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));

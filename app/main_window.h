@@ -25,7 +25,7 @@ class SerialControl;
 class StayOnTopDialog;
 class LogoMdiArea;
 class PortMenu;
-class ConnectionCheck;
+class ConnectionDialog;
 class FileCommands;
 class CompareCommands;
 
@@ -171,7 +171,7 @@ private:
     std::unique_ptr<CompareCommands> compare_;
     LogoMdiArea* mdiArea_;
     PortMenu* portMenu_ = nullptr;
-    ConnectionCheck* connectionCheck_ = nullptr;
+    std::unique_ptr<ConnectionDialog> connectionDialog_; // a window of its own too
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");

@@ -79,7 +79,7 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
         if (arguments.quiet && outcome.result)
             continue; // quiet: only the radios that need a look
         out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs, outcome.backupPath,
-                                           outcome.result)
+                                           outcome.result, outcome.opened)
             << '\n';
     }
     if (!arguments.quiet)

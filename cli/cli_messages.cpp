@@ -167,15 +167,17 @@ QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, 
 }
 
 QString batchRadioDone(const QString& device, qint64 elapsedMs, const QString& backupPath,
-                       const Result<>& result) {
+                       const Result<>& result, bool opened) {
     const QString backup = backupPath.isEmpty() ? programText(ProgramText::BatchNoBackup)
                                                 : QDir::toNativeSeparators(backupPath);
     if (result)
         return programText(ProgramText::CliBatchSucceeded).arg(device, seconds(elapsedMs), backup);
     // The reason follows a full stop here, not "vantrel-cli: ".
-    QString reason = linkFailed(result.problem());
+    QString reason = opened ? linkFailed(result.problem()) : describe(result.problem());
     if (!reason.isEmpty())
         reason[0] = reason.at(0).toUpper();
+    QStringList lines = reason.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    reason = lines.join(QStringLiteral("\n  "));
     return programText(ProgramText::CliBatchFailed).arg(device, seconds(elapsedMs), backup, reason);
 }
 

@@ -42,9 +42,11 @@ QString restored(const QString& path, const QString& device, qint64 elapsedMs);
 QString writeDone(const QString& path, const QString& device, qint64 elapsedMs, const QcfFile& file,
                   const QString& backupPath, bool checked);
 // The line of one radio of a write to several: port, result, time and backup (empty:
-// none), the reason last for a failure.
+// none), the reason last for a failure. A port that did not open says why as a single
+// port does; the lines of a reason after its first are indented, so that every line
+// that starts with a device is one radio's.
 QString batchRadioDone(const QString& device, qint64 elapsedMs, const QString& backupPath,
-                       const Result<>& result);
+                       const Result<>& result, bool opened);
 // What each command does, for --help.
 QString aboutExportCsv();
 QString aboutImportCsv();

@@ -7,4 +7,11 @@ void ClearCodeplug(FunctionOptions& options, ChannelTable& channels) {
     channels.clearChannels();
 }
 
+int channelsInUse(const ChannelTable& channels) {
+    int used = 0;
+    for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
+        used += channels.channelExists(row) ? 1 : 0;
+    return used;
+}
+
 } // namespace vantrel

@@ -20,4 +20,7 @@ struct Codeplug {
 // the tone list stay.
 void ClearCodeplug(FunctionOptions& options, ChannelTable& channels);
 
+// How many of the sixteen channels exist (hold an RX frequency).
+int channelsInUse(const ChannelTable& channels);
+
 } // namespace vantrel

@@ -1516,5 +1516,53 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
 
 %3</translation>
     </message>
+    <message id="355">
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message id="356">
+        <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
+        <translation>将%1（型号 %2，16 个信道中用了 %3 个）写入每个勾选的端口。</translation>
+    </message>
+    <message id="357">
+        <source>the windows' data</source>
+        <translation>窗口中的数据</translation>
+    </message>
+    <message id="358">
+        <source>%1 with its unsaved changes</source>
+        <translation>%1及其未保存的修改</translation>
+    </message>
+    <message id="359">
+        <source>not selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message id="360">
+        <source>Port did not open</source>
+        <translation>端口无法打开</translation>
+    </message>
+    <message id="361">
+        <source>Failed while backing up</source>
+        <translation>备份时失败</translation>
+    </message>
+    <message id="362">
+        <source>Failed while writing</source>
+        <translation>写频时失败</translation>
+    </message>
+    <message id="363">
+        <source>Failed while checking</source>
+        <translation>校验时失败</translation>
+    </message>
+    <message id="364">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="365">
+        <source>Testing the connection on %1…</source>
+        <translation>正在测试 %1 的连接……</translation>
+    </message>
+    <message id="366">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

@@ -1523,5 +1523,53 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
 
 %3</translation>
     </message>
+    <message id="355">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="356">
+        <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
+        <translation>Writes %1 (model %2, %3 of 16 channels) to every checked port.</translation>
+    </message>
+    <message id="357">
+        <source>the windows' data</source>
+        <translation>the windows' data</translation>
+    </message>
+    <message id="358">
+        <source>%1 with its unsaved changes</source>
+        <translation>%1 with its unsaved changes</translation>
+    </message>
+    <message id="359">
+        <source>not selected</source>
+        <translation>not selected</translation>
+    </message>
+    <message id="360">
+        <source>Port did not open</source>
+        <translation>Port did not open</translation>
+    </message>
+    <message id="361">
+        <source>Failed while backing up</source>
+        <translation>Failed while backing up</translation>
+    </message>
+    <message id="362">
+        <source>Failed while writing</source>
+        <translation>Failed while writing</translation>
+    </message>
+    <message id="363">
+        <source>Failed while checking</source>
+        <translation>Failed while checking</translation>
+    </message>
+    <message id="364">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="365">
+        <source>Testing the connection on %1…</source>
+        <translation>Testing the connection on %1…</translation>
+    </message>
+    <message id="366">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

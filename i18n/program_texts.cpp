@@ -439,6 +439,19 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliInterrupted,
      "%1: interrupted by Ctrl+C; nothing more was sent and the port is closed"},
     {ProgramText::CliCommandHelp, "Usage: vantrel-cli %1 %2\n\n%3"},
+    {ProgramText::BatchBackupColumn, "Backup"},
+    {ProgramText::BatchWritesWhat,
+     "Writes %1 (model %2, %3 of 16 channels) to every checked port."},
+    {ProgramText::BatchWindowsData, "the windows' data"},
+    {ProgramText::BatchFileUnsaved, "%1 with its unsaved changes"},
+    {ProgramText::BatchNoModel, "not selected"},
+    {ProgramText::BatchFailedOpening, "Port did not open"},
+    {ProgramText::BatchFailedBackup, "Failed while backing up"},
+    {ProgramText::BatchFailedWrite, "Failed while writing"},
+    {ProgramText::BatchFailedVerify, "Failed while checking"},
+    {ProgramText::BatchResultReason, "%1: %2"},
+    {ProgramText::ConnectionTesting, "Testing the connection on %1…"},
+    {ProgramText::CloseAnswer, "Close"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -304,7 +304,19 @@ enum class ProgramText : int {
     DeviceBusyOtherUser,
     CliInterrupted,
     CliCommandHelp,
-    Last = CliCommandHelp,
+    BatchBackupColumn,
+    BatchWritesWhat,
+    BatchWindowsData,
+    BatchFileUnsaved,
+    BatchNoModel,
+    BatchFailedOpening,
+    BatchFailedBackup,
+    BatchFailedWrite,
+    BatchFailedVerify,
+    BatchResultReason,
+    ConnectionTesting,
+    CloseAnswer,
+    Last = CloseAnswer,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -4,6 +4,7 @@
 #include "memory_map/memory_map_messages.h"
 #include "radio/dialogs/batch_write_dialog.h"
 #include "radio/serial_link.h"
+#include "settings/start_options.h"
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
@@ -53,11 +54,15 @@ private slots:
     void refusesBeforeAnyRadioIsCalled();
     void oneCableIsOneRow();
     void logThatCannotBeWrittenIsSaid();
+    void aPortThatDoesNotOpenSaysWhyInItsRow_data();
+    void aPortThatDoesNotOpenSaysWhyInItsRow();
+    void topSaysWhatIsWritten_data();
+    void topSaysWhatIsWritten();
 
 private:
     // Starts the program with the ports 1.. leading to the devices, a codeplug of one
     // channel in the windows, and opens the dialog.
-    BatchWriteDialog* open(const QStringList& devices);
+    BatchWriteDialog* open(const QStringList& devices, const StartOptions& options = {});
     void click(BatchWriteDialog* dialog, const char* button);
 
     std::unique_ptr<AppFixture> fixture_;
@@ -74,12 +79,12 @@ void TestBatchDialog::cleanup() {
     prompter_.reset();
 }
 
-BatchWriteDialog* TestBatchDialog::open(const QStringList& devices) {
+BatchWriteDialog* TestBatchDialog::open(const QStringList& devices, const StartOptions& options) {
     QByteArray ini = "[ports]\n";
     for (int port = 0; port < devices.size(); ++port)
         ini += "com" + QByteArray::number(port + 1) + "=" + QFile::encodeName(devices[port]) + "\n";
     fixture_->writeIni(ini);
-    VantrelApp& app = fixture_->start();
+    VantrelApp& app = fixture_->start(options);
     app.codeplug.bands.SelectOrAddBand(QStringLiteral("136-174MHz"));
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
     app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
@@ -129,9 +134,28 @@ void TestBatchDialog::writesEveryCheckedPortAtOnce() {
         QVERIFY(rows->resultText(row).startsWith(QStringLiteral("✓")));
         QCOMPARE(rows->progress(row), 100);
         QCOMPARE(radios[row]->memory().mid(0x0020, 4).toHex(), QByteArray("00255114"));
+        // The row names its backup; the full path is the item's accessible text.
+        QVERIFY(QFileInfo(rows->backupPath(row)).isFile());
+        QTableWidgetItem* backup = rows->item(row, BatchRows::BackupColumn);
+        QCOMPARE(backup->text(), QFileInfo(rows->backupPath(row)).fileName());
+        QCOMPARE(backup->data(Qt::AccessibleTextRole).toString(), rows->backupPath(row));
     }
-    QVERIFY(rows->resultText(2).startsWith(QStringLiteral("✗")));
-    QVERIFY(!rows->item(2, BatchRows::ResultColumn)->toolTip().isEmpty());
+    // The silent radio failed in its backup read: the row says where and why, in its
+    // own text, and the line below the table gives it in full for the row gone to.
+    QCOMPARE(rows->phaseText(2), programText(ProgramText::BatchFailedBackup));
+    const QString reason = rows->item(2, BatchRows::ResultColumn)->toolTip();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY2(rows->resultText(2).startsWith(QStringLiteral("✗ ") +
+                                            programText(ProgramText::BatchFailed)) &&
+                 rows->resultText(2).contains(reason.section(QLatin1Char('\n'), 0, 0)),
+             qPrintable(rows->resultText(2)));
+    QCOMPARE(rows->backupPath(2), QString());
+    rows->setFocus();
+    rows->setCurrentCell(1, BatchRows::PortColumn);
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentRow(), 2);
+    const QString details = control<QLabel>(dialog, QStringLiteral("DetailsLabel"))->text();
+    QVERIFY2(details.contains(reason), qPrintable(details));
     QCOMPARE(rows->resultText(3), QString());
     QCOMPARE(radios[3]->memory(), blank);
 
@@ -233,7 +257,6 @@ void TestBatchDialog::refusesBeforeAnyRadioIsCalled() {
     QVERIFY(transcript.hostFrames().isEmpty());
 }
 
-QTEST_MAIN(TestBatchDialog)
 // Two port numbers bound to one cable, by its stable name and by its device node: one
 // row, so checking every row cannot write the radio twice at once.
 void TestBatchDialog::oneCableIsOneRow() {
@@ -270,4 +293,84 @@ void TestBatchDialog::logThatCannotBeWrittenIsSaid() {
              qPrintable(counter));
 }
 
+// A missing port and a port another program holds get the diagnosis a single port
+// gets, in the row's own text; the phase says the port did not open.
+void TestBatchDialog::aPortThatDoesNotOpenSaysWhyInItsRow_data() {
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << false << "The serial device %1 does not exist.";
+    QTest::newRow("busy") << true << "The serial device %1 is in use by ";
+}
+
+void TestBatchDialog::aPortThatDoesNotOpenSaysWhyInItsRow() {
+    QFETCH(bool, held);
+    QFETCH(QString, said);
+    SimulatedRadio good;
+    SimulatedRadio taken;
+    SerialLink holder;
+    QTemporaryDir dir;
+    const QString failing = held ? taken.device() : dir.filePath(QStringLiteral("ttyNoSuchRadio7"));
+    if (held)
+        QVERIFY(holder.open(failing).ok());
+    StartOptions english;
+    english.language = QStringLiteral("english");
+    BatchWriteDialog* dialog = open({good.device(), failing}, english);
+    BatchRows* rows = dialog->rows();
+    for (int row : {0, 1})
+        rows->setChecked(row, true);
+    click(dialog, "WriteAllButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->running(), 15000);
+    QCOMPARE(dialog->succeeded(), 1);
+    QCOMPARE(rows->phaseText(1), programText(ProgramText::BatchFailedOpening));
+    QVERIFY2(rows->resultText(1).contains(said.arg(failing)), qPrintable(rows->resultText(1)));
+    QVERIFY2(!rows->resultText(1).contains(QStringLiteral("did not answer")),
+             qPrintable(rows->resultText(1)));
+    if (held) // the holder is named: this test
+        QVERIFY2(rows->resultText(1).contains(QStringLiteral("test_batch_dialog")),
+                 qPrintable(rows->resultText(1)));
+    QCOMPARE(rows->backupPath(1), QString());
+}
+
+// The top names what is written: the windows' data or the file (with its unsaved
+// changes), the model and the channels in use.
+void TestBatchDialog::topSaysWhatIsWritten_data() {
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("nothing opened") << false << false;
+    QTest::newRow("a file, changed") << true << false;
+    QTest::newRow("a file as it is") << true << true;
+}
+
+void TestBatchDialog::topSaysWhatIsWritten() {
+    QFETCH(bool, fromFile);
+    QFETCH(bool, saved);
+    SimulatedRadio radio;
+    StartOptions options;
+    if (fromFile)
+        options.file = QStringLiteral(VANTREL_TEST_DATA "/example.qcf");
+    BatchWriteDialog* dialog = open({radio.device()}, options);
+    QVERIFY(dialog);
+    VantrelApp& app = *fixture_->app;
+    QTRY_VERIFY(!fromFile || !app.Form1->currentFile().isEmpty());
+    if (fromFile && !saved)
+        app.codeplug.channels.setCell(ChannelTable::Frequency1, 5, QStringLiteral("146.50000"));
+    if (saved)
+        app.Form1->written();
+    // The main window is locked while the dialog is open: the top is told anew at each
+    // opening.
+    dialog->close();
+    command(app, QStringLiteral("ProgramSeveral1"))->trigger();
+    QVERIFY(dialog->isVisible());
+    const QString what =
+        !fromFile ? programText(ProgramText::BatchWindowsData)
+        : saved   ? QStringLiteral("example.qcf")
+                  : programText(ProgramText::BatchFileUnsaved).arg(QStringLiteral("example.qcf"));
+    // The fixture's channel 2, the file's channel 1, and channel 5 when changed here.
+    const int channels = !fromFile ? 1 : saved ? 2 : 3;
+    QCOMPARE(control<QLabel>(dialog, QStringLiteral("SourceLabel"))->text(),
+             programText(ProgramText::BatchWritesWhat)
+                 .arg(what, QStringLiteral("136-174MHz"), QString::number(channels)));
+}
+
+QTEST_MAIN(TestBatchDialog)
 #include "test_batch_dialog.moc"

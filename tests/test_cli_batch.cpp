@@ -1,5 +1,6 @@
 #include "codeplug/channel_row.h"
 #include "file/qcf_file.h"
+#include "radio/serial_link.h"
 #include "support/sim_transcript.h"
 #include "support/simulated_radio.h"
 
@@ -62,6 +63,8 @@ private slots:
     void aSilentRadioIsNamedAndTheOthersAreWritten_data();
     void aSilentRadioIsNamedAndTheOthersAreWritten();
     void interruptStopsEveryRadioAndNamesTheFinished();
+    void aPortThatDoesNotOpenSaysWhy_data();
+    void aPortThatDoesNotOpenSaysWhy();
 };
 
 void TestCliBatch::fourRadiosHoldWhatOneWriteLeaves() {
@@ -180,6 +183,47 @@ void TestCliBatch::interruptStopsEveryRadioAndNamesTheFinished() {
         QVERIFY(!frames.isEmpty());
         QVERIFY(!frames.contains(QStringLiteral("646F")));
     }
+}
+
+// A missing port and a port held by another program get the diagnosis a single port
+// gets, on that radio's line (its further lines indented), while the other radio is
+// written.
+void TestCliBatch::aPortThatDoesNotOpenSaysWhy_data() {
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << false << "The serial device %1 does not exist.";
+    QTest::newRow("busy") << true << "The serial device %1 is in use by ";
+}
+
+void TestCliBatch::aPortThatDoesNotOpenSaysWhy() {
+    QFETCH(bool, held);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString path = codeplugFile(dir);
+    SimulatedRadio good;
+    SimulatedRadio taken;
+    SerialLink holder;
+    const QString failing = held ? taken.device() : dir.filePath(QStringLiteral("ttyNoSuchRadio7"));
+    if (held)
+        QVERIFY(holder.open(failing).ok());
+    const CliRun run = runCli({"write", "--lang", "english", "--backup-dir",
+                               dir.filePath(QStringLiteral("backups")), "--port", good.device(),
+                               "--port", failing, path});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(lineOf(run.out, good.device()).contains(QStringLiteral(": succeeded in ")),
+             qPrintable(run.out));
+    const QString line = lineOf(run.out, failing);
+    QVERIFY2(line.contains(QStringLiteral(" s, backup: none. ") + said.arg(failing)),
+             qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QStringLiteral("did not answer")), qPrintable(run.out));
+    if (held) // the holder is named: this test
+        QVERIFY2(line.contains(QStringLiteral("test_cli_batch")), qPrintable(line));
+    // Every line is a radio's, a reason's further line, or the log's.
+    for (const QString& printed : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(printed.startsWith(QStringLiteral("/")) ||
+                     printed.startsWith(QStringLiteral("  ")) ||
+                     printed.startsWith(QStringLiteral("batch log: ")),
+                 qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)

@@ -1,15 +1,20 @@
+#include "app/connection_dialog.h"
 #include "app/main_window.h"
 #include "app/port_menu.h"
+#include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/serial_control.h"
+#include "radio/serial_link.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/scripted_prompter.h"
 #include "support/simulated_radio.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -60,9 +65,11 @@ private slots:
     void noPortPresentIsSaid();
     void testConnectionSaysWhatHappened_data();
     void testConnectionSaysWhatHappened();
+    void cancelStopsTheTestAtOnce();
     void readDialogNamesTheDevice();
 
 private:
+    ConnectionDialog* connectionDialog() const;
     PortMenu* portMenu() const { return fixture_.app->Form1->findChild<PortMenu*>(); }
     QMenu* menuNamed(const QString& name) const {
         return fixture_.app->Form1->findChild<QMenu*>(name);
@@ -140,33 +147,83 @@ void TestPortMenu::noPortPresentIsSaid() {
     QVERIFY(openedItems(menuNamed("N12")).contains("No serial port is present."));
 }
 
+ConnectionDialog* TestPortMenu::connectionDialog() const {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<ConnectionDialog*>(window))
+            return dialog;
+    return nullptr;
+}
+
+// The test runs in a dialog of its own that names the port, keeps the main window
+// waiting (Read cannot start meanwhile) and shows the outcome until it is closed.
 void TestPortMenu::testConnectionSaysWhatHappened_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("silent");
     QTest::addColumn<QString>("said");
-    QTest::newRow("the radio answers") << false << ": the radio answered the handshake";
-    QTest::newRow("a silent radio") << true << ": the port opened, but the radio did not answer";
+    QTest::newRow("the radio answers")
+        << "english" << false << ": the radio answered the handshake";
+    QTest::newRow("a silent radio")
+        << "english" << true << ": the port opened, but the radio did not answer";
+    QTest::newRow("the radio answers, in Chinese") << "chinese" << false << "：对讲机";
 }
 
 void TestPortMenu::testConnectionSaysWhatHappened() {
+    QFETCH(QString, language);
     QFETCH(bool, silent);
     QFETCH(QString, said);
     SimulatedRadio radio(simWithFaults([silent](SimFaults& f) { f.silent = silent; }));
     ScriptedPrompter prompter;
     fixture_.writeIni("[ports]\ncom1=" + radio.device().toUtf8() + "\n");
     StartOptions options;
-    options.language = QStringLiteral("english");
+    options.language = language;
     fixture_.start(options);
-    QAction* test = fixture_.app->Form1->findChild<QAction*>("TestConnection1");
-    QCOMPARE(test->text(), QStringLiteral("Test connection"));
-    test->trigger();
-    QVERIFY(!test->isEnabled()); // one test at a time
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.boxes.size(), 1, 10000);
+    TForm1* main = fixture_.app->Form1;
+    main->findChild<QAction*>("TestConnection1")->trigger();
+    ConnectionDialog* dialog = connectionDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->running());
     // The simulator's link is named as a stable name is: its name, then its device.
-    const QString terminal = QFileInfo(radio.device()).symLinkTarget();
-    QCOMPARE(prompter.boxes.first().caption, "Test connection — COM1: radio (" + terminal + ")");
-    QVERIFY2(prompter.boxes.first().text.startsWith(radio.device() + said),
-             qPrintable(prompter.boxes.first().text));
-    QVERIFY(test->isEnabled());
+    const QString port = "COM1: radio (" + QFileInfo(radio.device()).symLinkTarget() + ")";
+    QCOMPARE(dialog->windowTitle(), programText(ProgramText::TestConnectionItem) + " — " + port);
+    QCOMPARE(dialog->statusText(), programText(ProgramText::ConnectionTesting).arg(port));
+    QCOMPARE(control<QPushButton>(dialog, "CloseButton")->text(),
+             programText(ProgramText::CancelAnswer));
+    QVERIFY(!main->isEnabled());
+    QVERIFY(!main->toolButton("ToolButton6")->isEnabled()); // Read
+
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->running(), 10000);
+    QVERIFY2(dialog->statusText().startsWith(radio.device() + said),
+             qPrintable(dialog->statusText()));
+    QVERIFY(prompter.boxes.isEmpty());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!main->isEnabled());
+    QPushButton* close = control<QPushButton>(dialog, "CloseButton");
+    QCOMPARE(close->text(), programText(ProgramText::CloseAnswer));
+    close->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(main->isEnabled());
+}
+
+// Cancel while the radio is still awaited ends the test at once: the dialog closes,
+// the port is free and the main window takes input again; no outcome follows.
+void TestPortMenu::cancelStopsTheTestAtOnce() {
+    SimulatedRadio radio(simWithFaults([](SimFaults& f) { f.silent = true; }));
+    ScriptedPrompter prompter;
+    fixture_.startOnPort1(radio.device());
+    fixture_.app->Form1->findChild<QAction*>("TestConnection1")->trigger();
+    ConnectionDialog* dialog = connectionDialog();
+    QVERIFY(dialog && dialog->running());
+    const QString testing = dialog->statusText();
+    QTest::qWait(100); // the handshake is under way
+    control<QPushButton>(dialog, "CloseButton")->click();
+    QVERIFY(!dialog->running());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(fixture_.app->Form1->isEnabled());
+    SerialLink again;
+    QVERIFY(again.open(radio.device()).ok());
+    QCoreApplication::processEvents();
+    QVERIFY(prompter.boxes.isEmpty());
+    QCOMPARE(dialog->statusText(), testing);
 }
 
 void TestPortMenu::readDialogNamesTheDevice() {

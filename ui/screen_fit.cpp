@@ -38,4 +38,10 @@ void placeOnScreen(QWidget& window, QSize designed) {
     window.move(fitted.topLeft() - QPoint(margins.left(), margins.top()));
 }
 
+QSize sizeOnScreen(QSize designed) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? fittedGeometry(designed, screen->availableGeometry(), kUsualFrame).size()
+                  : designed;
+}
+
 } // namespace vantrel

@@ -18,4 +18,8 @@ QRect fittedGeometry(QSize designed, const QRect& available, const QMargins& fra
 // assumed.
 void placeOnScreen(QWidget& window, QSize designed);
 
+// The designed client size of a window not yet shown, shrunk to fit the primary
+// screen's available area with a usual title bar and border.
+QSize sizeOnScreen(QSize designed);
+
 } // namespace vantrel

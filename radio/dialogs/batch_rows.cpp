@@ -4,6 +4,8 @@
 #include "i18n/program_texts.h"
 #include "radio/port_list.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProgressBar>
 
@@ -13,6 +15,28 @@ namespace {
 
 const QColor kSucceededColour(0x1B, 0x7F, 0x2A);
 const QColor kFailedColour(0xC0, 0x1C, 0x1C);
+
+// The phase shown last, kept on the phase's item; none before the first.
+constexpr int kPhaseRole = Qt::UserRole;
+constexpr int kNoPhase = -1;
+
+// Where a radio failed: in the phase it was in, or before it, at the port.
+ProgramText failedIn(int phase) {
+    switch (phase) {
+    case int(WritePhase::Backup):
+        return ProgramText::BatchFailedBackup;
+    case int(WritePhase::Write):
+        return ProgramText::BatchFailedWrite;
+    case int(WritePhase::Verify):
+        return ProgramText::BatchFailedVerify;
+    }
+    return ProgramText::BatchFailedOpening;
+}
+
+// A reason on one line, for a cell: its paragraphs joined by spaces.
+QString oneLine(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -25,16 +49,23 @@ BatchRows::BatchRows(QWidget* parent) : QTableWidget(0, ColumnCount, parent) {
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
-    setColumnWidth(PortColumn, 200);
-    setColumnWidth(ProgressColumn, 140);
-    setColumnWidth(PhaseColumn, 220);
+    setColumnWidth(PortColumn, 150);
+    setColumnWidth(ProgressColumn, 70);
+    setColumnWidth(PhaseColumn, 130);
+    setColumnWidth(ResultColumn, 160);
     applyTexts();
 }
 
 void BatchRows::applyTexts() {
     setHorizontalHeaderLabels(
         {programText(ProgramText::BatchPortColumn), programText(ProgramText::BatchProgressColumn),
-         programText(ProgramText::BatchPhaseColumn), programText(ProgramText::BatchResultColumn)});
+         programText(ProgramText::BatchPhaseColumn), programText(ProgramText::BatchResultColumn),
+         programText(ProgramText::BatchBackupColumn)});
+    setAccessibleName(programText(ProgramText::BatchDialogTitle));
+    for (int row = 0; row < rowCount(); ++row)
+        cellWidget(row, ProgressColumn)
+            ->setAccessibleName(programText(ProgramText::BatchProgressColumn) + QLatin1Char(' ') +
+                                item(row, PortColumn)->text());
 }
 
 void BatchRows::setPorts(const QList<BatchPort>& ports) {
@@ -58,9 +89,13 @@ void BatchRows::setPorts(const QList<BatchPort>& ports) {
         auto* bar = new QProgressBar;
         bar->setRange(0, 100);
         bar->setValue(0);
+        bar->setObjectName(QStringLiteral("ProgressBar%1").arg(row));
+        bar->setAccessibleName(programText(ProgramText::BatchProgressColumn) + QLatin1Char(' ') +
+                               port.label);
         setCellWidget(row, ProgressColumn, bar);
-        for (int column : {PhaseColumn, ResultColumn})
+        for (int column : {PhaseColumn, ResultColumn, BackupColumn})
             setItem(row, column, new QTableWidgetItem);
+        this->item(row, PhaseColumn)->setData(kPhaseRole, kNoPhase);
     }
 }
 
@@ -89,13 +124,17 @@ void BatchRows::lockChecks(bool locked) {
 void BatchRows::clearRow(int row) {
     static_cast<QProgressBar*>(cellWidget(row, ProgressColumn))->setValue(0);
     setText(row, PhaseColumn, QString());
+    item(row, PhaseColumn)->setData(kPhaseRole, kNoPhase);
     setText(row, ResultColumn, QString());
     item(row, ResultColumn)->setToolTip(QString());
+    item(row, ResultColumn)->setData(Qt::AccessibleTextRole, QVariant());
+    showBackup(row, QString());
 }
 
 void BatchRows::showPhase(int row, WritePhase phase) {
     // Qualified: the member phaseText(row) hides the phase names.
     setText(row, PhaseColumn, programText(vantrel::phaseText(phase)));
+    item(row, PhaseColumn)->setData(kPhaseRole, int(phase));
 }
 
 void BatchRows::showProgress(int row, int percent) {
@@ -113,20 +152,46 @@ void BatchRows::showState(int row, LineState state) {
     }
 }
 
-void BatchRows::showResult(int row, const Result<>& result, bool stopped) {
-    const QString word = result    ? programText(ProgramText::BatchSucceeded)
-                         : stopped ? programText(ProgramText::BatchStopped)
-                                   : programText(ProgramText::BatchFailed);
-    setText(row, ResultColumn, (result ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + word);
-    // A failure keeps the phase it stopped in on show.
-    if (result)
-        setText(row, PhaseColumn, QString());
+void BatchRows::showBackup(int row, const QString& path) {
+    QTableWidgetItem* cell = item(row, BackupColumn);
+    cell->setText(QFileInfo(path).fileName());
+    cell->setData(Qt::UserRole, path);
+    const QString full = QDir::toNativeSeparators(path);
+    cell->setToolTip(full);
+    cell->setData(Qt::AccessibleTextRole, path.isEmpty() ? QVariant() : QVariant(full));
+}
+
+void BatchRows::showResult(int row, const RadioOutcome& outcome) {
+    const Result<>& result = outcome.result;
+    const QString word = result            ? programText(ProgramText::BatchSucceeded)
+                         : outcome.stopped ? programText(ProgramText::BatchStopped)
+                                           : programText(ProgramText::BatchFailed);
+    const QString mark = result ? QStringLiteral("✓ ") : QStringLiteral("✗ ");
     QTableWidgetItem* cell = item(row, ResultColumn);
+    if (result) {
+        setText(row, ResultColumn, mark + word);
+        setText(row, PhaseColumn, QString());
+        cell->setToolTip(QString());
+        cell->setData(Qt::AccessibleTextRole, QVariant());
+    } else {
+        const QString reason = describe(result.problem());
+        setText(row, ResultColumn,
+                mark + programText(ProgramText::BatchResultReason).arg(word, oneLine(reason)));
+        cell->setToolTip(reason);
+        cell->setData(
+            Qt::AccessibleTextRole,
+            QString(mark + programText(ProgramText::BatchResultReason).arg(word, reason)));
+        // A stopped radio keeps the phase it was stopped in; a failed one says where.
+        if (!outcome.stopped)
+            setText(row, PhaseColumn,
+                    programText(failedIn(item(row, PhaseColumn)->data(kPhaseRole).toInt())));
+    }
+    if (!outcome.backupPath.isEmpty())
+        showBackup(row, outcome.backupPath);
     cell->setForeground(result ? kSucceededColour : kFailedColour);
     QFont font = cell->font();
     font.setBold(true);
     cell->setFont(font);
-    cell->setToolTip(result ? QString() : describe(result.problem()));
 }
 
 QString BatchRows::phaseText(int row) const {
@@ -135,6 +200,26 @@ QString BatchRows::phaseText(int row) const {
 
 QString BatchRows::resultText(int row) const {
     return textAt(row, ResultColumn);
+}
+
+QString BatchRows::backupPath(int row) const {
+    return item(row, BackupColumn)->data(Qt::UserRole).toString();
+}
+
+QString BatchRows::details(int row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    QStringList lines{item(row, PortColumn)->text()};
+    const QTableWidgetItem* result = item(row, ResultColumn);
+    const QString fullResult = result->data(Qt::AccessibleTextRole).toString();
+    if (!fullResult.isEmpty())
+        lines << fullResult;
+    else if (!result->text().isEmpty())
+        lines << result->text();
+    if (!backupPath(row).isEmpty())
+        lines << programText(ProgramText::BackupSavedAs)
+                     .arg(QDir::toNativeSeparators(backupPath(row)));
+    return lines.join(QLatin1Char('\n'));
 }
 
 int BatchRows::progress(int row) const {

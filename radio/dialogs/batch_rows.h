@@ -13,13 +13,21 @@ struct BatchPort {
     QString device;
 };
 
-// The table of the ports: a check box per port, then its progress bar, phase and the
-// result of its last radio (a clear ✓ or ✗, the reason in the tool tip; a failed
-// radio keeps the phase it failed in).
+// The table of the ports: a check box per port, then its progress bar, phase, the
+// result of its last radio (a clear ✓ or ✗ followed by the reason, also in the tool
+// tip) and its backup (the file's name; the full path in the tool tip and the item's
+// accessible text). A failed radio's phase says where it failed.
 class BatchRows : public QTableWidget {
     Q_OBJECT
 public:
-    enum Column { PortColumn, ProgressColumn, PhaseColumn, ResultColumn, ColumnCount };
+    enum Column {
+        PortColumn,
+        ProgressColumn,
+        PhaseColumn,
+        ResultColumn,
+        BackupColumn,
+        ColumnCount
+    };
 
     explicit BatchRows(QWidget* parent = nullptr);
 
@@ -36,16 +44,21 @@ public:
     // Headers in the language applied.
     void applyTexts();
 
-    // A row made ready for a run: no progress, phase or result.
+    // A row made ready for a run: no progress, phase, result or backup.
     void clearRow(int row);
     void showPhase(int row, WritePhase phase);
     void showProgress(int row, int percent);
     void showState(int row, LineState state);
-    void showResult(int row, const Result<>& result, bool stopped);
+    void showBackup(int row, const QString& path);
+    void showResult(int row, const RadioOutcome& outcome);
 
     QString phaseText(int row) const;
     QString resultText(int row) const;
+    QString backupPath(int row) const;
     int progress(int row) const;
+    // All the row says, in full, a line each: the port, the result with its whole
+    // reason, the backup's path.
+    QString details(int row) const;
 
 private:
     void setText(int row, int column, const QString& text);

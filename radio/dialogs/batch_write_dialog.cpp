@@ -7,8 +7,11 @@
 #include "radio/port_list.h"
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,15 +22,25 @@ namespace vantrel {
 
 namespace {
 
-const QSize kClientSize(720, 330);
+// Shrunk to the screen when it is smaller (1366 x 768 at scale 2 leaves 683 x 384).
+const QSize kClientSize(660, 400);
 
 } // namespace
 
 BatchWriteDialog::BatchWriteDialog(QWidget* parent)
-    : StayOnTopDialog(QString(), kClientSize, parent), rows_(new BatchRows(this)),
+    : StayOnTopDialog(QString(), sizeOnScreen(kClientSize), parent), SourceLabel(new QLabel(this)),
+      rows_(new BatchRows(this)), DetailsLabel(new QLabel(this)),
       ProductionLineBox(new QCheckBox(this)), WriteAllButton(new QPushButton(this)),
       StopButton(new QPushButton(this)), CounterLabel(new QLabel(this)) {
     setObjectName(QStringLiteral("BatchWriteDialog"));
+    SourceLabel->setObjectName(QStringLiteral("SourceLabel"));
+    SourceLabel->setWordWrap(true);
+    DetailsLabel->setObjectName(QStringLiteral("DetailsLabel"));
+    DetailsLabel->setWordWrap(true);
+    // Tab reaches it, and the keyboard can select and copy a reason or a backup's path.
+    DetailsLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    DetailsLabel->setFocusPolicy(Qt::StrongFocus);
+    DetailsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProductionLineBox->setObjectName(QStringLiteral("ProductionLineBox"));
     WriteAllButton->setObjectName(QStringLiteral("WriteAllButton"));
     StopButton->setObjectName(QStringLiteral("StopButton"));
@@ -38,12 +51,15 @@ BatchWriteDialog::BatchWriteDialog(QWidget* parent)
     buttons->addWidget(WriteAllButton);
     buttons->addWidget(StopButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rows_, 1);
+    layout->addWidget(SourceLabel);
+    layout->addWidget(rows_, 3);
+    layout->addWidget(DetailsLabel, 1);
     layout->addWidget(ProductionLineBox);
     layout->addLayout(buttons);
     StopButton->setEnabled(false);
     connect(WriteAllButton, &QPushButton::clicked, this, &BatchWriteDialog::writeAll);
     connect(StopButton, &QPushButton::clicked, this, &BatchWriteDialog::stopAll);
+    connect(rows_, &QTableWidget::currentCellChanged, this, &BatchWriteDialog::showDetails);
     followRunner();
     applyTexts();
 }
@@ -53,17 +69,48 @@ void BatchWriteDialog::followRunner() {
             [this](int radio, int percent) { rows_->showProgress(runRows_.at(radio), percent); });
     connect(&runner_, &RadioRunner::phaseChanged, this,
             [this](int radio, WritePhase phase) { rows_->showPhase(runRows_.at(radio), phase); });
-    connect(&runner_, &RadioRunner::lineStateChanged, this,
-            [this](int radio, LineState state) { rows_->showState(runRows_.at(radio), state); });
+    connect(&runner_, &RadioRunner::lineStateChanged, this, [this](int radio, LineState state) {
+        rows_->showState(runRows_.at(radio), state);
+        showDetails();
+    });
+    connect(&runner_, &RadioRunner::backupSaved, this, [this](int radio, const QString& path) {
+        rows_->showBackup(runRows_.at(radio), path);
+        showDetails();
+    });
     connect(&runner_, &RadioRunner::finished, this, &BatchWriteDialog::radioEnded);
     connect(&runner_, &RadioRunner::runEnded, this, [this] { setRunning(false); });
 }
 
 BatchWriteDialog::~BatchWriteDialog() = default;
 
-void BatchWriteDialog::setWriteSource(const Codeplug* codeplug, std::function<bool()> commitEdit) {
+void BatchWriteDialog::setWriteSource(const Codeplug* codeplug, std::function<bool()> commitEdit,
+                                      std::function<SourceFile()> file) {
     codeplug_ = codeplug;
     commitEdit_ = std::move(commitEdit);
+    sourceFile_ = std::move(file);
+}
+
+QString BatchWriteDialog::sourceText() const {
+    if (!codeplug_)
+        return {};
+    const SourceFile file = sourceFile_ ? sourceFile_() : SourceFile{};
+    const QString name = QFileInfo(file.path).fileName();
+    const QString what = name.isEmpty()  ? programText(ProgramText::BatchWindowsData)
+                         : file.modified ? programText(ProgramText::BatchFileUnsaved).arg(name)
+                                         : name;
+    const QString band = codeplug_->bands.selectedText();
+    return programText(ProgramText::BatchWritesWhat)
+        .arg(what, band.isEmpty() ? programText(ProgramText::BatchNoModel) : band,
+             QString::number(channelsInUse(codeplug_->channels)));
+}
+
+void BatchWriteDialog::showSource() {
+    SourceLabel->setText(sourceText());
+    SourceLabel->setToolTip(sourceFile_ ? QDir::toNativeSeparators(sourceFile_().path) : QString());
+}
+
+void BatchWriteDialog::showDetails() {
+    DetailsLabel->setText(rows_->details(rows_->currentRow()));
 }
 
 QList<BatchPort> BatchWriteDialog::portsOf(const SerialControl& control) {
@@ -78,8 +125,11 @@ QList<BatchPort> BatchWriteDialog::portsOf(const SerialControl& control) {
 }
 
 void BatchWriteDialog::setPorts(const QList<BatchPort>& ports) {
-    if (!running_)
-        rows_->setPorts(ports);
+    if (running_)
+        return;
+    rows_->setPorts(ports);
+    if (rows_->rowCount() > 0)
+        rows_->setCurrentCell(0, BatchRows::PortColumn);
 }
 
 // The language cannot change while the dialog is open: the main window is locked.
@@ -94,7 +144,11 @@ void BatchWriteDialog::applyTexts() {
     WriteAllButton->setText(programText(ProgramText::BatchWriteAll));
     StopButton->setText(programText(ProgramText::BatchStop));
     rows_->applyTexts();
+    SourceLabel->setAccessibleName(programText(ProgramText::BatchDialogTitle));
+    DetailsLabel->setAccessibleName(programText(ProgramText::BatchResultColumn));
+    showSource();
     showCounter();
+    showDetails();
 }
 
 void BatchWriteDialog::showCounter() {
@@ -115,6 +169,7 @@ void BatchWriteDialog::writeAll() {
     }
     const std::optional<WriteBlocks> blocks =
         blocksToWrite(this, windowTitle(), *codeplug_, commitEdit_);
+    showSource(); // the cell being edited is in now
     if (!blocks)
         return;
     const Result<BatchLog> log = batchLogBeside(writeGuardOf(*codeplug_, backupFolder_));
@@ -136,6 +191,7 @@ void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks,
         rows_->clearRow(row);
         devices << rows_->device(row);
     }
+    showDetails();
     const WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
     runner_.setDevices(devices);
     const RadioJob job = ProductionLineBox->isChecked()
@@ -148,7 +204,8 @@ void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks,
 void BatchWriteDialog::radioEnded(int radio, const RadioOutcome& outcome) {
     if (outcome.logIssue)
         logProblem_ = outcome.logIssue;
-    rows_->showResult(runRows_.at(radio), outcome.result, outcome.stopped);
+    rows_->showResult(runRows_.at(radio), outcome);
+    showDetails();
     if (outcome.result)
         ++succeeded_;
     else if (!outcome.stopped)

@@ -29,8 +29,20 @@ public:
     explicit BatchWriteDialog(QWidget* parent = nullptr);
     ~BatchWriteDialog() override;
 
-    // What is written; the cell being edited is committed first.
-    void setWriteSource(const Codeplug* codeplug, std::function<bool()> commitEdit);
+    // The file the windows hold, as the top of the dialog names it: its path (empty:
+    // none) and whether the windows hold changes not saved to it.
+    struct SourceFile {
+        QString path;
+        bool modified = false;
+    };
+
+    // What is written; the cell being edited is committed first. The file is asked
+    // for each time the dialog names what it writes.
+    void setWriteSource(const Codeplug* codeplug, std::function<bool()> commitEdit,
+                        std::function<SourceFile()> file = {});
+    // What the top of the dialog says is written: the file or the windows' data, the
+    // model and the channels in use.
+    QString sourceText() const;
     // Where the backups and the batch log go; none: no backups, the log in the usual
     // folder.
     void setBackupFolder(const std::optional<QString>& folder) { backupFolder_ = folder; }
@@ -63,6 +75,9 @@ protected:
 private:
     void applyTexts();
     void showCounter();
+    void showSource();
+    // The row the keyboard is on, in full below the table.
+    void showDetails();
     // Starts the job of the mode chosen on the checked rows.
     void start(const QList<int>& rows, const WriteBlocks& blocks, const BatchLog& log);
     // The runner's news, each under its radio's number.
@@ -70,13 +85,16 @@ private:
     void radioEnded(int radio, const RadioOutcome& outcome);
     void setRunning(bool running);
 
+    QLabel* SourceLabel;
     BatchRows* rows_;
+    QLabel* DetailsLabel;
     QCheckBox* ProductionLineBox;
     QPushButton* WriteAllButton;
     QPushButton* StopButton;
     QLabel* CounterLabel;
     const Codeplug* codeplug_ = nullptr;
     std::function<bool()> commitEdit_;
+    std::function<SourceFile()> sourceFile_;
     std::optional<QString> backupFolder_ = BackupStore::defaultFolder();
     int probeIntervalMs_ = LineProbeIntervalMs;
     bool running_ = false;
