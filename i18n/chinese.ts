@@ -1493,8 +1493,6 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     <message id="350">
         <source>%1 written back to %2 and checked (%3 s)</source>
         <translation>%1 已写回 %2 并校验通过（%3 秒）</translation>
-        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
-        <translation>%1：对讲机应答了握手，但没有确认，因此既无法读取也无法写入。请将对讲机关机再开机，并检查连接线。</translation>
     </message>
     <message id="351">
         <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>

@@ -1500,8 +1500,6 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
     <message id="350">
         <source>%1 written back to %2 and checked (%3 s)</source>
         <translation>%1 written back to %2 and checked (%3 s)</translation>
-        <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
-        <translation>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</translation>
     </message>
     <message id="351">
         <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>

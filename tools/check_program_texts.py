@@ -42,8 +42,15 @@ def english_texts():
 
 def translations(language):
     tree = ET.parse(os.path.join(root, "i18n", language + ".ts"))
-    return {int(m.get("id")): (m.findtext("source"), m.findtext("translation"))
-            for m in tree.iter("message")}
+    found = {}
+    for m in tree.iter("message"):
+        # lrelease takes the last of several translations: a message holds one of each.
+        if len(m.findall("source")) != 1 or len(m.findall("translation")) != 1:
+            problems.append(f"{language}.ts {m.get('id')} holds more than one text")
+        if int(m.get("id")) in found:
+            problems.append(f"{language}.ts has two messages numbered {m.get('id')}")
+        found[int(m.get("id"))] = (m.findtext("source"), m.findtext("translation"))
+    return found
 
 
 ids, texts = numbers(), english_texts()
