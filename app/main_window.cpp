@@ -616,7 +616,17 @@ void TForm1::S1Click() {
 // The backups live where the store says ($XDG_DATA_HOME), so tests can point it
 // elsewhere.
 void TForm1::RestoreBackup1Click() {
-    files_->openCopy([this] { return RestoreBackupDialog::choose(BackupStore(), this); });
+    const RestoreBackupDialog::Choice chosen = RestoreBackupDialog::choose(BackupStore(), this);
+    if (chosen.path.isEmpty())
+        return;
+    // Written back as it was taken: the windows' data stay as they are.
+    if (chosen.writeToRadio) {
+        openByDialogRule(windows_.Form3);
+        if (windows_.Form3->isVisible())
+            windows_.Form3->writeBackup(chosen.path);
+        return;
+    }
+    files_->openCopy([&chosen] { return chosen.path; });
 }
 
 void TForm1::N4Click() {

@@ -17,11 +17,14 @@ namespace vantrel {
 namespace {
 
 enum Column { Taken, Port, Band };
+// Where an item keeps its backup's two files.
+constexpr int kCodeplugRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
 
-// The band a backup holds; "?" when the file cannot be read.
+// The band a backup holds; "?" when the file cannot be read, or the image is alone.
 QString bandOf(const QString& path) {
     QcfFile file;
-    return file.load(path) ? file.band : QStringLiteral("?");
+    return !path.isEmpty() && file.load(path) ? file.band : QStringLiteral("?");
 }
 
 } // namespace
@@ -29,7 +32,11 @@ QString bandOf(const QString& path) {
 RestoreBackupDialog::RestoreBackupDialog(const BackupStore& store, QWidget* parent)
     : QDialog(parent), FolderLabel(new QLabel(this)), BackupList(new QTreeWidget(this)),
       NoBackupsLabel(new QLabel(programText(ProgramText::NoBackupsYet), this)),
-      Buttons(new QDialogButtonBox(this)) {
+      Buttons(new QDialogButtonBox(this)),
+      OpenButton(Buttons->addButton(programText(ProgramText::OpenBackupAnswer),
+                                    QDialogButtonBox::AcceptRole)),
+      WriteButton(Buttons->addButton(programText(ProgramText::WriteToRadioAnswer),
+                                     QDialogButtonBox::ActionRole)) {
     setObjectName(QStringLiteral("RestoreBackup"));
     setWindowTitle(programText(ProgramText::RestoreBackupCaption));
     FolderLabel->setObjectName(QStringLiteral("FolderLabel"));
@@ -43,14 +50,22 @@ RestoreBackupDialog::RestoreBackupDialog(const BackupStore& store, QWidget* pare
                                  programText(ProgramText::BackupBandHeading)});
     NoBackupsLabel->setObjectName(QStringLiteral("NoBackupsLabel"));
     NoBackupsLabel->setWordWrap(true);
-    QPushButton* open = Buttons->addButton(programText(ProgramText::OpenBackupAnswer),
-                                           QDialogButtonBox::AcceptRole);
-    open->setObjectName(QStringLiteral("OpenButton"));
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    WriteButton->setObjectName(QStringLiteral("WriteButton"));
+    connect(WriteButton, &QPushButton::clicked, this, [this] {
+        writeToRadio_ = true;
+        accept();
+    });
+    connect(BackupList, &QTreeWidget::currentItemChanged, this,
+            [this](const QTreeWidgetItem* item) { offerFor(item); });
     Buttons->addButton(programText(ProgramText::CancelAnswer), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("CancelButton"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(BackupList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(BackupList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (OpenButton->isEnabled())
+            accept();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FolderLabel);
@@ -67,29 +82,36 @@ void RestoreBackupDialog::list(const BackupStore& store) {
         item->setText(Taken, entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         item->setText(Port, entry.port);
         item->setText(Band, bandOf(entry.path));
-        item->setData(Taken, Qt::UserRole, entry.path);
+        item->setData(Taken, kCodeplugRole, entry.path);
+        item->setData(Taken, kImageRole, entry.imagePath);
     }
     const bool any = BackupList->topLevelItemCount() > 0;
     BackupList->setVisible(any);
     NoBackupsLabel->setVisible(!any);
-    for (QAbstractButton* button : Buttons->buttons())
-        if (Buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            button->setEnabled(any);
+    offerFor(nullptr);
     if (any) {
         BackupList->setCurrentItem(BackupList->topLevelItem(0));
         BackupList->header()->resizeSections(QHeaderView::ResizeToContents);
     }
 }
 
-QString RestoreBackupDialog::chosenPath() const {
-    const QTreeWidgetItem* item = BackupList->currentItem();
-    return result() == Accepted && item ? item->data(Taken, Qt::UserRole).toString() : QString();
+void RestoreBackupDialog::offerFor(const QTreeWidgetItem* item) {
+    OpenButton->setEnabled(item && !item->data(Taken, kCodeplugRole).toString().isEmpty());
+    WriteButton->setEnabled(item && !item->data(Taken, kImageRole).toString().isEmpty());
 }
 
-QString RestoreBackupDialog::choose(const BackupStore& store, QWidget* parent) {
+RestoreBackupDialog::Choice RestoreBackupDialog::choice() const {
+    const QTreeWidgetItem* item = BackupList->currentItem();
+    if (result() != Accepted || !item)
+        return {};
+    return {item->data(Taken, writeToRadio_ ? kImageRole : kCodeplugRole).toString(),
+            writeToRadio_};
+}
+
+RestoreBackupDialog::Choice RestoreBackupDialog::choose(const BackupStore& store, QWidget* parent) {
     RestoreBackupDialog dialog(store, parent);
     dialog.exec();
-    return dialog.chosenPath();
+    return dialog.choice();
 }
 
 } // namespace vantrel

@@ -1562,5 +1562,33 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message id="367">
+        <source>Written and checked: the radio holds what was written.</source>
+        <translation>写频完成并已校验：对讲机中的数据与写入的一致。</translation>
+    </message>
+    <message id="368">
+        <source>Written back and checked: the radio holds the backup again.</source>
+        <translation>已写回并校验：对讲机中恢复为备份的数据。</translation>
+    </message>
+    <message id="369">
+        <source>Write the backup back</source>
+        <translation>写回备份</translation>
+    </message>
+    <message id="370">
+        <source>Show the backup</source>
+        <translation>显示备份</translation>
+    </message>
+    <message id="371">
+        <source>Stop now? The radio will be left partly written.</source>
+        <translation>现在停止吗？对讲机将只写入了部分数据。</translation>
+    </message>
+    <message id="372">
+        <source>The write completed: every block was written and acknowledged by the radio. The check that reads the radio back was not finished.</source>
+        <translation>写频已完成：每个数据块均已写入并得到对讲机确认。回读校验未完成。</translation>
+    </message>
+    <message id="373">
+        <source>Write to radio</source>
+        <translation>写入对讲机</translation>
+    </message>
 </context>
 </TS>

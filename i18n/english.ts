@@ -1569,5 +1569,33 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="367">
+        <source>Written and checked: the radio holds what was written.</source>
+        <translation>Written and checked: the radio holds what was written.</translation>
+    </message>
+    <message id="368">
+        <source>Written back and checked: the radio holds the backup again.</source>
+        <translation>Written back and checked: the radio holds the backup again.</translation>
+    </message>
+    <message id="369">
+        <source>Write the backup back</source>
+        <translation>Write the backup back</translation>
+    </message>
+    <message id="370">
+        <source>Show the backup</source>
+        <translation>Show the backup</translation>
+    </message>
+    <message id="371">
+        <source>Stop now? The radio will be left partly written.</source>
+        <translation>Stop now? The radio will be left partly written.</translation>
+    </message>
+    <message id="372">
+        <source>The write completed: every block was written and acknowledged by the radio. The check that reads the radio back was not finished.</source>
+        <translation>The write completed: every block was written and acknowledged by the radio. The check that reads the radio back was not finished.</translation>
+    </message>
+    <message id="373">
+        <source>Write to radio</source>
+        <translation>Write to radio</translation>
+    </message>
 </context>
 </TS>

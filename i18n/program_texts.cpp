@@ -452,6 +452,16 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::BatchResultReason, "%1: %2"},
     {ProgramText::ConnectionTesting, "Testing the connection on %1…"},
     {ProgramText::CloseAnswer, "Close"},
+    {ProgramText::WrittenAndChecked, "Written and checked: the radio holds what was written."},
+    {ProgramText::RestoredAndChecked,
+     "Written back and checked: the radio holds the backup again."},
+    {ProgramText::WriteBackupBackAnswer, "Write the backup back"},
+    {ProgramText::ShowBackupAnswer, "Show the backup"},
+    {ProgramText::StopWriteQuestion, "Stop now? The radio will be left partly written."},
+    {ProgramText::CheckNotFinished,
+     "The write completed: every block was written and acknowledged by the radio. The check that "
+     "reads the radio back was not finished."},
+    {ProgramText::WriteToRadioAnswer, "Write to radio"},
 };
 
 // Entry i is number 82 + i, and every number has one.

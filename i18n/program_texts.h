@@ -316,7 +316,14 @@ enum class ProgramText : int {
     BatchResultReason,
     ConnectionTesting,
     CloseAnswer,
-    Last = CloseAnswer,
+    WrittenAndChecked,
+    RestoredAndChecked,
+    WriteBackupBackAnswer,
+    ShowBackupAnswer,
+    StopWriteQuestion,
+    CheckNotFinished,
+    WriteToRadioAnswer,
+    Last = WriteToRadioAnswer,
 };
 
 // The text in the language applied last; the English text given when no language has

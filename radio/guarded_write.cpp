@@ -154,6 +154,12 @@ ProgramText phaseText(WritePhase phase) {
     return kTexts[int(phase)];
 }
 
+ProgramText failedPhaseText(WritePhase phase) {
+    constexpr ProgramText kTexts[] = {ProgramText::BatchFailedBackup, ProgramText::BatchFailedWrite,
+                                      ProgramText::BatchFailedVerify};
+    return kTexts[int(phase)];
+}
+
 GuardedWriteOutcome guardedWrite(Link& link, const WriteBlocks& blocks, const WriteGuard& guard,
                                  const PhaseReport& progress, const BackupReport& backupSaved,
                                  LinkWaits waits) {

@@ -19,6 +19,8 @@ enum class WritePhase { Backup, Write, Verify };
 
 // How the write dialog, the rows of several radios and the command line name a phase.
 ProgramText phaseText(WritePhase phase);
+// How they name a write that failed in that phase ("Failed while checking").
+ProgramText failedPhaseText(WritePhase phase);
 
 // Told the phase running and the progress of the whole write (0..100).
 using PhaseReport = std::function<void(WritePhase phase, int percent)>;

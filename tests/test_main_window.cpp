@@ -376,6 +376,10 @@ void MainWindowTest::restoreBackup_listsNewestFirstAndOpensThePicked() {
     QFile other(QDir(store.folder()).filePath("notes.qcf"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
+    // The newest was taken with its exact image: it alone can be written to the radio.
+    QFile image(QDir(store.folder()).filePath("2026-12-03_17-40-05_ttyUSB1.img"));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
     VantrelApp& app = fixture_.start();
     ScriptedPrompter prompter;
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 5, QStringLiteral("146.00000"));
@@ -388,7 +392,10 @@ void MainWindowTest::restoreBackup_listsNewestFirstAndOpensThePicked() {
         QCOMPARE(rowTexts(list, 1), (QStringList{"2026-12-02 08:00:00", "ttyACM0", "?"}));
         QCOMPARE(rowTexts(list, 2), (QStringList{"2026-12-01 09:15:00", "ttyUSB0", "400-470MHz"}));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("从备份恢复"));
+        QVERIFY(control<QPushButton>(dialog, "WriteButton")->isEnabled());
         list->setCurrentItem(list->topLevelItem(2));
+        QVERIFY(!control<QPushButton>(dialog, "WriteButton")->isEnabled());
+        QVERIFY(control<QPushButton>(dialog, "OpenButton")->isEnabled());
         control<QPushButton>(dialog, "OpenButton")->click();
     });
 

@@ -108,6 +108,7 @@ private slots:
     void windowAndCommandLineBackUpTheSameBytes();
     void erasedRadioIsWrittenOnlyWhenTheUserSaysSo_data();
     void erasedRadioIsWrittenOnlyWhenTheUserSaysSo();
+    void failedWriteOffersTheBackupBackInOneClick();
     void writeRefusesBeforeTheHandshake();
     void writeCommitsTheEditedCellFirst();
     void powerFieldsTakeDigitsUpTo255_data();
@@ -296,6 +297,15 @@ void TestRadioDialogs::faultMatrix() {
     QCOMPARE(snapshot(app), before);
     QCOMPARE(control<QLabel>(dialog, "StatusPanel2")->text(),
              storedTexts().SuccessCountLabel + "0");
+    // No stale percentage: a failed write says where it failed.
+    if (direction == Direction::Write) {
+        QCOMPARE(control<QProgressBar>(dialog, "ProgressBar1")->value(), 0);
+        const QString phase = control<QLabel>(dialog, "PhaseLabel")->text();
+        QStringList failedIn;
+        for (WritePhase each : {WritePhase::Backup, WritePhase::Write, WritePhase::Verify})
+            failedIn << programText(failedPhaseText(each));
+        QVERIFY2(failedIn.contains(phase), qPrintable(phase));
+    }
     QTest::qWait(50);
     const QStringList frames = transcript.hostFrames();
     QVERIFY(!frames.isEmpty());
@@ -373,6 +383,7 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain_data() {
         << Direction::Write << 15 << false;
     QTest::newRow("write, while writing: the radio must be written again")
         << Direction::Write << 50 << true;
+    QTest::newRow("write, while checking: written, not checked") << Direction::Write << 80 << true;
 }
 
 void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
@@ -398,13 +409,21 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     const int sent = transcript.hostFrames().size();
     QTest::qWait(200);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing more went out
-    // Only a backup read that went through ends with the end command.
-    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), backup.isEmpty() ? 0 : 1);
+    // Only a backup read and a write that went through end with the end command.
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), closeAt >= 80      ? 2
+                                                                    : backup.isEmpty() ? 0
+                                                                                       : 1);
     QCOMPARE(backup.isEmpty(), !toldAgain);
     QStringList told;
     for (const auto& box : prompter_->boxes)
         told << box.text;
-    QCOMPARE(told, toldAgain ? QStringList{describe(writeStopped(backup))} : QStringList());
+    // Stopping mid-write is asked first; a stop while checking tells the write completed.
+    const QStringList expected =
+        closeAt >= 80 ? QStringList{programText(ProgramText::CheckNotFinished)}
+        : toldAgain   ? QStringList{programText(ProgramText::StopWriteQuestion),
+                                  describe(writeStopped(backup))}
+                      : QStringList();
+    QCOMPARE(told, expected);
     QCOMPARE(snapshot(app), before);
     QVERIFY(app.Form1->isEnabled());
 
@@ -431,7 +450,8 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     runTransfer(app.Form3);
     QVERIFY(prompter_->boxes.isEmpty());
     QCOMPARE(phases, QStringList({"0", "1", "2"}));
-    QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(), QString());
+    QCOMPARE(control<QLabel>(app.Form3, "PhaseLabel")->text(),
+             programText(ProgramText::WrittenAndChecked));
 
     const QStringList backups =
         QDir(fixture_->backupFolder()).entryList({QStringLiteral("*.qcf")}, QDir::Files);
@@ -526,6 +546,36 @@ void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo() {
     }
     // The backup read ends with the end command; a write and its check add two.
     QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), write ? 3 : 1);
+}
+
+// A write the check finds missing: the dialog says it failed, where, and offers the
+// backup back; one click writes the image back, checks it and says so.
+void TestRadioDialogs::failedWriteOffersTheBackupBackInOneClick() {
+    SimTranscript transcript;
+    SimulatedRadio radio(transcript.options(
+        programmedRadio(), simWithFaults([](SimFaults& f) { f.forgetWrites = true; }).faults));
+    const QByteArray before = radio.memory();
+    VantrelApp& app = start(radio);
+    app.codeplug.bands.SelectOrAddBand(QStringLiteral("136-174MHz"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
+    app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
+    prompter_->choices << 0; // Write the backup back
+    runTransfer(app.Form3);
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QCOMPARE(prompter_->boxes.first().kind, QStringLiteral("warning"));
+    QCOMPARE(prompter_->offered.first(),
+             (QStringList{programText(ProgramText::WriteBackupBackAnswer),
+                          programText(ProgramText::ShowBackupAnswer),
+                          programText(ProgramText::CloseAnswer)}));
+
+    // The one click: the image goes back and is checked, without a further word.
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(app.Form3, "PhaseLabel")->text(),
+                              programText(ProgramText::RestoredAndChecked), 15000);
+    QVERIFY(!app.Form3->running());
+    QCOMPARE(prompter_->boxes.size(), 1);
+    QCOMPARE(radio.memory(), before);
+    // Backup, write and check, then the image's write and its check.
+    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 5);
 }
 
 void TestRadioDialogs::writeRefusesBeforeTheHandshake() {

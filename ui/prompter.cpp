@@ -1,9 +1,12 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace vantrel {
 
@@ -20,7 +23,18 @@ public:
     }
     int choose(QWidget* parent, const QString& caption, const QString& text,
                const QStringList& answers) override {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+        return ask(QMessageBox::Question, parent, caption, text, answers);
+    }
+    int warn(QWidget* parent, const QString& caption, const QString& text,
+             const QStringList& answers) override {
+        return ask(QMessageBox::Warning, parent, caption, text, answers);
+    }
+    void showFile(const QString& path) override {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    }
+    static int ask(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
+                   const QString& text, const QStringList& answers) {
+        QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
         QList<QAbstractButton*> buttons;
         for (const QString& answer : answers)
             buttons << box.addButton(answer, buttons.isEmpty() ? QMessageBox::AcceptRole

@@ -20,6 +20,11 @@ public:
     // one what Escape and the close box answer; the index of the answer.
     virtual int choose(QWidget* parent, const QString& caption, const QString& text,
                        const QStringList& answers) = 0;
+    // The same with a warning sign: something failed and the answers offer a way out.
+    virtual int warn(QWidget* parent, const QString& caption, const QString& text,
+                     const QStringList& answers) = 0;
+    // Shows a file in the desktop's file manager (its folder).
+    virtual void showFile(const QString& path) = 0;
     // An error box for a failed command (file, number conversion, link).
     virtual void error(QWidget* parent, const QString& text) = 0;
     // A file to open or to save to, chosen with a filter in Qt's form ("Name (*.ext)");

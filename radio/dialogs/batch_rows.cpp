@@ -22,15 +22,9 @@ constexpr int kNoPhase = -1;
 
 // Where a radio failed: in the phase it was in, or before it, at the port.
 ProgramText failedIn(int phase) {
-    switch (phase) {
-    case int(WritePhase::Backup):
-        return ProgramText::BatchFailedBackup;
-    case int(WritePhase::Write):
-        return ProgramText::BatchFailedWrite;
-    case int(WritePhase::Verify):
-        return ProgramText::BatchFailedVerify;
-    }
-    return ProgramText::BatchFailedOpening;
+    if (phase < int(WritePhase::Backup) || phase > int(WritePhase::Verify))
+        return ProgramText::BatchFailedOpening;
+    return failedPhaseText(WritePhase(phase));
 }
 
 // A reason on one line, for a cell: its paragraphs joined by spaces.

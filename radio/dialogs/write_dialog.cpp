@@ -1,6 +1,7 @@
 #include "radio/dialogs/write_dialog.h"
 
 #include "codeplug/codeplug.h"
+#include "file/image_file.h"
 #include "i18n/problem_text.h"
 #include "radio/dialogs/write_source.h"
 #include "radio/radio_jobs.h"
@@ -26,11 +27,14 @@ QLabel* makeLine(QWidget* parent, const char* name, QRect geometry) {
 } // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : TransferDialog(QStringLiteral("写频"), QSize(355, 144), QStringLiteral("写频(&W)"),
+    : TransferDialog(QStringLiteral("写频"), QSize(355, 176), QStringLiteral("写频(&W)"),
                      QRect(136, 8, 65, 25), 305, parent),
-      PhaseLabel(makeLine(this, "PhaseLabel", QRect(24, 36, 305, 18))),
-      BackupLabel(makeLine(this, "BackupLabel", QRect(24, 88, 305, 18))) {
+      // Below the progress: the phase, then how the write ended, in up to two lines.
+      PhaseLabel(makeLine(this, "PhaseLabel", QRect(24, 84, 305, 36))),
+      BackupLabel(makeLine(this, "BackupLabel", QRect(24, 122, 305, 18))) {
     setObjectName(QStringLiteral("Form3"));
+    PhaseLabel->setWordWrap(true);
+    PhaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
@@ -43,22 +47,76 @@ void TForm3::setWriteSource(const Codeplug* codeplug) {
         if (running())
             showBackup(path);
     });
-    connect(runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
-        if (!running())
-            return;
-        // Asked once the run has ended, so that the write can start on the same port.
-        if (outcome.awaitsConsent) {
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { askToWriteAnyway(outcome); }, Qt::QueuedConnection);
-            return;
-        }
-        // A failure keeps the phase it stopped in on show.
-        if (outcome.result)
-            PhaseLabel->clear();
-        finish(outcome.exchangeResult());
-        if (outcome.result)
+    connect(runner_, &RadioRunner::finished, this,
+            [this](int, const RadioOutcome& outcome) { writeFinished(outcome); });
+}
+
+void TForm3::writeFinished(const RadioOutcome& outcome) {
+    if (!running())
+        return;
+    // Asked once the run has ended, so that the write can start on the same port.
+    if (outcome.awaitsConsent) {
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { askToWriteAnyway(outcome); }, Qt::QueuedConnection);
+        return;
+    }
+    if (outcome.result) {
+        PhaseLabel->setText(programText(restoring_ ? ProgramText::RestoredAndChecked
+                                                   : ProgramText::WrittenAndChecked));
+        finish(outcome.result);
+        if (!restoring_)
             emit written();
-    });
+        return;
+    }
+    PhaseLabel->setText(programText(failedPhaseText(phase_)));
+    abandon(); // no stale percentage
+    tellFailure(outcome.exchangeResult(), restoring_ ? QString() : backupPath_);
+}
+
+void TForm3::tellFailure(const Result<>& failure, const QString& backupPath) {
+    const QString text = describe(failure.problem());
+    // Only an exact image can be written back.
+    const bool exact =
+        !backupPath.isEmpty() &&
+        QFileInfo::exists(isImageOnly(backupPath) ? backupPath
+                                                  : BackupStore::imagePathOf(backupPath));
+    if (!exact) {
+        prompter().warn(this, windowTitle(), text, {programText(ProgramText::CloseAnswer)});
+        return;
+    }
+    const int answer = prompter().warn(this, windowTitle(), text,
+                                       {programText(ProgramText::WriteBackupBackAnswer),
+                                        programText(ProgramText::ShowBackupAnswer),
+                                        programText(ProgramText::CloseAnswer)});
+    if (answer == 1)
+        prompter().showFile(backupPath);
+    // Started once the failed run has ended, on the same port.
+    if (answer == 0)
+        QMetaObject::invokeMethod(
+            this, [this, backupPath] { writeBackup(backupPath); }, Qt::QueuedConnection);
+}
+
+void TForm3::writeBackup(const QString& backupPath) {
+    if (running())
+        return;
+    const Result<RadioImage> image = loadImageFile(backupPath);
+    if (!image) {
+        prompter().warn(this, windowTitle(), describe(image.problem()),
+                        {programText(ProgramText::CloseAnswer)});
+        return;
+    }
+    if (begin(restoreJob(*image))) {
+        restoring_ = true;
+        showBackup(backupPath);
+        showPhase(WritePhase::Write);
+    }
+}
+
+void TForm3::done(int result) {
+    if (running() && phase_ == WritePhase::Write &&
+        !prompter().confirm(this, windowTitle(), programText(ProgramText::StopWriteQuestion)))
+        return;
+    TransferDialog::done(result);
 }
 
 void TForm3::applyTexts(const WindowTexts& texts) {
@@ -77,6 +135,7 @@ void TForm3::Button1Click() {
     WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
     guard.writeUndecodable = false; // asked first: see askToWriteAnyway
     if (begin(writeJob(*blocks, guard))) {
+        restoring_ = false;
         blocks_ = *blocks;
         guard_ = guard;
         backupPath_.clear();
@@ -112,11 +171,15 @@ void TForm3::showBackup(const QString& path) {
     BackupLabel->setToolTip(QDir::toNativeSeparators(path));
 }
 
-// Stopped while backing up, the radio is as it was; later it may hold part of the data.
+// Stopped while backing up, the radio is as it was; while writing it may hold part of
+// the data; while checking every block has been written and acknowledged.
 void TForm3::transferStopped() {
     if (phase_ == WritePhase::Backup)
         return;
-    prompter().information(this, windowTitle(), describe(writeStopped(backupPath_)));
+    const QString text = phase_ == WritePhase::Verify
+                             ? programText(ProgramText::CheckNotFinished)
+                             : describe(writeStopped(restoring_ ? QString() : backupPath_));
+    prompter().information(this, windowTitle(), text);
 }
 
 } // namespace vantrel

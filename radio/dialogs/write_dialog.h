@@ -27,6 +27,11 @@ public:
     void setBackupFolder(const std::optional<QString>& folder) { backupFolder_ = folder; }
 
     void Button1Click() override;
+    // Restore from backup → Write to radio, and "Write the backup back" after a failed
+    // write: the backup's exact image into the radio, checked by reading it back.
+    void writeBackup(const QString& backupPath);
+    // Escape and the close box ask first while blocks are being written.
+    void done(int result) override;
 
     // Texts 18, 68, 76 and 77: the title, the product line, the button and the
     // count's label.
@@ -41,7 +46,10 @@ protected:
     void transferStopped() override;
 
 private:
+    void writeFinished(const RadioOutcome& outcome);
     void askToWriteAnyway(const RadioOutcome& outcome);
+    // The failure said plainly, with the way back to what the radio held.
+    void tellFailure(const Result<>& failure, const QString& backupPath);
     void showPhase(WritePhase phase);
     void showBackup(const QString& path);
 
@@ -53,6 +61,7 @@ private:
     WriteBlocks blocks_; // of the write running
     WriteGuard guard_;
     QString backupPath_;
+    bool restoring_ = false; // the job running writes a backup back
 };
 
 } // namespace vantrel

@@ -35,6 +35,13 @@ public:
         offered << answers;
         return choices.isEmpty() ? int(answers.size()) - 1 : choices.takeFirst();
     }
+    int warn(QWidget*, const QString& caption, const QString& text,
+             const QStringList& answers) override {
+        boxes << Box{QStringLiteral("warning"), caption, text};
+        offered << answers;
+        return choices.isEmpty() ? int(answers.size()) - 1 : choices.takeFirst();
+    }
+    void showFile(const QString& path) override { shownFiles << path; }
     void error(QWidget*, const QString& text) override {
         boxes << Box{QStringLiteral("error"), QString(), text};
     }
@@ -51,10 +58,11 @@ public:
 
     QList<bool> answers;   // for confirm(), in order; OK when none is left
     QStringList fileNames; // for the file dialogs, in order; Cancel when none is left
-    QList<int> choices;    // for choose(), in order
+    QList<int> choices;    // for choose() and warn(), in order
     QList<Box> boxes;
     QList<QStringList> offered; // the answers of each choose(), in order
     QStringList saveStarts;     // where each save dialog started
+    QStringList shownFiles;     // the files shown in the file manager
 };
 
 } // namespace vantrel
