@@ -30,6 +30,10 @@ QString hexByte(int value) {
     return QString(hexDigit(value >> 4)) + hexDigit(value);
 }
 
+QString hexAddress(int address) {
+    return hexByte(address >> 8) + hexByte(address);
+}
+
 QChar charAt(const QString& text, int position) {
     return position >= 1 && position <= text.size() ? text.at(position - 1) : QChar();
 }

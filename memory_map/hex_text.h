@@ -18,6 +18,8 @@ int decimalDigitValue(QChar digit);
 QChar hexDigit(int value);
 // Two upper-case hex digits of 0..255.
 QString hexByte(int value);
+// The four upper-case hex digits of a memory address, as the frames carry it.
+QString hexAddress(int address);
 
 // The character at a position counted from 1, or a null character past the end.
 QChar charAt(const QString& text, int position);

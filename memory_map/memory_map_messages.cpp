@@ -2,6 +2,7 @@
 
 #include "codeplug/field_names.h"
 #include "codeplug/function_options.h"
+#include "memory_map/hex_text.h"
 
 namespace vantrel {
 
@@ -34,8 +35,7 @@ Problem channelProblem(int row, const Problem& problem) {
 }
 
 Problem unsendableBlock(int address, const QString& blockDigits) {
-    const QString hexAddress = QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
-    return Problem(ProgramText::UnsendableBlock, {blockDigits, hexAddress});
+    return Problem(ProgramText::UnsendableBlock, {blockDigits, vantrel::hexAddress(address)});
 }
 
 Problem cellCannotBeWritten(int row, int column, const QString& heading, const QString& text,

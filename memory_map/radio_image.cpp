@@ -30,10 +30,6 @@ std::array<int, RadioImage::BlockCount> readOrder() {
     return order;
 }
 
-QString addressText(int address) {
-    return QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace
 
 const std::array<int, RadioImage::BlockCount>& RadioImage::addresses() {
@@ -74,8 +70,7 @@ WriteBlocks RadioImage::writeBlocks() const {
 
 QString RadioImage::replyOf(int address) const {
     // The header echoes the command; no decoder looks at it.
-    return QStringLiteral("57") + addressText(address) + QStringLiteral("08") +
-           blockDigits(address);
+    return QStringLiteral("57") + hexAddress(address) + QStringLiteral("08") + blockDigits(address);
 }
 
 Result<RadioContent> RadioImage::decode(const ReadStyle& style) const {
@@ -102,7 +97,7 @@ QByteArray RadioImage::encode() const {
     QByteArray bytes = kFirstLine + kLineEnd;
     for (int address : addresses())
         bytes +=
-            (addressText(address) + QLatin1Char(' ') + blockDigits(address)).toLatin1() + kLineEnd;
+            (hexAddress(address) + QLatin1Char(' ') + blockDigits(address)).toLatin1() + kLineEnd;
     return bytes;
 }
 
@@ -123,7 +118,7 @@ Result<RadioImage> RadioImage::parse(const QByteArray& bytes, const QString& fil
     RadioImage image;
     for (int i = 0; i < BlockCount; ++i) {
         const QRegularExpressionMatch match = shape.match(QString::fromLatin1(lines.at(i + 1)));
-        if (!match.hasMatch() || match.captured(1) != addressText(addresses()[size_t(i)]))
+        if (!match.hasMatch() || match.captured(1) != hexAddress(addresses()[size_t(i)]))
             return refused;
         image.blocks_.insert(addresses()[size_t(i)], *bytesOfHex(match.captured(2)));
     }

@@ -2,6 +2,7 @@
 
 #include "file/file_io.h"
 #include "file/qcf_file.h"
+#include "memory_map/hex_text.h"
 #include "memory_map/radio_image.h"
 #include "radio/transfer_messages.h"
 #include "radio/write_check.h"
@@ -89,7 +90,7 @@ Result<> verifyImage(Link& link, const RadioImage& image, const ProgressReport& 
     for (int address : RadioImage::addresses())
         if (held.blockDigits(address) != image.blockDigits(address))
             return Problem(ProgramText::RestoreDiffers,
-                           {QStringLiteral("0x%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(),
+                           {QString(QStringLiteral("0x") + hexAddress(address)),
                             held.blockDigits(address), image.blockDigits(address)});
     return Result<>();
 }

@@ -5,12 +5,8 @@
 namespace vantrel {
 
 namespace {
-QString addressDigits(int address) {
-    return hexByte(address >> 8) + hexByte(address);
-}
-
 QString blockHeader(const char* command, int address) {
-    return QLatin1String(command) + addressDigits(address) + hexByte(frames::BlockSize);
+    return QLatin1String(command) + hexAddress(address) + hexByte(frames::BlockSize);
 }
 } // namespace
 
