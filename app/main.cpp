@@ -1,9 +1,12 @@
 #include "app/vantrel_app.h"
+#include "i18n/language_library.h"
 #include "i18n/problem_text.h"
+#include "i18n/program_texts.h"
 #include "settings/start_options.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 using namespace vantrel;
 
@@ -31,9 +34,23 @@ bool answersAtOnce(const StartOptions& options) {
     return options.help || options.version;
 }
 
-int printHelpOrVersion(const StartOptions& options) {
-    const QString text =
-        options.help ? startOptionsHelp() : QStringLiteral("vantrel %1\n").arg(VANTREL_VERSION);
+// Help speaks the language the window would start in; finding the language files and
+// the settings folder needs an application object, so one is made when none is there.
+QString helpInStartLanguage(int& argc, char* argv[], const StartOptions& options) {
+    std::optional<QCoreApplication> core;
+    if (!QCoreApplication::instance())
+        core.emplace(argc, argv);
+    if (const std::optional<LanguageLibrary> library =
+            LanguageLibrary::open(startLanguage(options), options.languageFolders.isEmpty()
+                                                              ? LanguageLibrary::defaultFolders()
+                                                              : options.languageFolders))
+        loadProgramTexts(*library);
+    return startOptionsHelp();
+}
+
+int printHelpOrVersion(int& argc, char* argv[], const StartOptions& options) {
+    const QString text = options.help ? helpInStartLanguage(argc, argv, options)
+                                      : QStringLiteral("vantrel %1\n").arg(VANTREL_VERSION);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
 }
@@ -44,7 +61,7 @@ int main(int argc, char* argv[]) {
     // Read before any application object: --help and --version need no display.
     Result<StartOptions> options = parseStartOptions(argumentsOf(argc, argv));
     if (options && answersAtOnce(*options))
-        return printHelpOrVersion(*options);
+        return printHelpOrVersion(argc, argv, *options);
     if (!hasDisplay()) {
         if (!options)
             return usageError(options.problem());
@@ -61,7 +78,7 @@ int main(int argc, char* argv[]) {
         if (!options)
             return usageError(options.problem());
         if (answersAtOnce(*options))
-            return printHelpOrVersion(*options);
+            return printHelpOrVersion(argc, argv, *options);
     }
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));

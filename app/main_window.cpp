@@ -20,7 +20,6 @@
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
-#include "i18n/startup_language.h"
 #include "i18n/stored_texts.h"
 #include "i18n/vocabulary.h"
 #include "radio/dialogs/batch_write_dialog.h"
@@ -41,7 +40,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -398,10 +396,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     COM[PortNumber() - 1]->trigger();
-    // The installer's log sits beside the settings file.
-    const QString installLog =
-        QFileInfo(settings_->path()).dir().filePath(QStringLiteral("install.Log"));
-    switchLanguage(chooseStartupLanguage(options_.language, installLog, QLocale::system().name()));
+    switchLanguage(startLanguage(options_));
     // Said once here, in the applied language; the exit then keeps quiet about it.
     if (const Problem* unread = settings_->readProblem())
         prompter().error(this, describe(Problem(ProgramText::SettingsNotRead).withReason(*unread)));

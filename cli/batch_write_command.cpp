@@ -88,10 +88,12 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
     out.flush();
     if (runner.stopped())
         reportError(programText(ProgramText::CliBatchStopped).arg(joined(finished)));
-    if (failed.isEmpty())
-        return CliSuccess;
-    reportError(programText(ProgramText::CliBatchFailedPorts).arg(joined(failed)));
-    return CliLinkFailure;
+    if (!failed.isEmpty())
+        reportError(programText(ProgramText::CliBatchFailedPorts).arg(joined(failed)));
+    // Ctrl+C ends with its own status, as with one radio, even when none had failed.
+    if (runner.stopped())
+        return CliInterrupted;
+    return failed.isEmpty() ? CliSuccess : CliLinkFailure;
 }
 
 } // namespace vantrel

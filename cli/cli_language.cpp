@@ -1,5 +1,8 @@
 #include "cli/cli_language.h"
 
+#include "cli/cli_messages.h"
+#include "i18n/startup_language.h"
+
 #include "codeplug/frequency_text.h"
 #include "codeplug/option_entries.h"
 #include "i18n/language_library.h"
@@ -10,6 +13,13 @@
 namespace vantrel {
 
 namespace {
+
+const QString kLanguageOption = QStringLiteral("--lang");
+
+QString& appliedLanguage() {
+    static QString language = QStringLiteral("english");
+    return language;
+}
 
 std::optional<LanguageLibrary> libraryOf(Language language) {
     return LanguageLibrary::open(language == Language::English ? QStringLiteral("english")
@@ -30,6 +40,28 @@ void setEntriesFrom(FunctionOptions& options, Language language,
 }
 
 } // namespace
+
+Result<QString> takeLanguageOption(QStringList& words, const QString& localeName) {
+    QString language = languageOfLocale(localeName);
+    for (qsizetype at = words.indexOf(kLanguageOption); at >= 0;
+         at = words.indexOf(kLanguageOption, at)) {
+        if (at + 1 >= words.size())
+            return CliMessages::needsValues(kLanguageOption, 1);
+        language = words.at(at + 1);
+        if (!isLanguageName(language))
+            return badLanguage(language);
+        words.remove(at, 2);
+    }
+    return language;
+}
+
+QString cliLanguage() {
+    return appliedLanguage();
+}
+
+void setCliLanguage(const QString& name) {
+    appliedLanguage() = name;
+}
 
 Language languageNamed(const QString& name) {
     return name == QLatin1String("english") ? Language::English : Language::Chinese;

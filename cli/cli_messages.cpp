@@ -88,7 +88,7 @@ Problem unknownOption(const QString& option) {
 }
 
 Problem needsValues(const QString& option, int count) {
-    return Problem(ProgramText::CliNeedsValues, {option, count});
+    return Problem(ProgramText::CliNeedsValues, {option, Count{count}});
 }
 
 Problem fileExists(const QString& path) {

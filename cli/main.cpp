@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "cli/cli_language.h"
 #include "cli/cli_messages.h"
 #include "cli/compare_commands.h"
 #include "cli/file_commands.h"
@@ -57,12 +58,8 @@ const CliCommand* findCommand(const QList<CliCommand>& commands, const QString& 
     return nullptr;
 }
 
-// Messages and help speak the language asked for with --lang, else the system's.
-void loadLanguage(const QStringList& arguments) {
-    const int asked = arguments.indexOf(QStringLiteral("--lang"));
-    const QString language = asked >= 0 && asked + 1 < arguments.size()
-                                 ? arguments.at(asked + 1)
-                                 : languageOfLocale(QLocale::system().name());
+void loadLanguage(const QString& language) {
+    setCliLanguage(language);
     if (const std::optional<LanguageLibrary> library =
             LanguageLibrary::open(language, LanguageLibrary::defaultFolders()))
         loadProgramTexts(*library);
@@ -72,8 +69,16 @@ void loadLanguage(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    loadLanguage(arguments);
+    QStringList arguments = app.arguments().mid(1);
+    // Messages and help speak the language asked for with --lang, else the system's;
+    // a wrong --lang is refused in the system's language, whatever the command.
+    const QString systemLocale = QLocale::system().name();
+    const Result<QString> language = takeLanguageOption(arguments, systemLocale);
+    loadLanguage(language ? *language : languageOfLocale(systemLocale));
+    if (!language) {
+        reportError(language.problem());
+        return CliUsageError;
+    }
     const QList<CliCommand> commands = commandTable();
     if (arguments.isEmpty()) {
         reportError(CliMessages::noCommand());
@@ -81,11 +86,9 @@ int main(int argc, char* argv[]) {
     }
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        // Help takes nothing more than the language it speaks: "-h extra" is a mistyped
-        // command line, not a request.
-        const bool onlyLanguage =
-            arguments.size() == 3 && arguments.at(1) == QLatin1String("--lang");
-        if (arguments.size() > 1 && !onlyLanguage) {
+        // Help takes nothing more (its language is taken out already): "-h extra" is a
+        // mistyped command line, not a request.
+        if (arguments.size() > 1) {
             reportError(describe(CliMessages::usage(name, QString())).trimmed());
             return CliUsageError;
         }

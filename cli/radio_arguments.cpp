@@ -1,12 +1,10 @@
 #include "cli/radio_arguments.h"
 
 #include "cli/cli_command.h"
+#include "cli/cli_language.h"
 #include "cli/cli_messages.h"
 
-#include "i18n/startup_language.h"
 #include "radio/serial_control.h"
-
-#include <QLocale>
 
 namespace vantrel {
 
@@ -22,7 +20,6 @@ struct Option {
 const Option kOptions[] = {
     {"--port", 1, [](RadioArguments& a, const QStringList& v) { a.devices << v.first(); }},
     {"-o", 1, [](RadioArguments& a, const QStringList& v) { a.output = v.first(); }},
-    {"--lang", 1, [](RadioArguments& a, const QStringList& v) { a.language = v.first(); }},
     {"--verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = true; }},
     {"--no-verify", 0, [](RadioArguments& a, const QStringList&) { a.verify = false; }},
     {"--no-backup", 0, [](RadioArguments& a, const QStringList&) { a.backup = false; }},
@@ -57,10 +54,8 @@ Result<RadioArguments> parseRadioArguments(const QStringList& arguments) {
     // stays as it is).
     for (QString& device : parsed.devices)
         device = SerialControl().deviceNamed(device);
-    if (parsed.language.isEmpty())
-        parsed.language = languageOfLocale(QLocale::system().name());
-    if (!isLanguageName(parsed.language))
-        return badLanguage(parsed.language);
+    // main() took --lang out of the command line, for every command alike.
+    parsed.language = cliLanguage();
     return parsed;
 }
 

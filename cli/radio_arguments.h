@@ -9,12 +9,13 @@
 namespace vantrel {
 
 // The options of the commands that talk to the radio:
-// --port DEVICE, -o FILE, --lang chinese|english, --verify, --no-verify, --no-backup,
-// --backup-dir DIR, --set HIGH LOW LEVEL, --quiet, --force.
+// --port DEVICE, -o FILE, --verify, --no-verify, --no-backup, --backup-dir DIR,
+// --set HIGH LOW LEVEL, --quiet, --force. The language is the command line's own
+// (--lang, taken out for every command before it runs).
 struct RadioArguments {
     QStringList devices; // every --port, in order ("all" kept as it is)
     QString output;
-    QString language;
+    QString language; // "chinese" or "english"
     bool verify = true;
     bool backup = true;
     QString backupDir; // empty: the usual folder

@@ -179,7 +179,7 @@ Result<QList<ChannelRow>> rowsFromClipboardText(const QString& text, int firstRo
     const QStringList lines = linesOf(text);
     const int rowsLeft = ChannelTable::ChannelCount - firstRow + 1;
     if (lines.size() > rowsLeft)
-        return Problem(ProgramText::PasteTooLong, {int(lines.size()), firstRow, rowsLeft});
+        return Problem(ProgramText::PasteTooLong, {int(lines.size()), firstRow, Count{rowsLeft}});
     QList<ChannelRow> rows;
     for (int index = 0; index < lines.size(); ++index) {
         const Result<ChannelRow> row =

@@ -43,7 +43,7 @@ Problem csvHeaderExpected(const QString& header) {
 }
 
 Problem csvFieldCount(int expected, int found) {
-    return Problem(ProgramText::CsvFieldCount, {expected, found});
+    return Problem(ProgramText::CsvFieldCount, {Count{expected}, found});
 }
 
 Problem csvUnclosedQuote() {

@@ -14,10 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         readQmTranslations(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     if (!texts)
         return 0;
-    for (const QString& text : *texts) {
-        const QString cut = cutToBytes(text, LanguageLibrary::MaxTextBytes);
-        if (cut.toUtf8().size() > LanguageLibrary::MaxTextBytes || !text.startsWith(cut))
-            std::abort();
+    for (const QStringList& forms : texts->forms) {
+        for (const QString& text : forms) {
+            const QString cut = cutToBytes(text, LanguageLibrary::MaxTextBytes);
+            if (cut.toUtf8().size() > LanguageLibrary::MaxTextBytes || !text.startsWith(cut))
+                std::abort();
+        }
     }
+    // Any count picks a form without reading past the rules.
+    for (int n : {0, 1, 2, 11, 101, 1000000})
+        (void)numerusForm(texts->numerusRules, n);
     return 0;
 }

@@ -359,9 +359,11 @@
         <source>expected the header row %1</source>
         <translation>此处应为标题行 %1</translation>
     </message>
-    <message id="91">
-        <source>expected %1 fields, found %2</source>
-        <translation>应有 %1 个字段，实际有 %2 个</translation>
+    <message id="91" numerus="yes">
+        <source>expected %n fields, found %1</source>
+        <translation>
+            <numerusform>应有 %n 个字段，实际有 %1 个</numerusform>
+        </translation>
     </message>
     <message id="92">
         <source>a quoted field is not closed</source>
@@ -543,19 +545,31 @@ DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
     </message>
     <message id="134">
         <source>
-Options:
-  -h, --help  show this text
+Options of every command:
+  --lang chinese|english  the language of messages and output (else the system's)
+  -h, --help              show this text; after a command's name, its own help
 
-Exit status: 0 success, 1 the radio did not answer as expected (or
---verify found differences), 2 wrong usage, 3 a file could not be
-read or written, or its content is not valid.
+Exit status:
+  0    success; diff: the two are the same
+  1    the radio did not answer as expected or its port did not open; write: the
+       check found differences; diff: the two differ
+  2    wrong usage
+  3    a file could not be read or written, or its content is not valid
+  4    diff --port: the radio did not answer as expected
+  130  stopped with Ctrl+C
 </source>
         <translation>
-选项：
-  -h, --help  显示本帮助
+所有命令通用的选项：
+  --lang chinese|english  消息和输出所用的语言（默认跟随系统）
+  -h, --help              显示本帮助；写在命令名之后则显示该命令的帮助
 
-退出状态：0 成功；1 对讲机应答异常（或 --verify 发现不一致）；
-2 用法错误；3 文件无法读取或写入，或文件内容无效。
+退出状态：
+  0    成功；diff：两者相同
+  1    对讲机应答异常或端口无法打开；write：校验发现不一致；diff：两者不同
+  2    用法错误
+  3    文件无法读取或写入，或文件内容无效
+  4    diff --port：对讲机应答异常
+  130  已按 Ctrl+C 中止
 </translation>
     </message>
     <message id="135">
@@ -584,9 +598,11 @@ low-voltage level: %3
         <source>unknown option '%1'</source>
         <translation>未知选项“%1”。</translation>
     </message>
-    <message id="140">
-        <source>%1 needs %2 value(s)</source>
-        <translation>%1 需要 %2 个值。</translation>
+    <message id="140" numerus="yes">
+        <source>%1 needs %n values</source>
+        <translation>
+            <numerusform>%1 需要 %n 个值</numerusform>
+        </translation>
     </message>
     <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
@@ -938,9 +954,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>the line has %1 cells, a channel only 7</source>
         <translation>该行有 %1 个单元格，而一个信道只有 7 个</translation>
     </message>
-    <message id="224">
-        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
-        <translation>未粘贴任何内容：从信道 %2 起放不下这 %1 行，只剩 %3 行。</translation>
+    <message id="224" numerus="yes">
+        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n rows are left.</source>
+        <translation>
+            <numerusform>未粘贴任何内容：从信道 %2 起放不下这 %1 行，只剩 %n 行。</numerusform>
+        </translation>
     </message>
     <message id="225">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
@@ -978,13 +996,17 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>Move d&amp;own</source>
         <translation>下移(&amp;O)</translation>
     </message>
-    <message id="234">
-        <source>cut of %1 channels</source>
-        <translation>剪切 %1 个信道</translation>
+    <message id="234" numerus="yes">
+        <source>cut of %n channels</source>
+        <translation>
+            <numerusform>剪切 %n 个信道</numerusform>
+        </translation>
     </message>
-    <message id="235">
-        <source>paste of %1 channels</source>
-        <translation>粘贴 %1 个信道</translation>
+    <message id="235" numerus="yes">
+        <source>paste of %n channels</source>
+        <translation>
+            <numerusform>粘贴 %n 个信道</numerusform>
+        </translation>
     </message>
     <message id="236">
         <source>insertion of an empty row at channel %1</source>
@@ -994,9 +1016,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>duplication of channel %1</source>
         <translation>重复信道 %1</translation>
     </message>
-    <message id="238">
-        <source>deletion of %1 channels</source>
-        <translation>删除 %1 个信道</translation>
+    <message id="238" numerus="yes">
+        <source>deletion of %n channels</source>
+        <translation>
+            <numerusform>删除 %n 个信道</numerusform>
+        </translation>
     </message>
     <message id="239">
         <source>%1 is not a regular file</source>
@@ -1589,6 +1613,42 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     <message id="373">
         <source>Write to radio</source>
         <translation>写入对讲机</translation>
+    </message>
+    <message id="374">
+        <source>Usage: vantrel [options] [FILE.qcf]
+Programs the radio over its cable; FILE.qcf is opened at start.
+
+Options:
+</source>
+        <translation>用法：vantrel [选项] [FILE.qcf]
+通过连接线读写对讲机；启动时打开指定的 FILE.qcf。
+
+选项：
+</translation>
+    </message>
+    <message id="375">
+        <source>Keep the settings file (myini.ini) in DIR.</source>
+        <translation>将设置文件（myini.ini）保存在 DIR 中。</translation>
+    </message>
+    <message id="376">
+        <source>Start in this language: chinese or english.</source>
+        <translation>以指定语言启动：chinese 或 english。</translation>
+    </message>
+    <message id="377">
+        <source>Use a simulated radio instead of a cable.</source>
+        <translation>用模拟对讲机代替连接线。</translation>
+    </message>
+    <message id="378">
+        <source>Enable the power adjustment (dealers).</source>
+        <translation>启用功率调整（供经销商使用）。</translation>
+    </message>
+    <message id="379">
+        <source>Show this help and end.</source>
+        <translation>显示本帮助后退出。</translation>
+    </message>
+    <message id="380">
+        <source>Show the version and end.</source>
+        <translation>显示版本号后退出。</translation>
     </message>
 </context>
 </TS>

@@ -359,9 +359,12 @@
         <source>expected the header row %1</source>
         <translation>expected the header row %1</translation>
     </message>
-    <message id="91">
-        <source>expected %1 fields, found %2</source>
-        <translation>expected %1 fields, found %2</translation>
+    <message id="91" numerus="yes">
+        <source>expected %n fields, found %1</source>
+        <translation>
+            <numerusform>expected %n field, found %1</numerusform>
+            <numerusform>expected %n fields, found %1</numerusform>
+        </translation>
     </message>
     <message id="92">
         <source>a quoted field is not closed</source>
@@ -543,20 +546,32 @@ Commands:
     </message>
     <message id="134">
         <source>
-Options:
-  -h, --help  show this text
+Options of every command:
+  --lang chinese|english  the language of messages and output (else the system's)
+  -h, --help              show this text; after a command's name, its own help
 
-Exit status: 0 success, 1 the radio did not answer as expected (or
---verify found differences), 2 wrong usage, 3 a file could not be
-read or written, or its content is not valid.
+Exit status:
+  0    success; diff: the two are the same
+  1    the radio did not answer as expected or its port did not open; write: the
+       check found differences; diff: the two differ
+  2    wrong usage
+  3    a file could not be read or written, or its content is not valid
+  4    diff --port: the radio did not answer as expected
+  130  stopped with Ctrl+C
 </source>
         <translation>
-Options:
-  -h, --help  show this text
+Options of every command:
+  --lang chinese|english  the language of messages and output (else the system's)
+  -h, --help              show this text; after a command's name, its own help
 
-Exit status: 0 success, 1 the radio did not answer as expected (or
---verify found differences), 2 wrong usage, 3 a file could not be
-read or written, or its content is not valid.
+Exit status:
+  0    success; diff: the two are the same
+  1    the radio did not answer as expected or its port did not open; write: the
+       check found differences; diff: the two differ
+  2    wrong usage
+  3    a file could not be read or written, or its content is not valid
+  4    diff --port: the radio did not answer as expected
+  130  stopped with Ctrl+C
 </translation>
     </message>
     <message id="135">
@@ -585,9 +600,12 @@ low-voltage level: %3
         <source>unknown option '%1'</source>
         <translation>unknown option '%1'</translation>
     </message>
-    <message id="140">
-        <source>%1 needs %2 value(s)</source>
-        <translation>%1 needs %2 value(s)</translation>
+    <message id="140" numerus="yes">
+        <source>%1 needs %n values</source>
+        <translation>
+            <numerusform>%1 needs %n value</numerusform>
+            <numerusform>%1 needs %n values</numerusform>
+        </translation>
     </message>
     <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
@@ -941,9 +959,12 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>the line has %1 cells, a channel only 7</source>
         <translation>the line has %1 cells, a channel only 7</translation>
     </message>
-    <message id="224">
-        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</source>
-        <translation>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left.</translation>
+    <message id="224" numerus="yes">
+        <source>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n rows are left.</source>
+        <translation>
+            <numerusform>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n row is left.</numerusform>
+            <numerusform>Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n rows are left.</numerusform>
+        </translation>
     </message>
     <message id="225">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
@@ -981,13 +1002,19 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>Move d&amp;own</source>
         <translation>Move d&amp;own</translation>
     </message>
-    <message id="234">
-        <source>cut of %1 channels</source>
-        <translation>cut of %1 channels</translation>
+    <message id="234" numerus="yes">
+        <source>cut of %n channels</source>
+        <translation>
+            <numerusform>cut of %n channel</numerusform>
+            <numerusform>cut of %n channels</numerusform>
+        </translation>
     </message>
-    <message id="235">
-        <source>paste of %1 channels</source>
-        <translation>paste of %1 channels</translation>
+    <message id="235" numerus="yes">
+        <source>paste of %n channels</source>
+        <translation>
+            <numerusform>paste of %n channel</numerusform>
+            <numerusform>paste of %n channels</numerusform>
+        </translation>
     </message>
     <message id="236">
         <source>insertion of an empty row at channel %1</source>
@@ -997,9 +1024,12 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <source>duplication of channel %1</source>
         <translation>duplication of channel %1</translation>
     </message>
-    <message id="238">
-        <source>deletion of %1 channels</source>
-        <translation>deletion of %1 channels</translation>
+    <message id="238" numerus="yes">
+        <source>deletion of %n channels</source>
+        <translation>
+            <numerusform>deletion of %n channel</numerusform>
+            <numerusform>deletion of %n channels</numerusform>
+        </translation>
     </message>
     <message id="239">
         <source>%1 is not a regular file</source>
@@ -1596,6 +1626,42 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
     <message id="373">
         <source>Write to radio</source>
         <translation>Write to radio</translation>
+    </message>
+    <message id="374">
+        <source>Usage: vantrel [options] [FILE.qcf]
+Programs the radio over its cable; FILE.qcf is opened at start.
+
+Options:
+</source>
+        <translation>Usage: vantrel [options] [FILE.qcf]
+Programs the radio over its cable; FILE.qcf is opened at start.
+
+Options:
+</translation>
+    </message>
+    <message id="375">
+        <source>Keep the settings file (myini.ini) in DIR.</source>
+        <translation>Keep the settings file (myini.ini) in DIR.</translation>
+    </message>
+    <message id="376">
+        <source>Start in this language: chinese or english.</source>
+        <translation>Start in this language: chinese or english.</translation>
+    </message>
+    <message id="377">
+        <source>Use a simulated radio instead of a cable.</source>
+        <translation>Use a simulated radio instead of a cable.</translation>
+    </message>
+    <message id="378">
+        <source>Enable the power adjustment (dealers).</source>
+        <translation>Enable the power adjustment (dealers).</translation>
+    </message>
+    <message id="379">
+        <source>Show this help and end.</source>
+        <translation>Show this help and end.</translation>
+    </message>
+    <message id="380">
+        <source>Show the version and end.</source>
+        <translation>Show the version and end.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ constexpr FileBounds kLanguageFileBounds = {4 * 1024 * 1024, 4 * 1024 * 1024};
 
 } // namespace
 
-LanguageLibrary::LanguageLibrary(QHash<QByteArray, QString> texts) : texts_(std::move(texts)) {}
+LanguageLibrary::LanguageLibrary(QmTranslations texts) : texts_(std::move(texts)) {}
 
 std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
                                                      const QStringList& folders) {
@@ -31,7 +31,7 @@ std::optional<LanguageLibrary> LanguageLibrary::open(const QString& name,
         const Result<QByteArray> bytes = readRegularFile(path, kLanguageFileBounds);
         if (!bytes)
             return std::nullopt;
-        std::optional<QHash<QByteArray, QString>> texts = readQmTranslations(*bytes);
+        std::optional<QmTranslations> texts = readQmTranslations(*bytes);
         if (!texts)
             return std::nullopt;
         return LanguageLibrary(std::move(*texts));
@@ -51,7 +51,15 @@ QString LanguageLibrary::text(int id) const {
 }
 
 QString LanguageLibrary::fullText(int id) const {
-    return texts_.value(QByteArray::number(id));
+    return texts_.forms.value(QByteArray::number(id)).value(0);
+}
+
+QString LanguageLibrary::fullText(int id, int n) const {
+    const QStringList forms = texts_.forms.value(QByteArray::number(id));
+    if (forms.isEmpty())
+        return QString();
+    // A file with fewer forms than its rules name gives its last one.
+    return forms.at(qMin(numerusForm(texts_.numerusRules, n), int(forms.size()) - 1));
 }
 
 QString cutToBytes(const QString& text, int maxBytes) {

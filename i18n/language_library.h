@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/qm_reader.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -26,11 +28,14 @@ public:
     QString text(int id) const;
     // A text of the program's own (number 82 on): messages may be longer.
     QString fullText(int id) const;
+    // The form of a text with plural forms that goes with the count n, as the
+    // language's rules pick it ("%n channel" or "%n channels"); %n is left in.
+    QString fullText(int id, int n) const;
 
 private:
-    explicit LanguageLibrary(QHash<QByteArray, QString> texts);
+    explicit LanguageLibrary(QmTranslations texts);
     // By the text number, written as decimal digits.
-    QHash<QByteArray, QString> texts_;
+    QmTranslations texts_;
 };
 
 // Cuts a text to at most `maxBytes` bytes of UTF-8 without splitting a character.

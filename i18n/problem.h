@@ -11,16 +11,23 @@ namespace vantrel {
 
 class Problem;
 
+// The count a text with plural forms is about: it picks the form ("1 channel",
+// "2 channels") and fills the text's %n.
+struct Count {
+    int n;
+};
+
 // One value of a problem's text, filled into its next placeholder: a text shown as it
 // is (a file name, a cell, a number), a word of the language files, or a problem of
-// its own whose sentence goes in.
+// its own whose sentence goes in. A count instead fills %n and picks the plural form.
 class ProblemArgument {
 public:
-    using Value = std::variant<QString, ProgramText, std::shared_ptr<const Problem>>;
+    using Value = std::variant<QString, ProgramText, std::shared_ptr<const Problem>, Count>;
 
     ProblemArgument(const QString& text) : value_(text) {}
     ProblemArgument(int number) : value_(QString::number(number)) {}
     ProblemArgument(ProgramText word) : value_(word) {}
+    ProblemArgument(Count count) : value_(count) {}
     ProblemArgument(const Problem& nested);
 
     const Value& value() const { return value_; }

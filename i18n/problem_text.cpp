@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace vantrel {
 
@@ -11,11 +12,14 @@ namespace {
 
 // The text of a number in the language applied last. The stored text of a failed
 // transfer stands in for the built-in one once a language has given it.
-QString textOf(int textId) {
+// A text with plural forms takes the form of its count.
+QString textOf(int textId, const std::optional<Count>& count) {
     if (textId == Problem::LinkFailedText) {
         const QString& stored = storedTexts().LinkFailedMessage;
         return stored.isEmpty() ? programText(ProgramText::LinkFailedFallback) : stored;
     }
+    if (count)
+        return programText(ProgramText(textId), count->n);
     return programText(ProgramText(textId));
 }
 
@@ -32,6 +36,8 @@ QString argumentText(const ProblemArgument::Value& value) {
         return programText(*word);
     if (const auto* nested = std::get_if<std::shared_ptr<const Problem>>(&value))
         return withoutFullStop(describe(**nested));
+    if (const auto* count = std::get_if<Count>(&value))
+        return QString::number(count->n);
     return std::get<QString>(value);
 }
 
@@ -94,10 +100,16 @@ QString filled(const QString& text, const QStringList& values) {
 QString describe(const Problem& problem) {
     Q_ASSERT(onLanguageThread());
     QStringList values;
-    for (const ProblemArgument& argument : problem.arguments())
-        values.append(argumentText(argument.value()));
-    const QString sentence =
-        problem.textId() == 0 ? values.value(0) : filled(textOf(problem.textId()), values);
+    std::optional<Count> count;
+    for (const ProblemArgument& argument : problem.arguments()) {
+        if (const auto* counted = std::get_if<Count>(&argument.value()); counted && !count)
+            count = *counted; // fills %n, not a numbered placeholder
+        else
+            values.append(argumentText(argument.value()));
+    }
+    const QString sentence = problem.textId() == 0
+                                 ? values.value(0)
+                                 : filled(textOf(problem.textId(), count), values);
     const Problem* reason = problem.reason();
     if (!reason)
         return sentence;

@@ -3,9 +3,9 @@
 #include "i18n/language_library.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QThread>
 #include <iterator>
+#include <optional>
 
 namespace vantrel {
 
@@ -14,6 +14,8 @@ namespace {
 struct EnglishText {
     ProgramText id;
     const char* english;
+    // A text with a count %n: its form for any count but 1 ("%n channels").
+    const char* plural = nullptr;
 };
 
 // The English text of every number, in the order of the numbers.
@@ -27,7 +29,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::NotEncodable, "'%1' cannot be written in the GBK character set"},
     {ProgramText::CsvError, "Line %1, column %2: %3"},
     {ProgramText::CsvHeaderExpected, "expected the header row %1"},
-    {ProgramText::CsvFieldCount, "expected %1 fields, found %2"},
+    {ProgramText::CsvFieldCount, "expected %n field, found %1", "expected %n fields, found %1"},
     {ProgramText::CsvUnclosedQuote, "a quoted field is not closed"},
     {ProgramText::CsvBadChannelNumber, "'%1' is not a channel number from 1 to 16"},
     {ProgramText::CsvRepeatedChannel, "channel %1 appears more than once"},
@@ -86,18 +88,26 @@ constexpr EnglishText kEnglishTexts[] = {
      "COM4.\n\n"
      "Commands:\n"},
     {ProgramText::CliHelpFooter,
-     "\nOptions:\n"
-     "  -h, --help  show this text\n\n"
-     "Exit status: 0 success, 1 the radio did not answer as expected (or\n"
-     "--verify found differences), 2 wrong usage, 3 a file could not be\n"
-     "read or written, or its content is not valid.\n"},
+     "\n"
+     "Options of every command:\n"
+     "  --lang chinese|english  the language of messages and output (else the system's)\n"
+     "  -h, --help              show this text; after a command's name, its own help\n"
+     "\n"
+     "Exit status:\n"
+     "  0    success; diff: the two are the same\n"
+     "  1    the radio did not answer as expected or its port did not open; write: the\n"
+     "       check found differences; diff: the two differ\n"
+     "  2    wrong usage\n"
+     "  3    a file could not be read or written, or its content is not valid\n"
+     "  4    diff --port: the radio did not answer as expected\n"
+     "  130  stopped with Ctrl+C\n"},
     {ProgramText::CliRadioUsage, "wrong arguments for '%1' (see vantrel-cli --help)"},
     {ProgramText::CliLinkFailed, "the radio did not answer as expected"},
     {ProgramText::CliCalibrationValues,
      "--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'"},
     {ProgramText::CliCalibration, "high power: %1\nlow power: %2\nlow-voltage level: %3\n"},
     {ProgramText::CliUnknownOption, "unknown option '%1'"},
-    {ProgramText::CliNeedsValues, "%1 needs %2 value(s)"},
+    {ProgramText::CliNeedsValues, "%1 needs %n value", "%1 needs %n values"},
     {ProgramText::BadLanguage, "--lang takes chinese or english, not '%1'"},
     {ProgramText::CliReading, "reading"},
     {ProgramText::CliAboutExportCsv,
@@ -231,7 +241,8 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::PasteNoRxFrequency, "a channel needs its RX frequency"},
     {ProgramText::PasteTooManyCells, "the line has %1 cells, a channel only 7"},
     {ProgramText::PasteTooLong,
-     "Nothing was pasted: the %1 rows do not fit from channel %2 down; only %3 rows are left."},
+     "Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n row is left.",
+     "Nothing was pasted: the %1 rows do not fit from channel %2 down; only %n rows are left."},
     {ProgramText::RowsFull,
      "Channel 16 is in use, so no row is free: delete or move channel 16 first."},
     {ProgramText::MenuCut, "Cu&t"},
@@ -242,11 +253,11 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::MenuDeleteRows, "&Delete"},
     {ProgramText::MenuMoveUp, "&Move up"},
     {ProgramText::MenuMoveDown, "Move d&own"},
-    {ProgramText::StepCutRows, "cut of %1 channels"},
-    {ProgramText::StepPasteRows, "paste of %1 channels"},
+    {ProgramText::StepCutRows, "cut of %n channel", "cut of %n channels"},
+    {ProgramText::StepPasteRows, "paste of %n channel", "paste of %n channels"},
     {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
     {ProgramText::StepDuplicateRow, "duplication of channel %1"},
-    {ProgramText::StepDeleteRows, "deletion of %1 channels"},
+    {ProgramText::StepDeleteRows, "deletion of %n channel", "deletion of %n channels"},
     {ProgramText::NotRegularFile, "%1 is not a regular file"},
     {ProgramText::FileTooLarge, "%1 is larger than %2 MiB"},
     {ProgramText::LineTooLong, "%1, line %2: the line is longer than %3 bytes"},
@@ -462,6 +473,23 @@ constexpr EnglishText kEnglishTexts[] = {
      "The write completed: every block was written and acknowledged by the radio. The check that "
      "reads the radio back was not finished."},
     {ProgramText::WriteToRadioAnswer, "Write to radio"},
+    {ProgramText::StartHelpIntro,
+     "Usage: vantrel [options] [FILE.qcf]\n"
+     "Programs the radio over its cable; FILE.qcf is opened at start.\n"
+     "\n"
+     "Options:\n"},
+    {ProgramText::StartOptionConfig,
+     "Keep the settings file (myini.ini) in DIR."},
+    {ProgramText::StartOptionLang,
+     "Start in this language: chinese or english."},
+    {ProgramText::StartOptionDemo,
+     "Use a simulated radio instead of a cable."},
+    {ProgramText::StartOptionService,
+     "Enable the power adjustment (dealers)."},
+    {ProgramText::StartOptionHelp,
+     "Show this help and end."},
+    {ProgramText::StartOptionVersion,
+     "Show the version and end."},
 };
 
 // Entry i is number 82 + i, and every number has one.
@@ -475,21 +503,43 @@ constexpr bool inNumberOrder() {
 }
 static_assert(inNumberOrder(), "one English text for every number, in order");
 
-QHash<int, QString>& loadedTexts() {
+std::optional<LanguageLibrary>& loadedLibrary() {
     Q_ASSERT(onLanguageThread());
-    static QHash<int, QString> texts;
-    return texts;
+    static std::optional<LanguageLibrary> library;
+    return library;
+}
+
+const EnglishText& englishEntry(ProgramText id) {
+    return kEnglishTexts[int(id) - int(ProgramText::ExportCsvItem)];
 }
 
 } // namespace
 
 QString englishText(ProgramText id) {
-    return QString::fromUtf8(kEnglishTexts[int(id) - int(ProgramText::ExportCsvItem)].english);
+    return QString::fromUtf8(englishEntry(id).english);
+}
+
+QString englishText(ProgramText id, int n) {
+    const EnglishText& entry = englishEntry(id);
+    return QString::fromUtf8(entry.plural && n != 1 ? entry.plural : entry.english);
+}
+
+bool hasPluralForms(ProgramText id) {
+    return englishEntry(id).plural != nullptr;
 }
 
 QString programText(ProgramText id) {
-    const QString loaded = loadedTexts().value(int(id));
+    const std::optional<LanguageLibrary>& library = loadedLibrary();
+    const QString loaded = library ? library->fullText(int(id)) : QString();
     return loaded.isEmpty() ? englishText(id) : loaded;
+}
+
+QString programText(ProgramText id, int n) {
+    const std::optional<LanguageLibrary>& library = loadedLibrary();
+    QString form = library ? library->fullText(int(id), n) : QString();
+    if (form.isEmpty())
+        form = englishText(id, n);
+    return form.replace(QLatin1String("%n"), QString::number(n));
 }
 
 bool onLanguageThread() {
@@ -498,10 +548,7 @@ bool onLanguageThread() {
 }
 
 void loadProgramTexts(const LanguageLibrary& library) {
-    QHash<int, QString>& texts = loadedTexts();
-    texts.clear();
-    for (int id = int(ProgramText::ExportCsvItem); id <= int(ProgramText::Last); ++id)
-        texts.insert(id, library.fullText(id));
+    loadedLibrary() = library;
 }
 
 } // namespace vantrel

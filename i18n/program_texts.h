@@ -323,18 +323,32 @@ enum class ProgramText : int {
     StopWriteQuestion,
     CheckNotFinished,
     WriteToRadioAnswer,
-    Last = WriteToRadioAnswer,
+    StartHelpIntro,
+    StartOptionConfig,
+    StartOptionLang,
+    StartOptionDemo,
+    StartOptionService,
+    StartOptionHelp,
+    StartOptionVersion,
+    Last = StartOptionVersion,
 };
 
 // The text in the language applied last; the English text given when no language has
 // been applied or its file lacks the number. Read on the thread that applies languages
 // (the windows' thread, or the command-line tool's only one).
 QString programText(ProgramText id);
+// A text with a count: the form the language gives for n ("1 channel", "2 channels";
+// Chinese has one form), with %n replaced by n. Other placeholders are left in.
+QString programText(ProgramText id, int n);
 
 // The English text of a number, as the program gives it without a language file.
 QString englishText(ProgramText id);
+// Its form for the count n; %n is left in.
+QString englishText(ProgramText id, int n);
+// Whether the text has a form for each count (a placeholder %n).
+bool hasPluralForms(ProgramText id);
 
-// Keeps copies of the program's texts of a language (numbers 82 on).
+// Keeps a copy of a language's texts for the program's own texts (numbers 82 on).
 void loadProgramTexts(const LanguageLibrary& library);
 
 // Whether this is the thread that applies languages and shows texts: the

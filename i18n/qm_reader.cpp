@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QSet>
+#include <QStringList>
 #include <QVector>
 #include <cstring>
 
@@ -77,7 +78,134 @@ private:
 struct Message {
     qsizetype offset = 0; // in the messages section, where the hash table points
     std::optional<QByteArray> sourceText, context, comment;
-    std::optional<QString> translation; // the first one; further ones are plural forms
+    QStringList translations; // one, or one for each plural form
+    bool nullTranslation = false;
+};
+
+// The plural rules of a file: a list of conditions on n, the first that holds naming
+// the form (0, 1, ...); when none holds, the form after the last. Each condition is
+// terms joined by "and"/"or" (and binding first); a term compares n (or n % 10,
+// n % 100, or n's leading group of three digits) with one or two numbers.
+class NumerusRules {
+public:
+    explicit NumerusRules(QByteArrayView rules) : rules_(rules) {}
+
+    int formFor(int n) const {
+        qsizetype at = 0;
+        for (int form = 0;; ++form) {
+            if (at >= rules_.size())
+                return form; // no rules at all: the one form
+            const std::optional<bool> holds = condition(n, at);
+            if (!holds)
+                return 0; // damaged rules; a file read never has them
+            if (*holds)
+                return form;
+            if (at == rules_.size())
+                return form + 1;
+            if (quint8(rules_[at]) != NewRule)
+                return 0;
+            ++at;
+        }
+    }
+
+    // Every condition well formed, separated by new-rule codes.
+    bool isSound() const {
+        qsizetype at = 0;
+        while (at < rules_.size()) {
+            if (!condition(0, at))
+                return false;
+            if (at == rules_.size())
+                return true;
+            if (quint8(rules_[at]) != NewRule || ++at == rules_.size())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    enum Code : quint8 {
+        Equal = 0x01,
+        Less = 0x02,
+        LessOrEqual = 0x03,
+        Between = 0x04,
+        OperatorMask = 0x07,
+        Not = 0x08,
+        Modulo10 = 0x10,
+        Modulo100 = 0x20,
+        Leading1000 = 0x40,
+        And = 0xfd,
+        Or = 0xfe,
+        NewRule = 0xff,
+    };
+
+    std::optional<quint8> next(qsizetype& at) const {
+        return at < rules_.size() ? std::optional<quint8>(quint8(rules_[at++])) : std::nullopt;
+    }
+
+    static int operand(int n, quint8 code) {
+        if (code & Modulo10)
+            return n % 10;
+        if (code & Modulo100)
+            return n % 100;
+        if (code & Leading1000) {
+            while (n >= 1000)
+                n /= 1000;
+        }
+        return n;
+    }
+
+    std::optional<bool> term(int n, qsizetype& at) const {
+        const auto code = next(at);
+        const auto right = next(at);
+        if (!code || !right)
+            return std::nullopt;
+        const int left = operand(n, *code);
+        bool holds = false;
+        switch (*code & OperatorMask) {
+        case Equal:
+            holds = left == *right;
+            break;
+        case Less:
+            holds = left < *right;
+            break;
+        case LessOrEqual:
+            holds = left <= *right;
+            break;
+        case Between: {
+            const auto top = next(at);
+            if (!top)
+                return std::nullopt;
+            holds = left >= *right && left <= *top;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+        return (*code & Not) ? !holds : holds;
+    }
+
+    // Terms joined by "or" of terms joined by "and", up to a new rule or the end.
+    std::optional<bool> condition(int n, qsizetype& at) const {
+        bool any = false;
+        for (;;) {
+            bool all = true;
+            for (;;) {
+                const auto holds = term(n, at);
+                if (!holds)
+                    return std::nullopt;
+                all = all && *holds;
+                if (at == rules_.size() || quint8(rules_[at]) != And)
+                    break;
+                ++at;
+            }
+            any = any || all;
+            if (at == rules_.size() || quint8(rules_[at]) != Or)
+                return any;
+            ++at;
+        }
+    }
+
+    QByteArrayView rules_;
 };
 
 // The contents of each section by its tag.
@@ -154,16 +282,14 @@ bool readTranslation(Cursor& in, Message& message) {
     if (!length)
         return false;
     if (*length == kNullText) {
-        if (!message.translation)
-            message.translation = QString();
+        message.nullTranslation = message.translations.isEmpty();
         return true;
     }
     const auto bytes = (*length % 2 == 0) ? in.take(*length) : std::nullopt;
     const auto text = bytes ? fromUtf16BigEndian(*bytes) : std::nullopt;
     if (!text)
         return false;
-    if (!message.translation)
-        message.translation = *text;
+    message.translations.append(*text);
     return true;
 }
 
@@ -240,23 +366,31 @@ bool hashesMatch(QByteArrayView table, const QVector<Message>& messages) {
 
 } // namespace
 
-std::optional<QHash<QByteArray, QString>> readQmTranslations(const QByteArray& bytes) {
+std::optional<QmTranslations> readQmTranslations(const QByteArray& bytes) {
     const auto sections = readSections(bytes);
     if (!sections)
         return std::nullopt;
     const auto messages = readMessages(sections->value(MessagesSection));
     if (!messages || !hashesMatch(sections->value(HashesSection), *messages))
         return std::nullopt;
-    QHash<QByteArray, QString> translations;
+    const QByteArrayView rules = sections->value(NumerusRulesSection);
+    if (!NumerusRules(rules).isSound())
+        return std::nullopt;
+    QmTranslations translations;
+    translations.numerusRules = rules.toByteArray();
     for (const Message& message : *messages) {
         // The program asks without context and comment; a null translation is none.
         if (!message.context.value_or(QByteArray()).isEmpty() ||
-            !message.comment.value_or(QByteArray()).isEmpty() || !message.translation ||
-            message.translation->isNull() || translations.contains(*message.sourceText))
+            !message.comment.value_or(QByteArray()).isEmpty() || message.nullTranslation ||
+            message.translations.isEmpty() || translations.forms.contains(*message.sourceText))
             continue;
-        translations.insert(*message.sourceText, *message.translation);
+        translations.forms.insert(*message.sourceText, message.translations);
     }
     return translations;
+}
+
+int numerusForm(const QByteArray& rules, int n) {
+    return NumerusRules(rules).formFor(n);
 }
 
 } // namespace vantrel

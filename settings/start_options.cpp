@@ -1,8 +1,13 @@
 #include "settings/start_options.h"
 
+#include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
+#include "settings/settings_file.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace vantrel {
 
@@ -11,23 +16,23 @@ namespace {
 struct OptionLine {
     QStringList names;
     const char* valueName; // nullptr: a switch
-    const char* description;
+    ProgramText description;
 };
 
 const OptionLine kOptions[] = {
-    {{QStringLiteral("config")}, "DIR", "Keep the settings file (myini.ini) in DIR."},
-    {{QStringLiteral("lang")}, "LANGUAGE", "Start in this language: chinese or english."},
-    {{QStringLiteral("demo")}, nullptr, "Use a simulated radio instead of a cable."},
-    {{QStringLiteral("service")}, nullptr, "Enable the power adjustment (dealers)."},
-    {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "Show this help and end."},
-    {{QStringLiteral("v"), QStringLiteral("version")}, nullptr, "Show the version and end."},
+    {{QStringLiteral("config")}, "DIR", ProgramText::StartOptionConfig},
+    {{QStringLiteral("lang")}, "LANGUAGE", ProgramText::StartOptionLang},
+    {{QStringLiteral("demo")}, nullptr, ProgramText::StartOptionDemo},
+    {{QStringLiteral("service")}, nullptr, ProgramText::StartOptionService},
+    {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, ProgramText::StartOptionHelp},
+    {{QStringLiteral("v"), QStringLiteral("version")}, nullptr, ProgramText::StartOptionVersion},
 };
 
+// The parser prints no help of its own: the options need only their names.
 QCommandLineOption optionOf(const OptionLine& line) {
-    const QString description = QString::fromUtf8(line.description);
     if (!line.valueName)
-        return QCommandLineOption(line.names, description);
-    return QCommandLineOption(line.names, description, QString::fromUtf8(line.valueName));
+        return QCommandLineOption(line.names);
+    return QCommandLineOption(line.names, QString(), QString::fromUtf8(line.valueName));
 }
 
 QString optionColumn(const OptionLine& line) {
@@ -66,14 +71,19 @@ Result<StartOptions> parseStartOptions(const QStringList& arguments) {
 }
 
 QString startOptionsHelp() {
-    QString help = QStringLiteral("Usage: vantrel [options] [FILE.qcf]\n"
-                                  "Programs the radio over its cable; FILE.qcf is opened at "
-                                  "start.\n\nOptions:\n");
+    QString help = programText(ProgramText::StartHelpIntro);
     for (const OptionLine& line : kOptions)
         help += QStringLiteral("  %1%2\n")
                     .arg(optionColumn(line), -22)
-                    .arg(QString::fromUtf8(line.description));
+                    .arg(programText(line.description));
     return help;
+}
+
+QString startLanguage(const StartOptions& options) {
+    // The installer's log sits beside the settings file.
+    const QString installLog =
+        QFileInfo(settingsPath(options.configDir)).dir().filePath(QStringLiteral("install.Log"));
+    return chooseStartupLanguage(options.language, installLog, QLocale::system().name());
 }
 
 } // namespace vantrel

@@ -24,7 +24,11 @@ struct StartOptions {
 // Needs no application object, so --help works where no window can be shown.
 Result<StartOptions> parseStartOptions(const QStringList& arguments);
 
-// The text --help prints: the usage line and every option.
+// The text --help prints: the usage line and every option, in the language applied.
 QString startOptionsHelp();
+
+// The language the window starts in: --lang; else the one the installer's log beside
+// the settings file names; else the system's.
+QString startLanguage(const StartOptions& options);
 
 } // namespace vantrel

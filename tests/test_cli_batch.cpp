@@ -171,7 +171,7 @@ void TestCliBatch::interruptStopsEveryRadioAndNamesTheFinished() {
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(3000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.exitCode(), 130);
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("stopped; finished radios: ") + quick.device() + '\n'),
              qPrintable(err));

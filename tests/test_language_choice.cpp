@@ -18,6 +18,8 @@ private slots:
     void library_missingFile();
     void library_opensOnlyTheTwoLanguages();
     void programTexts_inBothLanguages();
+    void pluralForms_followTheCount_data();
+    void pluralForms_followTheCount();
     void nestedSentence_endsOnce_data();
     void nestedSentence_endsOnce();
     void cutToBytes_data();
@@ -61,6 +63,47 @@ void LanguageChoiceTest::programTexts_inBothLanguages() {
     loadProgramTexts(*LanguageLibrary::open("english", folders));
     QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
              QStringLiteral("'x' is not High or Low"));
+}
+
+void LanguageChoiceTest::pluralForms_followTheCount_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("undoName");
+    QTest::addColumn<QString>("pasteRefused");
+    const QString refused = QStringLiteral(
+        "Nothing was pasted: the 9 rows do not fit from channel %1 down; only %2 left.");
+    QTest::newRow("English 1") << "english" << 1 << "paste of 1 channel"
+                               << refused.arg("16", "1 row is");
+    QTest::newRow("English 2") << "english" << 2 << "paste of 2 channels"
+                               << refused.arg("15", "2 rows are");
+    QTest::newRow("English 0") << "english" << 0 << "paste of 0 channels"
+                               << refused.arg("17", "0 rows are");
+    QTest::newRow("English 11") << "english" << 11 << "paste of 11 channels"
+                                << refused.arg("6", "11 rows are");
+    QTest::newRow("Chinese 1") << "chinese" << 1 << "粘贴 1 个信道"
+                               << "未粘贴任何内容：从信道 16 起放不下这 9 行，只剩 1 行。";
+    QTest::newRow("Chinese 2") << "chinese" << 2 << "粘贴 2 个信道"
+                               << "未粘贴任何内容：从信道 15 起放不下这 9 行，只剩 2 行。";
+}
+
+// A text with a count takes the form of its count: "1 channel", "2 channels"; the
+// count fills %n, the other values the numbered places, and Chinese has one form.
+void LanguageChoiceTest::pluralForms_followTheCount() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, undoName);
+    QFETCH(QString, pasteRefused);
+    const QStringList folders = {QStringLiteral(VANTREL_BIN_DIR)};
+    loadProgramTexts(*LanguageLibrary::open(language, folders));
+    const auto restoreEnglish =
+        qScopeGuard([&folders] { loadProgramTexts(*LanguageLibrary::open("english", folders)); });
+    QCOMPARE(programText(ProgramText::StepPasteRows, count), undoName);
+    QCOMPARE(describe(Problem(ProgramText::StepPasteRows, {Count{count}})), undoName);
+    QCOMPARE(describe(Problem(ProgramText::PasteTooLong, {9, 17 - count, Count{count}})),
+             pasteRefused);
+    // Without a language file the program's own English forms answer alike.
+    const QString english = englishText(ProgramText::StepPasteRows, count);
+    QCOMPARE(english, count == 1 ? "paste of %n channel" : "paste of %n channels");
 }
 
 void LanguageChoiceTest::nestedSentence_endsOnce_data() {

@@ -4,6 +4,7 @@
 #include "support/file_bytes.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void realFile_givesWhatQtGives_data();
     void realFile_givesWhatQtGives();
     void builtFile_readsItsMessages();
+    void pluralRules_pickTheFormQtPicks();
     void damagedFile_isRefused_data();
     void damagedFile_isRefused();
     void truncatedRealFile_doesNotOpen_data();
@@ -106,6 +108,10 @@ void LanguageFileTest::realFile_givesWhatQtGives() {
         const QString expected = translator.translate(nullptr, QByteArray::number(id).constData());
         QCOMPARE(library->fullText(id), expected);
         QCOMPARE(library->text(id), cutToBytes(expected, LanguageLibrary::MaxTextBytes));
+        // The texts with a count in the form Qt picks: "1 channel", "2 channels".
+        for (int n : {0, 1, 2, 21})
+            QCOMPARE(library->fullText(id, n),
+                     translator.translate(nullptr, QByteArray::number(id).constData(), nullptr, n));
         texts += !expected.isEmpty();
     }
     QVERIFY(texts > int(ProgramText::Last) / 2);
@@ -115,15 +121,43 @@ void LanguageFileTest::realFile_givesWhatQtGives() {
 void LanguageFileTest::builtFile_readsItsMessages() {
     const auto texts = readQmTranslations(soundFile());
     QVERIFY(texts);
-    QCOMPARE(texts->size(), 2);
-    QCOMPARE(texts->value("1"), QStringLiteral("File"));
-    QCOMPARE(texts->value("2"), QStringLiteral("高功率 😀"));
+    QCOMPARE(texts->forms.size(), 2);
+    QCOMPARE(texts->forms.value("1"), QStringList{"File"});
+    QCOMPARE(texts->forms.value("2"), QStringList{"高功率 😀"});
     // With a context or comment a message is not one the program asks for.
     const QByteArray withContext =
         tagged(3, utf16BigEndian("x")) + tagged(6, "3") + tagged(7, "Dialog") + char(1);
     const auto others = readQmTranslations(qmFile({{"3", withContext}}, tagged(0x88, "\1\1")));
     QVERIFY(others);
-    QVERIFY(others->isEmpty());
+    QVERIFY(others->forms.isEmpty());
+}
+
+// Rules of every kind a language may give, read as Qt's translator reads them: n is 1;
+// n % 10 in 2..4 and n % 100 not in 10..20; n <= 0 or the leading group of n is 5;
+// n % 100 < 50; anything else.
+void LanguageFileTest::pluralRules_pickTheFormQtPicks() {
+    const QByteArray rules = QByteArray::fromHex("0101"
+                                                 "ff" "140204" "fd" "2c0a14"
+                                                 "ff" "0300" "fe" "4105"
+                                                 "ff" "2232");
+    QByteArray forms;
+    for (const char* form : {"one", "few", "zero or five", "low", "other"})
+        forms += tagged(3, utf16BigEndian(QString::fromLatin1(form)));
+    const QByteArray file =
+        qmFile({{"7", forms + tagged(8, {}) + tagged(6, "7") + tagged(7, {}) + char(1)}},
+               tagged(0x88, rules));
+    QTranslator translator;
+    QVERIFY(translator.load(reinterpret_cast<const uchar*>(file.constData()), int(file.size())));
+    const auto texts = readQmTranslations(file);
+    QVERIFY(texts);
+    QSet<QString> seen;
+    for (int n : {0, 1, 2, 3, 4, 5, 11, 12, 22, 49, 50, 75, 104, 112, 5000, 5432, 123456}) {
+        const QString expected = translator.translate(nullptr, "7", nullptr, n);
+        const QStringList ours = texts->forms.value("7");
+        QCOMPARE(ours.value(numerusForm(texts->numerusRules, n)), expected);
+        seen.insert(expected);
+    }
+    QCOMPARE(seen.size(), 5);
 }
 
 void LanguageFileTest::damagedFile_isRefused_data() {
@@ -160,6 +194,15 @@ void LanguageFileTest::damagedFile_isRefused_data() {
     QByteArray pointsInside = soundFile();
     pointsInside[pointsInside.indexOf(number32(elfHash("2"))) + 7] = 1;
     QTest::newRow("hash table points inside a message") << pointsInside;
+    const QList<QPair<const char*, QByteArray>> badRules = {
+        {"plural rule without its number", "\x01"},
+        {"plural rule of an unknown kind", "\x05\x01"},
+        {"plural range without its top", "\x04\x02"},
+        {"plural rules ending in a new rule", "\x01\x01\xff"},
+        {"plural terms without a join", "\x01\x01\x02\x03"},
+    };
+    for (const auto& [name, rules] : badRules)
+        QTest::newRow(name) << qmFile({{"1", message("1", "File")}}, tagged(0x88, rules));
 }
 
 void LanguageFileTest::damagedFile_isRefused() {

@@ -2,6 +2,7 @@
 #include "support/problem_text.h"
 #include "ui/screen_fit.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +93,15 @@ void StartOptionsTest::endsAtOnce_data() {
     QTest::newRow("Qt's options, then help")
         << true << QStringList{"-style", "Fusion", "-reverse", "--help"} << 0 << "--config DIR"
         << "";
+    // Help speaks the language the window would start in.
+    QTest::newRow("help in Chinese") << false << QStringList{"--help", "--lang", "chinese"} << 0
+                                     << "用法：vantrel [选项] [FILE.qcf]" << "";
+    QTest::newRow("help as the installer chose")
+        << false << QStringList{"--config", "@", "--help"} << 0 << "将设置文件（myini.ini）保存在 DIR 中。"
+        << "";
+    QTest::newRow("Qt's options, then help in Chinese")
+        << true << QStringList{"-reverse", "--lang", "chinese", "-h"} << 0 << "显示本帮助后退出。"
+        << "";
     QTest::newRow("Qt's option and a bad one")
         << true << QStringList{"-reverse", "--bogus"} << 2 << ""
         << "vantrel: Unknown option 'bogus'.";
@@ -112,6 +122,13 @@ void StartOptionsTest::endsAtOnce() {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
     process.setProcessEnvironment(environment);
+    // An installer's log that names the Chinese edition, beside the settings.
+    QTemporaryDir config;
+    QFile log(config.filePath(QStringLiteral("install.Log")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("Installed\nTitle: another edition\n");
+    log.close();
+    arguments.replaceInStrings(QStringLiteral("@"), config.path());
     process.start(QStringLiteral(VANTREL_BIN_DIR "/vantrel"), arguments);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -19,6 +19,8 @@ private slots:
     void failures_data();
     void failures();
     void help_namesEveryCommand();
+    void languageOption_sameForEveryCommand_data();
+    void languageOption_sameForEveryCommand();
     void help_ofOneCommand_data();
     void help_ofOneCommand();
     void genericCsv_exportThenImportKeepsTheChannels();
@@ -31,6 +33,13 @@ private slots:
 namespace {
 
 const QString kExample = QStringLiteral(VANTREL_TEST_DATA "/example.qcf");
+
+bool holdsChinese(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -168,6 +177,34 @@ void VantrelCliTest::help_namesEveryCommand() {
     QCOMPARE(english.status, 0);
     QCOMPARE(runCli({"-h", "--lang", "english"}).out, english.out);
     QVERIFY(english.out.contains("Exit status"));
+}
+
+void VantrelCliTest::languageOption_sameForEveryCommand_data() {
+    QTest::addColumn<QStringList>("wrongUsage"); // a command line that is refused as usage
+    for (const char* command : {"read", "write", "restore", "calibration", "export-csv",
+                                "import-csv", "diff", "show", "probe"})
+        QTest::newRow(command) << QStringList{command};
+    QTest::newRow("list-ports") << QStringList{"list-ports", "extra"};
+}
+
+// Every command takes --lang anywhere on its line and speaks that language; a --lang
+// without a name, or with an unknown one, is refused the same way by all of them.
+void VantrelCliTest::languageOption_sameForEveryCommand() {
+    QFETCH(QStringList, wrongUsage);
+    for (const QString language : {"english", "chinese"}) {
+        const CliRun after = runCli(wrongUsage + QStringList{"--lang", language});
+        QCOMPARE(after.status, 2);
+        QVERIFY2(holdsChinese(after.err) == (language == "chinese"), qPrintable(after.err));
+        const CliRun before = runCli(QStringList{"--lang", language} + wrongUsage);
+        QCOMPARE(before.status, 2);
+        QCOMPARE(before.err, after.err);
+    }
+    const CliRun unknown = runCli(wrongUsage + QStringList{"--lang", "klingon"});
+    QCOMPARE(unknown.status, 2);
+    QCOMPARE(unknown.err, "vantrel-cli: --lang takes chinese or english, not 'klingon'\n");
+    const CliRun bare = runCli(wrongUsage + QStringList{"--lang"});
+    QCOMPARE(bare.status, 2);
+    QCOMPARE(bare.err, "vantrel-cli: --lang needs 1 value\n");
 }
 
 void VantrelCliTest::help_ofOneCommand_data() {

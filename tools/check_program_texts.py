@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every text the program adds (numbers 82 on) stands in both language
 files under its number, the English one with the same wording as the program's own
-English text (the table in i18n/program_texts.cpp)."""
+English text (the table in i18n/program_texts.cpp). A text with a count has a form for
+each count in both files (English: one, other; Chinese: one), each holding %n."""
 import os
 import re
 import sys
@@ -31,13 +32,26 @@ def english_texts():
     table = source[source.index("kEnglishTexts[] = {"):]
     table = table[:table.index("\n};")]
     texts = {}
-    entry = r'\{\s*ProgramText::(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}'
+    entry = r'\{\s*ProgramText::(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*,?\s*)+)\}'
     for m in re.finditer(entry, table):
-        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(2))
         if m.group(1) in texts:
             problems.append(f"{m.group(1)} has two English texts")
-        texts[m.group(1)] = "".join(unescaped(part) for part in parts)
+        texts[m.group(1)] = english_forms(m.group(2))
     return texts
+
+
+def english_forms(literals):
+    """The text of an entry, or its two forms (one, other) when it has a plural."""
+    pieces = re.findall(r'"((?:[^"\\]|\\.)*)"|(,)', literals)
+    forms, current = [], ""
+    for text, comma in pieces:
+        if comma:
+            forms.append(current)
+            current = ""
+        else:
+            current += unescaped(text)
+    forms.append(current)
+    return forms[0] if len(forms) == 1 else tuple(forms)
 
 
 def translations(language):
@@ -49,7 +63,12 @@ def translations(language):
             problems.append(f"{language}.ts {m.get('id')} holds more than one text")
         if int(m.get("id")) in found:
             problems.append(f"{language}.ts has two messages numbered {m.get('id')}")
-        found[int(m.get("id"))] = (m.findtext("source"), m.findtext("translation"))
+        translation = m.find("translation")
+        if m.get("numerus") == "yes":
+            text = tuple(form.text or "" for form in translation.findall("numerusform"))
+        else:
+            text = translation.text if translation is not None else None
+        found[int(m.get("id"))] = (m.findtext("source"), text)
     return found
 
 
@@ -60,8 +79,14 @@ for name, number in ids.items():
         problems.append(f"{name} ({number}) has no English text in the program")
     elif english.get(number, (None, None))[1] != texts[name]:
         problems.append(f"english.ts {number} differs from the program's text of {name}")
-    if not chinese.get(number, (None, ""))[1]:
+    translation = chinese.get(number, (None, ""))[1]
+    if not translation or (isinstance(translation, tuple) and not all(translation)):
         problems.append(f"chinese.ts has no text {number} ({name})")
+    elif isinstance(texts.get(name), tuple) != isinstance(translation, tuple):
+        problems.append(f"chinese.ts {number} and the program differ in having plural forms")
+    forms = [f for t in (texts.get(name), translation) if isinstance(t, tuple) for f in t]
+    if any("%n" not in form for form in forms):
+        problems.append(f"a plural form of {number} ({name}) lacks its count %n")
 for name in texts.keys() - ids.keys():
     problems.append(f"{name} has an English text but no number")
 for problem in problems:
