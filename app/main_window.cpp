@@ -197,14 +197,14 @@ void TForm1::createMenus() {
     O1 = action(N1, "O1", QStringLiteral("打开(&O)"), QKeySequence(QStringLiteral("Ctrl+O")));
     S1 = action(N1, "S1", QStringLiteral("保存(&S)"), QKeySequence(QStringLiteral("Ctrl+S")));
     N1->addSeparator();
-    ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道 CSV(&E)..."));
-    ExportGenericCsv1 = action(N1, "ExportGenericCsv1", QStringLiteral("导出通用信道 CSV(&G)..."));
-    ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("导入信道 CSV(&I)..."));
+    ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道到 CSV 文件(&E)..."));
+    ExportGenericCsv1 = action(N1, "ExportGenericCsv1", QStringLiteral("按通用信道 CSV 格式导出信道(&G)..."));
+    ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("从 CSV 文件导入信道(&I)..."));
     N1->addSeparator();
-    RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复…"));
+    RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复..."));
     N1->addSeparator();
-    CompareRadio1 = action(N1, "CompareRadio1", QStringLiteral("与电台比较(&R)..."));
-    CompareFile1 = action(N1, "CompareFile1", QStringLiteral("与文件比较(&M)..."));
+    CompareRadio1 = action(N1, "CompareRadio1", QStringLiteral("与对讲机比较(&R)..."));
+    CompareFile1 = action(N1, "CompareFile1", QStringLiteral("与文件比较(&F)..."));
     N1->addSeparator();
     N4 = action(N1, "N4", QStringLiteral("关闭(&C)"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
@@ -214,7 +214,7 @@ void TForm1::createMenus() {
     N5->addSeparator();
     N6 = action(N5, "N6", QStringLiteral("读频"));
     N7 = action(N5, "N7", QStringLiteral("写频"));
-    ProgramSeveral1 = action(N5, "ProgramSeveral1", QStringLiteral("批量写频…"));
+    ProgramSeveral1 = action(N5, "ProgramSeveral1", QStringLiteral("批量写频..."));
     N5->addSeparator();
     N9 = action(N5, "N9", QStringLiteral("信道编辑"));
     N5->addSeparator();

@@ -333,7 +333,7 @@
     </message>
     <message id="84">
         <source>'%1' is not a valid floating point value</source>
-        <translation>“%1”不是有效的浮点数。</translation>
+        <translation>“%1”不是有效的数字。</translation>
     </message>
     <message id="85">
         <source>Unable to write to %1</source>
@@ -419,11 +419,11 @@
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>%1 上的对讲机连接已断开。请检查连接线是否插好，然后重试。</translation>
+        <translation>与对讲机的连接（%1）已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
-        <translation>向 %1 上的对讲机发送数据失败：%2。</translation>
+        <translation>通过 %1 向对讲机发送数据失败：%2。</translation>
     </message>
     <message id="107">
         <source>The transfer was stopped.</source>
@@ -447,11 +447,11 @@
     </message>
     <message id="112">
         <source>The %1 setting (entry %2) cannot be written to the radio.</source>
-        <translation>%1的第 %2 项无法写入对讲机。</translation>
+        <translation>%1（第 %2 项）无法写入对讲机。</translation>
     </message>
     <message id="113">
         <source>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</source>
-        <translation>型号“%1”无法写入对讲机。请选择 136-174MHz 这样的型号。</translation>
+        <translation>型号“%1”无法写入对讲机。请选择类似 136-174MHz 的型号。</translation>
     </message>
     <message id="114">
         <source>The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) cannot be written to the radio.</source>
@@ -582,7 +582,7 @@ Exit status:
     </message>
     <message id="137">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
-        <translation>--set 后应为 HIGH LOW LEVEL：高功率和低功率（0..255）及低电压等级（0..2），而不是“%1”。</translation>
+        <translation>--set 需要 HIGH LOW LEVEL 三个值：高功率、低功率（0 到 255）和低电压等级（0 到 2），而不是“%1”。</translation>
     </message>
     <message id="138">
         <source>high power: %1
@@ -601,7 +601,7 @@ low-voltage level: %3
     <message id="140" numerus="yes">
         <source>%1 needs %n values</source>
         <translation>
-            <numerusform>%1 需要 %n 个值</numerusform>
+            <numerusform>%1 需要 %n 个值。</numerusform>
         </translation>
     </message>
     <message id="141">
@@ -614,36 +614,37 @@ low-voltage level: %3
     </message>
     <message id="143">
         <source>Writes the channels of a codeplug file as CSV (UTF-8, English words).</source>
-        <translation>将频率文件中的信道导出为 CSV（UTF-8 编码，英文词语）。</translation>
+        <translation>将频率文件中的信道导出为 CSV 文件（UTF-8 编码，取值用英文）。</translation>
     </message>
     <message id="144">
         <source>Writes a codeplug file with the channels of the CSV file and the model
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</source>
-        <translation>用 CSV 文件中的信道和 BASE.qcf 的型号、功能选项生成频率文件，
-词语采用 BASE.qcf 的语言。先逐行检查 CSV；如有错误，指出
-第一个错误所在的行和列，不写入任何文件。</translation>
+        <translation>用 CSV 文件中的信道，加上 BASE.qcf 的型号和功能选项，
+生成频率文件，其中的文字与 BASE.qcf 使用同一种语言。
+先检查 CSV 的每一行；如有错误，指出第一个错误所在的行和列，
+且不写入任何文件。</translation>
     </message>
     <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
 its words in the language given (default: the system's). No file is
 written when the read fails.</source>
-        <translation>读取整台对讲机，像“保存”一样生成频率文件，词语采用指定的
-语言（默认为系统语言）。读频失败时不生成文件。</translation>
+        <translation>读取整台对讲机，生成与“保存”相同的频率文件；文件中的文字
+使用 --lang 指定的语言（默认为系统语言）。读频失败时不生成文件。</translation>
     </message>
     <message id="146">
         <source>Checks the whole file, then writes its model, options and channels to
 the radio; words of either language are understood. --verify reads
 the radio back and lists every block that differs.</source>
         <translation>先检查整个文件，再将其中的型号、功能选项和信道写入对讲机；
-中英文词语均可识别。--verify 会读回对讲机数据，并列出每个
-不一致的数据块。</translation>
+文件中的中英文文字均可识别。--verify 会回读对讲机，并列出
+所有不一致的数据块。</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
 low-voltage level (0..2); --set writes them.</source>
-        <translation>显示高、低发射功率（0..255）和低电压等级（0..2）；
+        <translation>显示高、低发射功率（0 到 255）和低电压等级（0 到 2）；
 --set 写入这三个值。</translation>
     </message>
     <message id="148">
@@ -787,8 +788,8 @@ low-voltage level (0..2); --set writes them.</source>
         <translation>取消</translation>
     </message>
     <message id="183">
-        <source>Restore from backup…</source>
-        <translation>从备份恢复…</translation>
+        <source>Restore from backup...</source>
+        <translation>从备份恢复...</translation>
     </message>
     <message id="184">
         <source>Restore from backup</source>
@@ -828,11 +829,11 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="193">
         <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
-        <translation>%1的值为 %2，列表中没有该项，无法写入对讲机。请在功能选项中从列表里选择一项。</translation>
+        <translation>%1的值为 %2，不在可选列表中，无法写入对讲机。请在功能选项中另选一项。</translation>
     </message>
     <message id="194">
         <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
-        <translation>对讲机中此项的值为 %1，列表中没有该项。写频前请选择一项。</translation>
+        <translation>对讲机中此项的值为 %1，不在可选列表中。写频前请另选一项。</translation>
     </message>
     <message id="195">
         <source>Warning: channels outside the range of model %1: %2</source>
@@ -920,7 +921,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
-        <translation>“%1”已改为 %2：已上调到下一个 5 kHz 或 6.25 kHz 步进。</translation>
+        <translation>“%1”已改为 %2：已按 5 kHz 或 6.25 kHz 步进向上取整。</translation>
     </message>
     <message id="216">
         <source>Outside the range of model %1: the radio may not transmit or receive here</source>
@@ -928,7 +929,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="217">
         <source>The TX offset %1 needs an RX frequency: type the RX frequency first</source>
-        <translation>发射频偏 %1 需要接收频率：请先输入接收频率。</translation>
+        <translation>无法按频差 %1 计算发射频率：请先输入接收频率。</translation>
     </message>
     <message id="218">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
@@ -940,11 +941,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="220">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation>“%1”不是亚音：请填写亚音列表中的一项，如 CTCSS 亚音 88.5 或 DCS 码 D023N</translation>
+        <translation>“%1”不是亚音：请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
     </message>
     <message id="221">
         <source>"%1" is neither %2 nor %3</source>
-        <translation>“%1”既不是“%2”也不是“%3”</translation>
+        <translation>“%1”既不是“%2”，也不是“%3”</translation>
     </message>
     <message id="222">
         <source>a channel needs its RX frequency</source>
@@ -982,7 +983,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="230">
         <source>Dup&amp;licate row</source>
-        <translation>重复此行(&amp;L)</translation>
+        <translation>创建副本(&amp;L)</translation>
     </message>
     <message id="231">
         <source>&amp;Delete</source>
@@ -1014,7 +1015,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="237">
         <source>duplication of channel %1</source>
-        <translation>重复信道 %1</translation>
+        <translation>创建信道 %1 的副本</translation>
     </message>
     <message id="238" numerus="yes">
         <source>deletion of %n channels</source>
@@ -1056,7 +1057,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
-        <translation>Sodrake  文件 (*.qcf)</translation>
+        <translation>Sodrake 文件 (*.qcf)</translation>
     </message>
     <message id="248">
         <source>No such file or directory</source>
@@ -1096,31 +1097,31 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="257">
         <source>Export channels as &amp;generic CSV...</source>
-        <translation>导出通用信道 CSV(&amp;G)...</translation>
+        <translation>按通用信道 CSV 格式导出信道(&amp;G)...</translation>
     </message>
     <message id="258">
         <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
-        <translation>信道 %1，%2：“%3”在通用信道 CSV 中无法表示</translation>
+        <translation>信道 %1 的%2“%3”无法用通用信道 CSV 格式表示。</translation>
     </message>
     <message id="259">
         <source>'%1' is not a duplex of the generic channel CSV (empty, +, -, split or off)</source>
-        <translation>“%1”不是通用信道 CSV 的双工方式（空、+、-、split 或 off）</translation>
+        <translation>“%1”不是通用信道 CSV 格式中的双工方式（留空、+、-、split 或 off）</translation>
     </message>
     <message id="260">
         <source>'%1' does not give a transmit frequency from 100 to 550 MHz</source>
-        <translation>“%1”得不到 100 至 550 MHz 之内的发射频率</translation>
+        <translation>由“%1”得出的发射频率不在 100 到 550 MHz 之间</translation>
     </message>
     <message id="261">
         <source>'%1' is not a tone mode (empty, Tone, TSQL, DTCS or Cross)</source>
-        <translation>“%1”不是亚音方式（空、Tone、TSQL、DTCS 或 Cross）</translation>
+        <translation>“%1”不是亚音方式（留空、Tone、TSQL、DTCS 或 Cross）</translation>
     </message>
     <message id="262">
         <source>'%1' is not a cross mode such as Tone-&gt;DTCS</source>
-        <translation>“%1”不是交叉方式（例如 Tone-&gt;DTCS）</translation>
+        <translation>“%1”不是交叉亚音方式（如 Tone-&gt;DTCS）</translation>
     </message>
     <message id="263">
         <source>'%1' is not a DCS polarity (NN, NR, RN or RR)</source>
-        <translation>“%1”不是数字亚音极性（NN、NR、RN 或 RR）</translation>
+        <translation>“%1”不是 DCS 极性（NN、NR、RN 或 RR）</translation>
     </message>
     <message id="264">
         <source>%1
@@ -1130,19 +1131,19 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="265">
         <source>... and %1 more bad lines</source>
-        <translation>……另有 %1 行有错</translation>
+        <translation>另有 %1 行有错误，未一一列出</translation>
     </message>
     <message id="266">
         <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
-        <translation>文件中有 %1 个信道，电台只有 16 个：位置 %2 未导入</translation>
+        <translation>文件中有 %1 个信道，而对讲机只有 16 个：位置 %2 未导入。</translation>
     </message>
     <message id="267">
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
 writes the layout above.</source>
-        <translation>--format generic 写出业余软件通用的信道 CSV
+        <translation>--format generic 写出其他业余无线电软件通用的信道 CSV 格式
 （Location,Name,Frequency,Duplex,Offset,Tone,...）；own（默认）
-写出上述格式。</translation>
+写出上述本程序自己的格式。</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
@@ -1151,11 +1152,11 @@ writes the layout above.</source>
 locations left out named on standard error.</source>
         <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
 按该格式读取：逐一指出有错的行（最多 20 行）；超过 16 个信道时
-取前 16 个，并在标准错误上列出未导入的位置。</translation>
+取前 16 个，并在标准错误输出中列出未导入的位置。</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
-        <translation>--format 只接受 own 或 generic，而不是“%1”</translation>
+        <translation>--format 只能是 own 或 generic，而不是“%1”。</translation>
     </message>
     <message id="270">
         <source>Lists what differs between two codeplug files (A, then B) by model,
@@ -1163,29 +1164,30 @@ option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
 read, 4 the radio did not answer as expected.</source>
-        <translation>按频段、选项和信道列出两个频率文件（A，然后 B）的不同之处，
-使用所给的语言。带 --port 时读取电台（不写入任何内容），列出
-电台与文件的不同之处。退出状态：0 相同，1 不同，3 文件无法
-读取，4 电台未按预期应答。</translation>
+        <translation>逐项（型号、功能选项、信道）列出两个频率文件的不同之处，
+先 A 后 B，使用 --lang 指定的语言。加 --port 时读取对讲机
+（不写入任何数据），列出对讲机与文件的不同之处。退出状态：
+0 相同；1 不同；3 文件无法读取；4 对讲机应答异常。</translation>
     </message>
     <message id="271">
         <source>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</source>
-        <translation>以表格打印频率文件的频段、选项和十六个信道，使用所给的语言。</translation>
+        <translation>以表格形式显示频率文件的型号、功能选项和 16 个信道，
+使用 --lang 指定的语言。</translation>
     </message>
     <message id="272">
         <source>On success one line says what was done, where, how long it took, and
 for a write the backup and the check; --quiet prints nothing then. A
 progress bar shows on standard error when it is a terminal.</source>
-        <translation>成功时打印一行：做了什么、在哪个端口、用时多少，写频时还有
-备份和核对结果；--quiet 则什么也不打印。标准错误是终端时
-在其上显示进度条。</translation>
+        <translation>成功时输出一行摘要：执行的操作、端口和用时，写频时还包括
+备份和校验结果；加 --quiet 则不输出。标准错误输出是终端时，
+在其中显示进度条。</translation>
     </message>
     <message id="273">
         <source>-o - writes the file to standard output (the line then goes to
 standard error); an existing file is replaced only with --force.</source>
-        <translation>-o - 把文件写到标准输出（此时那一行写到标准错误）；已有的
-文件只有加 --force 才会被替换。</translation>
+        <translation>-o - 将文件写到标准输出（此时摘要行改为写到标准错误输出）；
+目标文件已存在时，只有加 --force 才会覆盖。</translation>
     </message>
     <message id="274">
         <source>Model</source>
@@ -1193,11 +1195,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="275">
         <source>Option %1</source>
-        <translation>选项 %1</translation>
+        <translation>功能选项“%1”</translation>
     </message>
     <message id="276">
         <source>Channel %1, %2</source>
-        <translation>信道 %1，%2</translation>
+        <translation>信道 %1 的%2</translation>
     </message>
     <message id="277">
         <source>%1: %2 -&gt; %3</source>
@@ -1209,11 +1211,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="279">
         <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
-        <translation>已在 %1 上读取电台，用时 %2 秒：频段 %3，%4 个信道，已保存到 %5</translation>
+        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，%4 个信道，已保存到 %5。</translation>
     </message>
     <message id="280">
         <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
-        <translation>已在 %2 上把 %1 写入电台，用时 %3 秒：频段 %4，%5 个信道；备份：%6；核对：%7</translation>
+        <translation>已通过 %2 将 %1 写入对讲机，用时 %3 秒：型号 %4，%5 个信道；备份：%6；校验：%7。</translation>
     </message>
     <message id="281">
         <source>none</source>
@@ -1221,7 +1223,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="282">
         <source>the radio holds what was written</source>
-        <translation>电台中的数据与写入的相同</translation>
+        <translation>对讲机中的数据与写入的一致</translation>
     </message>
     <message id="283">
         <source>not done</source>
@@ -1229,7 +1231,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="284">
         <source>%1 exists; give --force to replace it</source>
-        <translation>%1 已存在；加 --force 才会替换它</translation>
+        <translation>%1 已存在；如需覆盖，请加 --force。</translation>
     </message>
     <message id="285">
         <source>standard output</source>
@@ -1241,11 +1243,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="287">
         <source>Compare with &amp;radio...</source>
-        <translation>与电台比较(&amp;R)...</translation>
+        <translation>与对讲机比较(&amp;R)...</translation>
     </message>
     <message id="288">
         <source>Compare with &amp;file...</source>
-        <translation>与文件比较(&amp;M)...</translation>
+        <translation>与文件比较(&amp;F)...</translation>
     </message>
     <message id="289">
         <source>Differences</source>
@@ -1253,7 +1255,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="290">
         <source>Where</source>
-        <translation>位置</translation>
+        <translation>项目</translation>
     </message>
     <message id="291">
         <source>In the windows</source>
@@ -1261,7 +1263,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="292">
         <source>In the radio</source>
-        <translation>电台中</translation>
+        <translation>对讲机中</translation>
     </message>
     <message id="293">
         <source>In %1</source>
@@ -1269,11 +1271,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="294">
         <source>The windows hold the same as %1.</source>
-        <translation>窗口中的数据与 %1 相同。</translation>
+        <translation>窗口中的数据与%1相同。</translation>
     </message>
     <message id="295">
         <source>the radio</source>
-        <translation>电台</translation>
+        <translation>对讲机</translation>
     </message>
     <message id="296">
         <source>The serial device %1 does not exist. Is the programming cable plugged in? These serial ports are present: %2.</source>
@@ -1289,23 +1291,23 @@ standard error); an existing file is replaced only with --force.</source>
 sudo usermod -aG %2 %3
 
 then log out and log in again: the group takes effect only in a new login.</source>
-        <translation>您没有使用串口设备 %1 的权限：它属于“%2”组，而您的用户 %3 不在该组中。请用以下命令加入该组：
+        <translation>没有使用串口设备 %1 的权限：该设备属于“%2”组，而当前用户 %3 不在该组中。请用以下命令将用户加入该组：
 
 sudo usermod -aG %2 %3
 
-然后注销并重新登录：加入的组只在新的登录中生效。</translation>
+然后注销并重新登录（加入的组要在重新登录后才生效）。</translation>
     </message>
     <message id="299">
         <source>Your user %3 is in the group “%2” that may use the serial device %1, but this login began before you were added to it. Log out and log in again (or restart the computer), then try again.</source>
-        <translation>您的用户 %3 已在可以使用串口设备 %1 的“%2”组中，但本次登录早于加入该组。请注销并重新登录（或重新启动电脑）后重试。</translation>
+        <translation>当前用户 %3 已加入可以使用串口设备 %1 的“%2”组，但本次登录是在加入之前开始的。请注销并重新登录（或重启电脑）后重试。</translation>
     </message>
     <message id="300">
         <source>The serial device %1 does not let your user read and write it (its permissions are %2), and joining its group would not help. Ask the administrator of this computer to give your user access to it, then plug the programming cable in again.</source>
-        <translation>串口设备 %1 不允许您的用户读写（其权限为 %2），加入它的组也无济于事。请让本机管理员为您的用户开放该设备，然后重新插上连接线。</translation>
+        <translation>串口设备 %1 不允许当前用户读写（其权限为 %2），加入它所属的组也无济于事。请让本机管理员为当前用户开放该设备的访问权限，然后重新插上连接线。</translation>
     </message>
     <message id="301">
         <source>The serial device %1 is in use by %2. Close the program holding it, then try again.</source>
-        <translation>串口设备 %1 正被%2使用。请关闭占用它的程序后重试。</translation>
+        <translation>串口设备 %1 正被%2占用。请关闭占用它的程序后重试。</translation>
     </message>
     <message id="302">
         <source>The serial device %1 is in use by “%2” (process %3) of the system service %4, which takes the programming cable as soon as it is plugged in, as braille display services do. Stop it with
@@ -1313,15 +1315,15 @@ sudo usermod -aG %2 %3
 sudo systemctl stop %4
 
 and, if you do not use it, keep it from starting again with “sudo systemctl disable %4”. Then plug the programming cable in again.</source>
-        <translation>串口设备 %1 正被系统服务 %4 的“%2”（进程 %3）使用。这类服务一插上连接线就会占用它（盲文显示器服务就会这样）。请用以下命令停止它：
+        <translation>串口设备 %1 正被系统服务 %4 的“%2”（进程 %3）占用。这类服务会在连接线插上后立即占用串口（盲文显示器服务就是如此）。请用以下命令停止该服务：
 
 sudo systemctl stop %4
 
-如果您不用该服务，请用“sudo systemctl disable %4”阻止它再次启动。然后重新插上连接线。</translation>
+如果不使用该服务，可用“sudo systemctl disable %4”禁止它再次启动。然后重新插上连接线。</translation>
     </message>
     <message id="303">
         <source>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</source>
-        <translation>串口设备 %1 正被另一个程序使用，而您的用户看不到是哪个程序：可能是系统服务，例如一插上连接线就占用它的盲文显示器服务。命令“sudo fuser -v %1”可以查出它；请关闭该程序或停止该服务后重试。</translation>
+        <translation>串口设备 %1 正被另一个程序占用，当前用户无法查看是哪个程序：可能是系统服务，例如连接线一插上就占用串口的盲文显示器服务。用命令“sudo fuser -v %1”可以查出该程序；请关闭该程序或停止该服务后重试。</translation>
     </message>
     <message id="304">
         <source>Test connection</source>
@@ -1333,11 +1335,11 @@ sudo systemctl stop %4
     </message>
     <message id="306">
         <source>%1: the port opened, but the radio did not answer the handshake. Check that the radio is switched on and that the programming cable is plugged firmly into the radio and the computer.</source>
-        <translation>%1：端口已打开，但对讲机没有应答握手。请检查对讲机是否已开机，连接线是否已插紧对讲机和电脑。</translation>
+        <translation>%1：端口已打开，但对讲机没有应答握手。请检查对讲机是否已开机，以及连接线两端是否已分别插紧对讲机和电脑。</translation>
     </message>
     <message id="307">
         <source>%1: the radio answered the handshake, but the end command could not be sent: %2</source>
-        <translation>%1：对讲机已应答握手，但结束命令无法发送：%2</translation>
+        <translation>%1：对讲机已应答握手，但无法发送结束命令：%2。</translation>
     </message>
     <message id="308">
         <source>not plugged in</source>
@@ -1345,7 +1347,7 @@ sudo systemctl stop %4
     </message>
     <message id="309">
         <source>Use for COM%1:</source>
-        <translation>用于 COM%1：</translation>
+        <translation>为 COM%1 选择串口：</translation>
     </message>
     <message id="310">
         <source>No serial port is present.</source>
@@ -1361,20 +1363,20 @@ sudo systemctl stop %4
     </message>
     <message id="313">
         <source>in use by %1</source>
-        <translation>正被%1使用</translation>
+        <translation>正被%1占用</translation>
     </message>
     <message id="314">
         <source>Lists the serial ports present: device, stable name, description, USB ids,
 and whether you may open it. Exits 0 also when there is none.</source>
         <translation>列出本机现有的串口：设备、固定名称、说明、USB 标识，
-以及您是否可以打开它。没有串口时也以 0 退出。</translation>
+以及当前用户能否打开。没有串口时退出状态也为 0。</translation>
     </message>
     <message id="315">
         <source>Tests the connection: opens the port, sends the handshake and its
 acknowledge as a read begins, then the end command, and says whether
 the radio answered.</source>
-        <translation>测试连接：打开端口，像读取开始时一样发送握手及其确认，
-再发送结束命令，并说明对讲机是否应答。</translation>
+        <translation>测试连接：打开端口，发送读频开始时的握手和确认，
+再发送结束命令，然后报告对讲机是否应答。</translation>
     </message>
     <message id="316">
         <source>demo radio</source>
@@ -1390,7 +1392,7 @@ the radio answered.</source>
     </message>
     <message id="319">
         <source>%1: succeeded in %2 s, backup: %3</source>
-        <translation>%1：写频成功，用时 %2 秒，备份：%3</translation>
+        <translation>%1：写频成功，用时 %2 秒，备份：%3。</translation>
     </message>
     <message id="320">
         <source>succeeded</source>
@@ -1402,19 +1404,19 @@ the radio answered.</source>
     </message>
     <message id="322">
         <source>failed on %1</source>
-        <translation>以下端口写频失败：%1</translation>
+        <translation>以下端口写频失败：%1。</translation>
     </message>
     <message id="323">
         <source>stopped; finished radios: %1</source>
-        <translation>已停止；已完成的端口：%1</translation>
+        <translation>已停止；已完成的端口：%1。</translation>
     </message>
     <message id="324">
         <source>no serial port found</source>
-        <translation>未找到任何端口</translation>
+        <translation>未找到任何串口。</translation>
     </message>
     <message id="325">
-        <source>Program several radios…</source>
-        <translation>批量写频…</translation>
+        <source>Program several radios...</source>
+        <translation>批量写频...</translation>
     </message>
     <message id="326">
         <source>Program several radios</source>
@@ -1490,25 +1492,25 @@ the radio answered.</source>
     </message>
     <message id="344">
         <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</source>
-        <translation>对讲机的存储内容无法读取为信道（已擦除或已损坏）。其原始数据已保存在 %1。仍要写频吗？</translation>
+        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），原始数据已原样保存到 %1。仍要写频吗？</translation>
     </message>
     <message id="345">
         <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1.</source>
-        <translation>对讲机的存储内容无法读取为信道（已擦除或已损坏）。其原始数据已保存在 %1。</translation>
+        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），原始数据已原样保存到 %1。</translation>
     </message>
     <message id="346">
         <source>The backup could not be saved in the folder %1, so nothing was written to the radio. Choose another folder with --backup-dir DIR, or write without a backup with --no-backup.</source>
-        <translation>无法在文件夹 %1 中保存备份，因此没有向对讲机写入任何内容。请用 --backup-dir DIR 指定其他文件夹，或用 --no-backup 不备份直接写频。</translation>
+        <translation>无法在文件夹 %1 中保存备份，因此没有向对讲机写入任何数据。请用 --backup-dir DIR 指定其他文件夹，或用 --no-backup 不备份直接写频。</translation>
     </message>
     <message id="347">
         <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
 the one beside the .qcf given), then reads the radio back to check it.</source>
-        <translation>将备份按原样写回对讲机（其 .img 文件，或所给 .qcf 旁边的映像），
-然后回读对讲机进行校验。</translation>
+        <translation>将备份原样写回对讲机（使用备份的 .img 文件，或与所给 .qcf
+文件位于同一目录的映像文件），然后回读对讲机进行校验。</translation>
     </message>
     <message id="348">
         <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
-        <translation>%1 旁边没有原始映像（%2）。请打开该文件，像普通频点文件一样写频。</translation>
+        <translation>%1 所在目录中没有对应的原始映像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
     </message>
     <message id="349">
         <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
@@ -1516,19 +1518,19 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="350">
         <source>%1 written back to %2 and checked (%3 s)</source>
-        <translation>%1 已写回 %2 并校验通过（%3 秒）</translation>
+        <translation>%1 已通过 %2 写回对讲机，并校验通过（用时 %3 秒）。</translation>
     </message>
     <message id="351">
         <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
-        <translation>%1：对讲机应答了握手，但没有确认，因此既无法读取也无法写入。请将对讲机关机再开机，并检查连接线。</translation>
+        <translation>%1：对讲机应答了握手，但未发送确认，因此无法读频或写频。请将对讲机关机后重新开机，并检查连接线。</translation>
     </message>
     <message id="352">
         <source>The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, or ask its user to, then try again.</source>
-        <translation>串口设备 %1 正被用户 %4 的“%2”（进程 %3）使用。请关闭该程序，或请该用户关闭它，然后重试。</translation>
+        <translation>串口设备 %1 正被用户 %4 的“%2”（进程 %3）占用。请关闭该程序，或请该用户关闭它，然后重试。</translation>
     </message>
     <message id="353">
         <source>%1: interrupted by Ctrl+C; nothing more was sent and the port is closed</source>
-        <translation>%1：已被 Ctrl+C 中断；之后未再发送任何数据，端口已关闭</translation>
+        <translation>%1：已按 Ctrl+C 中断，之后未再发送任何数据，端口已关闭。</translation>
     </message>
     <message id="354">
         <source>Usage: vantrel-cli %1 %2
@@ -1592,7 +1594,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="368">
         <source>Written back and checked: the radio holds the backup again.</source>
-        <translation>已写回并校验：对讲机中恢复为备份的数据。</translation>
+        <translation>已写回并校验：对讲机已恢复为备份中的数据。</translation>
     </message>
     <message id="369">
         <source>Write the backup back</source>
@@ -1604,7 +1606,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="371">
         <source>Stop now? The radio will be left partly written.</source>
-        <translation>现在停止吗？对讲机将只写入了部分数据。</translation>
+        <translation>现在停止吗？停止后对讲机只会写入部分数据。</translation>
     </message>
     <message id="372">
         <source>The write completed: every block was written and acknowledged by the radio. The check that reads the radio back was not finished.</source>
@@ -1612,7 +1614,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="373">
         <source>Write to radio</source>
-        <translation>写入对讲机</translation>
+        <translation>写频</translation>
     </message>
     <message id="374">
         <source>Usage: vantrel [options] [FILE.qcf]

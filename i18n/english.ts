@@ -792,8 +792,8 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Cancel</translation>
     </message>
     <message id="183">
-        <source>Restore from backup…</source>
-        <translation>Restore from backup…</translation>
+        <source>Restore from backup...</source>
+        <translation>Restore from backup...</translation>
     </message>
     <message id="184">
         <source>Restore from backup</source>
@@ -1426,8 +1426,8 @@ the radio answered.</translation>
         <translation>no serial port found</translation>
     </message>
     <message id="325">
-        <source>Program several radios…</source>
-        <translation>Program several radios…</translation>
+        <source>Program several radios...</source>
+        <translation>Program several radios...</translation>
     </message>
     <message id="326">
         <source>Program several radios</source>

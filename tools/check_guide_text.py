@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when the Chinese guide has a line break between two Chinese characters inside
-its text: a browser shows such a break as a stray space. Inline markup (<b>, <code>,
-...) between them does not end the text; block markup (<p>, <li>, ...) does.
+"""Fails when the Chinese guide has a line break inside its text between two Chinese
+characters, or next to Chinese punctuation: a browser shows such a break as a stray
+space. Inline markup (<b>, <code>, ...) around the break does not end the text; block
+markup (<p>, <li>, ...) does.
 
 Usage: check_guide_text.py PROJECT_ROOT [FILE.html ...]"""
 import os
@@ -9,8 +10,11 @@ import re
 import sys
 
 CJK = "[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]"
+PUNCTUATION = "[\u3000-\u303f\uff00-\uffef]"
+TEXT = "[^\\s<>]"
 INLINE = r"(?:</?(?:a|b|i|em|strong|code|span|kbd|tt)\b[^>]*>)*"
-BREAK = re.compile(f"({CJK}){INLINE}[ \t]*\n\\s*{INLINE}({CJK})")
+GAP = f"{INLINE}[ \t]*\n\\s*{INLINE}"
+BREAK = re.compile(f"{CJK}{GAP}{CJK}|{PUNCTUATION}{GAP}{TEXT}|{TEXT}{GAP}{PUNCTUATION}")
 
 
 def stray_breaks(text):
@@ -24,6 +28,8 @@ SAMPLES = [
     ("点<b>读频\n</b>即可", [1]),
     ("点\n  <b>读频</b>", [1]),
     ("连接线，\n然后", [1]),
+    ("、\n<code>show</code>", [1]),
+    ("<code>show</code>\n。", [1]),
     ("执行\n<code>sudo</code>", []),
     ("保留最近\n50 份", []),
     ("结束。</li>\n<li>开始", []),
@@ -39,7 +45,7 @@ files = sys.argv[2:] or [os.path.join(root, "app/guide/guide_zh.html")]
 problems = 0
 for path in files:
     for line in stray_breaks(open(path, encoding="utf-8").read()):
-        print(f"{path}:{line}: a line break between two Chinese characters shows as a space")
+        print(f"{path}:{line}: a line break inside Chinese text shows as a stray space")
         problems += 1
 print(f"{len(files)} file(s), {problems} problems")
 sys.exit(1 if problems else 0)
