@@ -107,9 +107,8 @@ QString describe(const Problem& problem) {
         else
             values.append(argumentText(argument.value()));
     }
-    const QString sentence = problem.textId() == 0
-                                 ? values.value(0)
-                                 : filled(textOf(problem.textId(), count), values);
+    const QString sentence =
+        problem.textId() == 0 ? values.value(0) : filled(textOf(problem.textId(), count), values);
     const Problem* reason = problem.reason();
     if (!reason)
         return sentence;

@@ -478,18 +478,12 @@ constexpr EnglishText kEnglishTexts[] = {
      "Programs the radio over its cable; FILE.qcf is opened at start.\n"
      "\n"
      "Options:\n"},
-    {ProgramText::StartOptionConfig,
-     "Keep the settings file (myini.ini) in DIR."},
-    {ProgramText::StartOptionLang,
-     "Start in this language: chinese or english."},
-    {ProgramText::StartOptionDemo,
-     "Use a simulated radio instead of a cable."},
-    {ProgramText::StartOptionService,
-     "Enable the power adjustment (dealers)."},
-    {ProgramText::StartOptionHelp,
-     "Show this help and end."},
-    {ProgramText::StartOptionVersion,
-     "Show the version and end."},
+    {ProgramText::StartOptionConfig, "Keep the settings file (myini.ini) in DIR."},
+    {ProgramText::StartOptionLang, "Start in this language: chinese or english."},
+    {ProgramText::StartOptionDemo, "Use a simulated radio instead of a cable."},
+    {ProgramText::StartOptionService, "Enable the power adjustment (dealers)."},
+    {ProgramText::StartOptionHelp, "Show this help and end."},
+    {ProgramText::StartOptionVersion, "Show the version and end."},
 };
 
 // Entry i is number 82 + i, and every number has one.

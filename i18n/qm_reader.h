@@ -20,8 +20,9 @@ struct QmTranslations {
 // messages without context and comment, as the program asks for them; a message
 // translated more than once keeps the first. Every length is checked against the
 // bytes left: a damaged file (truncated, a length past its end, an odd UTF-16 length,
-// a surrogate without its partner, an unknown tag, plural rules that do not parse, a message without its end or its
-// source text, a hash table that does not match the messages) gives nothing at all.
+// a surrogate without its partner, an unknown tag, plural rules that do not parse, a message
+// without its end or its source text, a hash table that does not match the messages) gives nothing
+// at all.
 std::optional<QmTranslations> readQmTranslations(const QByteArray& bytes);
 
 // The plural form (0, 1, ...) the rules of a file give for n, as Qt's translator picks

@@ -103,7 +103,8 @@ void LanguageChoiceTest::pluralForms_followTheCount() {
              pasteRefused);
     // Without a language file the program's own English forms answer alike.
     const QString english = englishText(ProgramText::StepPasteRows, count);
-    QCOMPARE(english, count == 1 ? "paste of %n channel" : "paste of %n channels");
+    QCOMPARE(english,
+             QString::fromLatin1(count == 1 ? "paste of %n channel" : "paste of %n channels"));
 }
 
 void LanguageChoiceTest::nestedSentence_endsOnce_data() {

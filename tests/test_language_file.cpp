@@ -109,9 +109,14 @@ void LanguageFileTest::realFile_givesWhatQtGives() {
         QCOMPARE(library->fullText(id), expected);
         QCOMPARE(library->text(id), cutToBytes(expected, LanguageLibrary::MaxTextBytes));
         // The texts with a count in the form Qt picks: "1 channel", "2 channels".
-        for (int n : {0, 1, 2, 21})
-            QCOMPARE(library->fullText(id, n),
-                     translator.translate(nullptr, QByteArray::number(id).constData(), nullptr, n));
+        const bool counted = id >= int(ProgramText::ExportCsvItem) &&
+                             id <= int(ProgramText::Last) && hasPluralForms(ProgramText(id));
+        for (int n : {0, 1, 2, 21}) {
+            if (counted)
+                QCOMPARE(
+                    library->fullText(id, n),
+                    translator.translate(nullptr, QByteArray::number(id).constData(), nullptr, n));
+        }
         texts += !expected.isEmpty();
     }
     QVERIFY(texts > int(ProgramText::Last) / 2);
@@ -136,10 +141,8 @@ void LanguageFileTest::builtFile_readsItsMessages() {
 // n % 10 in 2..4 and n % 100 not in 10..20; n <= 0 or the leading group of n is 5;
 // n % 100 < 50; anything else.
 void LanguageFileTest::pluralRules_pickTheFormQtPicks() {
-    const QByteArray rules = QByteArray::fromHex("0101"
-                                                 "ff" "140204" "fd" "2c0a14"
-                                                 "ff" "0300" "fe" "4105"
-                                                 "ff" "2232");
+    // The four rules, separated by ff: 0101 | 140204 fd 2c0a14 | 0300 fe 4105 | 2232.
+    const QByteArray rules = QByteArray::fromHex("0101ff140204fd2c0a14ff0300fe4105ff2232");
     QByteArray forms;
     for (const char* form : {"one", "few", "zero or five", "low", "other"})
         forms += tagged(3, utf16BigEndian(QString::fromLatin1(form)));

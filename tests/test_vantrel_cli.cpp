@@ -201,10 +201,11 @@ void VantrelCliTest::languageOption_sameForEveryCommand() {
     }
     const CliRun unknown = runCli(wrongUsage + QStringList{"--lang", "klingon"});
     QCOMPARE(unknown.status, 2);
-    QCOMPARE(unknown.err, "vantrel-cli: --lang takes chinese or english, not 'klingon'\n");
+    QCOMPARE(unknown.err,
+             QStringLiteral("vantrel-cli: --lang takes chinese or english, not 'klingon'\n"));
     const CliRun bare = runCli(wrongUsage + QStringList{"--lang"});
     QCOMPARE(bare.status, 2);
-    QCOMPARE(bare.err, "vantrel-cli: --lang needs 1 value\n");
+    QCOMPARE(bare.err, QStringLiteral("vantrel-cli: --lang needs 1 value\n"));
 }
 
 void VantrelCliTest::help_ofOneCommand_data() {
