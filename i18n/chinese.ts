@@ -1057,7 +1057,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
-        <translation>Sodrake 文件 (*.qcf)</translation>
+        <translation>Sodrake  文件 (*.qcf)</translation>
     </message>
     <message id="248">
         <source>No such file or directory</source>

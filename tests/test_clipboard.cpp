@@ -377,7 +377,7 @@ void ClipboardTest::menu_entriesInBothLanguages_data() {
                                                          "&Undo",          "&Redo"};
     QTest::newRow("chinese") << "chinese"
                              << QStringList{"剪切(&T)",     "复制(&C)", "粘贴(&P)", "插入空行(&I)",
-                                            "重复此行(&L)", "删除(&D)", "上移(&M)", "下移(&O)",
+                                            "创建副本(&L)", "删除(&D)", "上移(&M)", "下移(&O)",
                                             "撤销(&U)",     "重做(&R)"};
 }
 

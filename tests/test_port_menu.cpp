@@ -91,7 +91,7 @@ void TestPortMenu::portMenuBindsTheStableNameAndKeepsIt() {
     portMenu()->setLister([this] { return QList<SerialPortEntry>{cable_.entry()}; });
     QMenu* ports = menuNamed("N12");
     const QStringList items = openedItems(ports);
-    QVERIFY2(items.contains("用于 COM3："), qPrintable(items.join('|')));
+    QVERIFY2(items.contains("为 COM3 选择串口："), qPrintable(items.join('|')));
     QAction* cable = itemNamed(ports, "usb-Maker_Cable_X1-if00-port0 — " + cable_.device);
     QVERIFY2(cable, qPrintable(items.join('|')));
     QVERIFY(cable->text().endsWith("USB Serial — 0403:6001"));
@@ -126,7 +126,7 @@ void TestPortMenu::buttonListBindsItsPortAndChoosesIt() {
     portMenu()->setLister([this] { return QList<SerialPortEntry>{cable_.entry()}; });
     QMenu* list = fixture_.app->Form1->toolButton("ToolButton32")->menu();
     QVERIFY(list);
-    QVERIFY(openedItems(list).contains("用于 COM2："));
+    QVERIFY(openedItems(list).contains("为 COM2 选择串口："));
     itemNamed(list, cable_.device)->trigger();
     const SerialControl& control = fixture_.app->serialControl();
     QCOMPARE(control.CommPort(), 2);

@@ -615,7 +615,7 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     QVERIFY(transcript.hostFrames().isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
     // The window speaks Chinese here.
-    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的浮点数。"));
+    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的数字。"));
     app.Form3->close();
 
     // Typed but not yet committed: the write commits it first (new-channel defaults).
@@ -799,7 +799,7 @@ void TestRadioDialogs::compareWithRadioShowsTheDifferencesAndAppliesNothing() {
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("400-470MHz"));
     bool channelShown = false;
     for (int row = 0; row < table->rowCount(); ++row)
-        channelShown |= table->item(row, 0)->text().startsWith(QStringLiteral("信道 1，")) &&
+        channelShown |= table->item(row, 0)->text().startsWith(QStringLiteral("信道 1 的")) &&
                         table->item(row, 2)->text() == QStringLiteral("低功率");
     QVERIFY(channelShown);
     dialog->close();

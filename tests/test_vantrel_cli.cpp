@@ -289,9 +289,9 @@ void VantrelCliTest::diff_listsTheChangedCells_data() {
                                 "Channel 3, RX freq: (empty) -> 146.00000\n";
     QTest::newRow("chinese") << "chinese"
                              << "型号：136-174MHz -> 400-470MHz\n"
-                                "选项 静噪电平：2 -> 5\n"
-                                "信道 1，功率：高功率 -> 低功率\n"
-                                "信道 3，接收频率：（空） -> 146.00000\n";
+                                "功能选项“静噪电平”：2 -> 5\n"
+                                "信道 1 的功率：高功率 -> 低功率\n"
+                                "信道 3 的接收频率：（空） -> 146.00000\n";
 }
 
 // A file against itself is the same; the changed cells are listed A -> B, in the
