@@ -505,7 +505,8 @@ void FileCommandsTest::compareWithFile_showsTheDifferingCellsSideBySide() {
     QTableWidget* table = dialog->table();
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("sample.qcf 中"));
-    const QStringList rows[] = {{"功能选项“静噪电平”", "3", "7"}, {"信道 3 的接收亚音", "禁用", "88.5"}};
+    const QStringList rows[] = {{"功能选项“静噪电平”", "3", "7"},
+                                {"信道 3 的接收亚音", "禁用", "88.5"}};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
             QCOMPARE(table->item(row, column)->text(), rows[row].at(column));
