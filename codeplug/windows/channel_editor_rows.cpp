@@ -103,7 +103,7 @@ void TForm2::cutRows() {
     if (!prepareRowCommand() || !anyChannel(table_, rows))
         return;
     QGuiApplication::clipboard()->setText(rowsToClipboardText(channelRows(table_, rows)));
-    recordRowStep(ProgramText::StepCutRows, {int(rows.size())},
+    recordRowStep(ProgramText::StepCutRows, {channelCount(int(rows.size()))},
                   [this, rows] { clearRows(table_, rows); });
 }
 
@@ -119,7 +119,7 @@ void TForm2::pasteRows() {
     }
     if (rows->isEmpty())
         return;
-    recordRowStep(ProgramText::StepPasteRows, {int(rows->size())},
+    recordRowStep(ProgramText::StepPasteRows, {channelCount(int(rows->size()))},
                   [this, first, pasted = *rows] { placeRows(table_, first, pasted); });
     StringGrid1->selectRows(first, first + int(rows->size()) - 1);
 }
@@ -155,7 +155,7 @@ void TForm2::deleteRows() {
     // One row is named as the delete button names it.
     const bool one = rows.size() == 1;
     recordRowStep(one ? ProgramText::StepDelete : ProgramText::StepDeleteRows,
-                  {one ? rows.first() : int(rows.size())},
+                  {one ? ProblemArgument(rows.first()) : channelCount(int(rows.size()))},
                   [this, rows] { clearRows(table_, rows); });
 }
 
