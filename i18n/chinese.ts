@@ -979,12 +979,12 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <translation>下移(&amp;O)</translation>
     </message>
     <message id="234">
-        <source>cut of %1 channels</source>
-        <translation>剪切 %1 个信道</translation>
+        <source>cut of %1</source>
+        <translation>剪切 %1</translation>
     </message>
     <message id="235">
-        <source>paste of %1 channels</source>
-        <translation>粘贴 %1 个信道</translation>
+        <source>paste of %1</source>
+        <translation>粘贴 %1</translation>
     </message>
     <message id="236">
         <source>insertion of an empty row at channel %1</source>
@@ -995,8 +995,8 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <translation>重复信道 %1</translation>
     </message>
     <message id="238">
-        <source>deletion of %1 channels</source>
-        <translation>删除 %1 个信道</translation>
+        <source>deletion of %1</source>
+        <translation>删除 %1</translation>
     </message>
     <message id="239">
         <source>%1 is not a regular file</source>
@@ -1589,6 +1589,18 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     <message id="373">
         <source>Write to radio</source>
         <translation>写入对讲机</translation>
+    </message>
+    <message id="374">
+        <source>Channel %1, %2 was left as it was: %3</source>
+        <translation>信道 %1 的%2保持不变：%3。</translation>
+    </message>
+    <message id="375">
+        <source>1 channel</source>
+        <translation>1 个信道</translation>
+    </message>
+    <message id="376">
+        <source>%1 channels</source>
+        <translation>%1 个信道</translation>
     </message>
 </context>
 </TS>

@@ -982,12 +982,12 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>Move d&amp;own</translation>
     </message>
     <message id="234">
-        <source>cut of %1 channels</source>
-        <translation>cut of %1 channels</translation>
+        <source>cut of %1</source>
+        <translation>cut of %1</translation>
     </message>
     <message id="235">
-        <source>paste of %1 channels</source>
-        <translation>paste of %1 channels</translation>
+        <source>paste of %1</source>
+        <translation>paste of %1</translation>
     </message>
     <message id="236">
         <source>insertion of an empty row at channel %1</source>
@@ -998,8 +998,8 @@ The radio may not transmit or receive on them. Write anyway?</translation>
         <translation>duplication of channel %1</translation>
     </message>
     <message id="238">
-        <source>deletion of %1 channels</source>
-        <translation>deletion of %1 channels</translation>
+        <source>deletion of %1</source>
+        <translation>deletion of %1</translation>
     </message>
     <message id="239">
         <source>%1 is not a regular file</source>
@@ -1596,6 +1596,18 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
     <message id="373">
         <source>Write to radio</source>
         <translation>Write to radio</translation>
+    </message>
+    <message id="374">
+        <source>Channel %1, %2 was left as it was: %3</source>
+        <translation>Channel %1, %2 was left as it was: %3</translation>
+    </message>
+    <message id="375">
+        <source>1 channel</source>
+        <translation>1 channel</translation>
+    </message>
+    <message id="376">
+        <source>%1 channels</source>
+        <translation>%1 channels</translation>
     </message>
 </context>
 </TS>

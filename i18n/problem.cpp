@@ -27,4 +27,9 @@ Problem Problem::withReason(const Problem& reason) const {
     return joined;
 }
 
+Problem channelCount(int count) {
+    return Problem(count == 1 ? ProgramText::ChannelCountOne : ProgramText::ChannelCountMany,
+                   {count});
+}
+
 } // namespace vantrel

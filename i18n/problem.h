@@ -71,4 +71,8 @@ private:
     std::shared_ptr<const Problem> reason_;
 };
 
+// "1 channel", "2 channels": a count put into another text as its argument, in the
+// language applied where it is shown.
+Problem channelCount(int count);
+
 } // namespace vantrel

@@ -242,11 +242,11 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::MenuDeleteRows, "&Delete"},
     {ProgramText::MenuMoveUp, "&Move up"},
     {ProgramText::MenuMoveDown, "Move d&own"},
-    {ProgramText::StepCutRows, "cut of %1 channels"},
-    {ProgramText::StepPasteRows, "paste of %1 channels"},
+    {ProgramText::StepCutRows, "cut of %1"},
+    {ProgramText::StepPasteRows, "paste of %1"},
     {ProgramText::StepInsertRow, "insertion of an empty row at channel %1"},
     {ProgramText::StepDuplicateRow, "duplication of channel %1"},
-    {ProgramText::StepDeleteRows, "deletion of %1 channels"},
+    {ProgramText::StepDeleteRows, "deletion of %1"},
     {ProgramText::NotRegularFile, "%1 is not a regular file"},
     {ProgramText::FileTooLarge, "%1 is larger than %2 MiB"},
     {ProgramText::LineTooLong, "%1, line %2: the line is longer than %3 bytes"},
@@ -462,6 +462,9 @@ constexpr EnglishText kEnglishTexts[] = {
      "The write completed: every block was written and acknowledged by the radio. The check that "
      "reads the radio back was not finished."},
     {ProgramText::WriteToRadioAnswer, "Write to radio"},
+    {ProgramText::TypedToneRefused, "Channel %1, %2 was left as it was: %3"},
+    {ProgramText::ChannelCountOne, "1 channel"},
+    {ProgramText::ChannelCountMany, "%1 channels"},
 };
 
 // Entry i is number 82 + i, and every number has one.
