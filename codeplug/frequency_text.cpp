@@ -17,7 +17,8 @@ constexpr std::int64_t kRasterStep = 5; // 50 Hz, the finest step both rasters s
 constexpr std::int64_t kUnitsPer100Hz = 10;
 constexpr int kDecimalsOf100Hz = 4;    // of MHz
 constexpr int kLongestUnitDigits = 15; // 10^15 units: far beyond any frequency
-constexpr int kLargestExponent = 1000; // larger ones only push a value past that bound
+constexpr std::int64_t kLargestUnits = 1'000'000'000'000'000;
+constexpr int kLargestExponent = 100'000'000; // far beyond any text's digits
 
 std::int64_t raiseToRaster(std::int64_t n) {
     while (n < HighestFrequency10Hz && n % kRaster5kHz != 0 && n % kRaster6k25Hz != 0)
@@ -25,10 +26,8 @@ std::int64_t raiseToRaster(std::int64_t n) {
     return n;
 }
 
-// A string of decimal digits as a number, at most 10^15.
-std::int64_t boundedNumber(QStringView digits) {
-    if (digits.size() > kLongestUnitDigits)
-        return 1'000'000'000'000'000;
+// A string of at most 15 decimal digits as a number.
+std::int64_t numberOf(QStringView digits) {
     std::int64_t n = 0;
     for (QChar c : digits)
         n = n * 10 + (c.unicode() - '0');
@@ -50,19 +49,20 @@ int boundedExponent(const QString& text) {
 } // namespace
 
 std::int64_t DecimalText::truncated(int decimals) const {
-    const int shift = decimals - scale;
-    const QString units = shift >= 0 ? digits + QString(shift, QLatin1Char('0'))
-                                     : digits.left(std::max<qsizetype>(0, digits.size() + shift));
-    const std::int64_t size = boundedNumber(units);
+    const std::int64_t shift = std::int64_t(decimals) - scale;
+    const std::int64_t kept = digits.size() + shift; // digits left of the cut
+    std::int64_t size = 0;
+    if (kept > kLongestUnitDigits)
+        size = kLargestUnits;
+    else if (kept > 0)
+        size = shift >= 0 ? numberOf(QString(digits + QString(shift, QLatin1Char('0'))))
+                          : numberOf(QStringView(digits).left(kept));
     return negative ? -size : size;
 }
 
 bool DecimalText::finerThan(int decimals) const {
-    const int shift = decimals - scale;
-    if (shift >= 0)
-        return false;
-    const qsizetype kept = std::max<qsizetype>(0, digits.size() + shift);
-    for (qsizetype i = kept; i < digits.size(); ++i)
+    const std::int64_t kept = digits.size() + std::int64_t(decimals) - scale;
+    for (qsizetype i = std::max<std::int64_t>(0, kept); i < digits.size(); ++i)
         if (digits.at(i) != QLatin1Char('0'))
             return true;
     return false;
@@ -82,11 +82,10 @@ std::optional<DecimalText> parseDecimalText(const QString& text, QChar separator
         return std::nullopt;
     DecimalText number;
     const QString fraction = match.captured(3);
-    QString digits = match.captured(2) + fraction;
+    const QString digits = match.captured(2) + fraction;
     const qsizetype firstNonZero = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
     number.digits = firstNonZero < 0 ? QString() : digits.mid(firstNonZero);
-    number.scale = int(std::min<qsizetype>(fraction.size(), kLargestExponent)) -
-                   boundedExponent(match.captured(4));
+    number.scale = int(fraction.size()) - boundedExponent(match.captured(4));
     number.negative = match.captured(1) == QLatin1String("-") && !number.digits.isEmpty();
     return number;
 }

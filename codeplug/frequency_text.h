@@ -21,8 +21,8 @@ struct DecimalText {
     QString digits; // without leading zeros; empty for zero
     int scale = 0;
 
-    // The value in units of 10^-decimals, cut toward zero. Values beyond +-10^15 units
-    // (far beyond any frequency) stay at that bound.
+    // The value in units of 10^-decimals, cut toward zero. Values beyond 15 digits of
+    // units (far beyond any frequency) stay at +-10^15.
     std::int64_t truncated(int decimals) const;
     // Whether the value has non-zero digits finer than 10^-decimals.
     bool finerThan(int decimals) const;

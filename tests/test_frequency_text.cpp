@@ -51,7 +51,11 @@ void FrequencyTextTest::sendcell_formats_data() {
         {"14652e-2", "146.52000"},
         {"550.0000000001", "550.00000"},
         {"99.9999999999", "100.00000"},
+        {"1e999999999999", "550.00000"},
+        {"1e-999999999999", "100.00000"},
     };
+    // More decimals than any exponent bound: still read as written.
+    const QString longFraction = QStringLiteral("145.1") + QString(1500, QChar('0')) + "1";
     for (QChar separator : {QChar('.'), QChar(',')}) {
         for (const auto& [typed, expected] : cases) {
             QString in = QString::fromLatin1(typed).replace('.', separator);
@@ -59,6 +63,9 @@ void FrequencyTextTest::sendcell_formats_data() {
             QTest::addRow("'%s' -> %s", qPrintable(in), qPrintable(out)) << separator << in << out;
         }
         // The other decimal point is taken too: a frequency has no thousands separator.
+        QTest::addRow("145.1 and 1500 zeros")
+            << separator << QString(longFraction).replace('.', separator)
+            << QStringLiteral("145") + separator + "10000";
         const QChar other = separator == QChar('.') ? QChar(',') : QChar('.');
         const QString out = QStringLiteral("136") + separator + QStringLiteral("50000");
         QTest::addRow("'136%s5' -> %s", qPrintable(QString(other)), qPrintable(out))
