@@ -3,29 +3,26 @@
 #include "codeplug/frequency_limits.h"
 #include "codeplug/frequency_text.h"
 
-#include <cmath>
-
 namespace vantrel {
 
 namespace {
 
-// Far below the 10 Hz unit the cell keeps, far above a double's error near 550 MHz.
-constexpr double kSameFrequencySlack = 1e-4;
+constexpr int kDecimalsOf10Hz = 5; // of MHz: the unit a cell keeps
 
 } // namespace
 
 std::optional<Problem> frequencyAdjustment(const QString& typed, QChar separator) {
-    const std::optional<double> mhz = parseDecimal(typed, separator);
+    const std::optional<DecimalText> mhz = parseDecimalText(typed, separator);
     const std::optional<QString> cell = canonicalFrequency(typed, separator);
     if (!mhz || !cell)
         return std::nullopt;
-    const double typedUnits = *mhz * TenHertzPerMHz;
+    const std::int64_t typedUnits = mhz->truncated(kDecimalsOf10Hz);
+    const bool finer = mhz->finerThan(kDecimalsOf10Hz);
     if (typedUnits < LowestFrequency10Hz)
         return Problem(ProgramText::FrequencyRaisedToLowest, {typed, *cell});
-    if (typedUnits > HighestFrequency10Hz)
+    if (typedUnits > HighestFrequency10Hz || (typedUnits == HighestFrequency10Hz && finer))
         return Problem(ProgramText::FrequencyLoweredToHighest, {typed, *cell});
-    const std::optional<std::int64_t> cellUnits = cellTenHertz(*cell);
-    if (cellUnits && std::abs(double(*cellUnits) - typedUnits) > kSameFrequencySlack)
+    if (cellTenHertz(*cell) != typedUnits || finer)
         return Problem(ProgramText::FrequencyMovedToRaster, {typed, *cell});
     return std::nullopt;
 }

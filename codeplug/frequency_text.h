@@ -14,8 +14,24 @@ namespace vantrel {
 // The decimal separator of the user's number format (QLocale's default locale).
 QChar userDecimalSeparator();
 
-// Parses a number written with the given decimal separator, as a user types it.
-std::optional<double> parseDecimal(const QString& text, QChar separator);
+// A decimal number exactly as written, without the rounding of binary floating point:
+// its value is digits x 10^-scale, negative when `negative`.
+struct DecimalText {
+    bool negative = false;
+    QString digits; // without leading zeros; empty for zero
+    int scale = 0;
+
+    // The value in units of 10^-decimals, cut toward zero. Values beyond 15 digits of
+    // units (far beyond any frequency) stay at +-10^15.
+    std::int64_t truncated(int decimals) const;
+    // Whether the value has non-zero digits finer than 10^-decimals.
+    bool finerThan(int decimals) const;
+};
+
+// Parses a number as a user types or pastes it: a sign, digits, one decimal point
+// (".", "," or the given separator: a number format's thousands separator never
+// appears in a frequency), an exponent. Nothing for any other text.
+std::optional<DecimalText> parseDecimalText(const QString& text, QChar separator);
 
 // Brings a typed frequency into canonical form: clamped to 100..550 MHz, the 10 Hz
 // digit dropped, raised to the next 5 kHz or 6.25 kHz raster point, nine characters.

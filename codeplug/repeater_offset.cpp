@@ -4,7 +4,6 @@
 #include "codeplug/frequency_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace vantrel {
@@ -22,16 +21,16 @@ Result<QString> offsetFrequency(const QString& rxCell, const QString& offset, QC
     const std::optional<std::int64_t> rxUnits = rx ? cellTenHertz(*rx) : std::nullopt;
     if (!rxUnits)
         return Problem(ProgramText::OffsetWithoutReceive, {offset.trimmed()});
-    const std::optional<double> mhz = parseDecimal(offset, separator);
+    const std::optional<DecimalText> mhz = parseDecimalText(offset, separator);
     if (!mhz)
         return invalidFloat(offset);
+    // Cut downward at 10 Hz, RX plus the offset loses to the commit's cut at 100 Hz
+    // exactly what their exact sum would.
+    constexpr int kDecimalsOf10Hz = 5; // of MHz
+    const bool belowCut = mhz->negative && mhz->finerThan(kDecimalsOf10Hz);
+    const std::int64_t offsetUnits = mhz->truncated(kDecimalsOf10Hz) - (belowCut ? 1 : 0);
     // Below zero the commit's clamp to the lowest frequency applies all the same.
-    const std::int64_t units =
-        std::max<std::int64_t>(0, *rxUnits + std::llround(*mhz * TenHertzPerMHz));
-    const QString text =
-        QString::number(units / TenHertzPerMHz) + separator +
-        QString::number(units % TenHertzPerMHz).rightJustified(5, QLatin1Char('0'));
-    return text;
+    return frequencyCell(std::max<std::int64_t>(0, *rxUnits + offsetUnits), separator);
 }
 
 } // namespace vantrel

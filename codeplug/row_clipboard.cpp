@@ -3,6 +3,7 @@
 #include "codeplug/channel_table.h"
 #include "codeplug/field_names.h"
 #include "codeplug/frequency_text.h"
+#include "codeplug/repeater_offset.h"
 #include "codeplug/tone_list.h"
 #include "i18n/vocabulary.h"
 
@@ -30,37 +31,31 @@ std::optional<QString> wordOf(const QString& text, std::initializer_list<WordMea
     return std::nullopt;
 }
 
-// A frequency as the editor commits it; a spreadsheet in another number format may
-// give "." where the user's separator is ",".
+// A frequency as the editor commits it; "." and the user's separator both mark the
+// decimals, as a spreadsheet in another number format may give either.
 Result<QString> checkFrequency(const QString& text, QChar separator) {
-    for (QChar form : {separator, QChar(QLatin1Char('.'))})
-        if (std::optional<QString> canonical = canonicalFrequency(text, form))
-            return canonical->replace(form, separator);
+    if (std::optional<QString> canonical = canonicalFrequency(text, separator))
+        return *canonical;
     return Problem(ProgramText::PasteBadFrequency, {text});
 }
 
-// A CTCSS tone written as a number ("100", "88.50"): the list's entry of that value.
-std::optional<QString> ctcssTone(const QString& text, const QStringList& tones) {
-    const std::optional<double> value = parseDecimal(text, QLatin1Char('.'));
-    if (!value)
-        return std::nullopt;
-    const QString entry = QString::number(*value, 'f', 1);
-    if (!tones.contains(entry) || entry.toDouble() != *value)
-        return std::nullopt;
-    return entry;
+// TX as typed: a frequency, or an offset from RX ("+0.6", "-5").
+Result<QString> checkTransmit(const QString& text, const QString& rx, QChar separator) {
+    if (text.isEmpty())
+        return rx;
+    if (!isRepeaterOffset(text))
+        return checkFrequency(text, separator);
+    const Result<QString> transmit = offsetFrequency(rx, text, separator);
+    if (!transmit)
+        return transmit.problem();
+    return checkFrequency(*transmit, separator);
 }
 
-// A DCS code: "D023N", "d023", "023i". Digits outside 0..7 keep their shape, as a read
-// may give them; the grid flags such a cell and Write names it.
-std::optional<QString> dcsCode(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^D?(\\d{3})([NI]?)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString polarity = match.captured(2).toUpper();
-    return QLatin1String("D") + match.captured(1) +
-           (polarity.isEmpty() ? QStringLiteral("N") : polarity);
+// A DCS code in the full form a cell shows ("D023N"), also with digits outside the
+// list as a read may give them: the grid flags such a cell and Write names it.
+bool isDcsCell(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^D\\d{3}[NI]$"));
+    return shape.match(text).hasMatch();
 }
 
 Result<QString> checkTone(const QString& text, const VocabularyWords& words) {
@@ -68,11 +63,13 @@ Result<QString> checkTone(const QString& text, const VocabularyWords& words) {
         return words.OffWord;
     if (const auto off = wordOf(text, {&VocabularyWords::OffWord}, words))
         return *off;
+    // The entries the tone selector offers, so that a text means what typed there does.
     static const QStringList tones = ToneList::tones();
-    if (const auto tone = ctcssTone(text, tones))
-        return *tone;
-    if (const auto code = dcsCode(text))
-        return *code;
+    const QStringList entries = QStringList{words.OffWord} + tones;
+    if (const int entry = toneEntryFor(text, entries); entry >= 0)
+        return entries.at(entry);
+    if (isDcsCell(text))
+        return text;
     return Problem(ProgramText::PasteBadTone, {text});
 }
 
@@ -92,7 +89,7 @@ Result<QString> checkCell(int column, const QString& text, const QString& rx,
     case ChannelTable::Frequency1:
         return checkFrequency(text, separator);
     case ChannelTable::Frequency2:
-        return text.isEmpty() ? Result<QString>(rx) : checkFrequency(text, separator);
+        return checkTransmit(text, rx, separator);
     case ChannelTable::Tone1:
     case ChannelTable::Tone2:
         return checkTone(text, words);
@@ -108,11 +105,20 @@ Result<QString> checkCell(int column, const QString& text, const QString& rx,
     }
 }
 
+// A cell without the quotes a spreadsheet may put around it ("146.52"), a doubled
+// quote inside standing for one, as the spreadsheet's own paste reads it.
+QString unquoted(const QString& cell) {
+    const QChar quote = QLatin1Char('"');
+    if (cell.size() < 2 || !cell.startsWith(quote) || !cell.endsWith(quote))
+        return cell;
+    return cell.mid(1, cell.size() - 2).replace(QStringLiteral("\"\""), QString(quote)).trimmed();
+}
+
 // The cells of one line; empty cells a spreadsheet adds at the end do not count.
 QStringList cellsOf(const QString& line) {
     QStringList cells = line.split(kCellSeparator);
     for (QString& cell : cells)
-        cell = cell.trimmed();
+        cell = unquoted(cell.trimmed());
     while (cells.size() > ChannelRow::ValueCount && cells.last().isEmpty())
         cells.removeLast();
     return cells;

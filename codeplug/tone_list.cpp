@@ -32,7 +32,50 @@ QString withoutDcsHead(const QString& entry) {
     return entry;
 }
 
+bool isCtcss(const QString& entry) {
+    return entry.contains(QLatin1Char('.'));
+}
+
+// "88,50" as "88.5": the decimal point of either number format, and one decimal at
+// most of trailing zeros ("100.00" is 100.0).
+QString plainTone(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    while (point >= 0 && text.size() > point + 2 && text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}
+
+template <typename Rule> int firstEntryWhere(const QStringList& entries, Rule rule) {
+    for (int i = 0; i < entries.size(); ++i)
+        if (rule(entries.at(i)))
+            return i;
+    return -1;
+}
+
 } // namespace
+
+int toneEntryFor(const QString& text, const QStringList& entries) {
+    const QString typed = plainTone(text.trimmed());
+    if (typed.isEmpty())
+        return -1;
+    const auto is = [&typed](const QString& entry) {
+        return entry.compare(typed, Qt::CaseInsensitive) == 0;
+    };
+    const auto begins = [&typed](const QString& entry) {
+        return entry.startsWith(typed, Qt::CaseInsensitive) ||
+               withoutDcsHead(entry).startsWith(typed, Qt::CaseInsensitive);
+    };
+    const auto digitsAre = [&typed](const QString& entry) {
+        return isCtcss(entry) && QString(entry).remove(QLatin1Char('.')) == typed;
+    };
+    int found = firstEntryWhere(entries, is);
+    if (found < 0)
+        found = firstEntryWhere(entries, begins);
+    if (found < 0)
+        found = firstEntryWhere(entries, digitsAre);
+    return found;
+}
 
 QStringList ToneList::tones() {
     QStringList list;
@@ -61,18 +104,6 @@ void ToneList::removeOffWord() {
     entries_.removeFirst();
     hasOffWord_ = false;
     emit changed();
-}
-
-int ToneList::firstMatch(const QString& typed) const {
-    if (typed.isEmpty())
-        return -1;
-    for (int i = 0; i < entries_.size(); ++i) {
-        const QString& entry = entries_.at(i);
-        if (entry.startsWith(typed, Qt::CaseInsensitive) ||
-            withoutDcsHead(entry).startsWith(typed, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace vantrel

@@ -65,7 +65,7 @@ Result<QString> checkTone(const QString& text, QChar) {
     if (std::optional<QString> off = englishWord(text, {&VocabularyWords::OffWord}))
         return *off;
     static const QStringList tones = ToneList::tones();
-    const int index = tones.indexOf(text.toUpper());
+    const int index = toneEntryFor(text, tones);
     if (index < 0)
         return FileMessages::csvBadTone(text);
     return tones.at(index);

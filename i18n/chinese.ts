@@ -1652,5 +1652,9 @@ Options:
         <source>Show the version and end.</source>
         <translation>显示版本号后退出。</translation>
     </message>
+    <message id="381">
+        <source>Channel %1, %2 was left as it was: %3</source>
+        <translation>信道 %1 的%2保持不变：%3。</translation>
+    </message>
 </context>
 </TS>

@@ -1663,5 +1663,9 @@ Options:
         <source>Show the version and end.</source>
         <translation>Show the version and end.</translation>
     </message>
+    <message id="381">
+        <source>Channel %1, %2 was left as it was: %3</source>
+        <translation>Channel %1, %2 was left as it was: %3</translation>
+    </message>
 </context>
 </TS>

@@ -484,6 +484,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StartOptionService, "Enable the power adjustment (dealers)."},
     {ProgramText::StartOptionHelp, "Show this help and end."},
     {ProgramText::StartOptionVersion, "Show the version and end."},
+    {ProgramText::TypedToneRefused, "Channel %1, %2 was left as it was: %3"},
 };
 
 // Entry i is number 82 + i, and every number has one.

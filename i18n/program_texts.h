@@ -330,7 +330,8 @@ enum class ProgramText : int {
     StartOptionService,
     StartOptionHelp,
     StartOptionVersion,
-    Last = StartOptionVersion,
+    TypedToneRefused,
+    Last = TypedToneRefused,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -141,6 +141,9 @@ void ChannelCsvTest::import_acceptsSpreadsheetForms_data() {
         << "\xEF\xBB\xBF" + kHeader.trimmed() +
                "\n\n \"1\" ,\"145.1\",OFF, 145.10000 ,D023N,Low,ON,OFF\n\n"
         << plain;
+    QTest::newRow("tones read as typed in the tone selector")
+        << kHeader + "1,145.1,885,145.1,250,Low,ON,OFF"
+        << QStringList{"145.10000", "88.5", "145.10000", "250.3", "Low", "ON", "OFF"};
     QTest::newRow("whole MHz at both ends of the range")
         << kHeader + "1,550,OFF,100,OFF,High,ON,OFF"
         << QStringList{"550.00000", "OFF", "100.00000", "OFF", "High", "ON", "OFF"};
@@ -182,6 +185,9 @@ void ChannelCsvTest::importError_namesPlaceAndChangesNothing_data() {
     QTest::newRow("tone not in the list")
         << line5("4,145.00000,OFF,,88.6,High,ON,OFF")
         << "Line 5, column 5: '88.6' is not OFF or a tone of the tone list";
+    QTest::newRow("code digits no tone begins")
+        << line5("4,145.00000,OFF,,000,High,ON,OFF")
+        << "Line 5, column 5: '000' is not OFF or a tone of the tone list";
     QTest::newRow("empty tone") << line5("4,145.00000,,,OFF,High,ON,OFF")
                                 << "Line 5, column 3: '' is not OFF or a tone of the tone list";
     QTest::newRow("Chinese word") << line5("4,145.00000,OFF,,OFF,高功率,ON,OFF")

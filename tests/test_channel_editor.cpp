@@ -219,12 +219,14 @@ void ChannelEditorTest::frequencyEditor_refusedCharacters_data() {
                                       << "145";
     QTest::newRow("second separator") << point << "145.5.2"
                                       << "145.52";
-    QTest::newRow("other locale's separator") << point << "145,5"
-                                              << "1455";
+    QTest::newRow("a comma in a point locale") << point << "145,5"
+                                               << "145,5";
+    QTest::newRow("the other decimal point second") << point << "145,5.2"
+                                                    << "145,52";
     QTest::newRow("comma locale takes its own") << comma << "145,5"
                                                 << "145,5";
-    QTest::newRow("comma locale refuses the point") << comma << "145.5"
-                                                    << "1455";
+    QTest::newRow("comma locale takes the point") << comma << "145.5"
+                                                  << "145.5";
     QTest::newRow("tenth character") << point << "145.123456"
                                      << "145.12345";
     QTest::newRow("letters and signs") << point << "1a4-5 e"
@@ -271,16 +273,16 @@ void ChannelEditorTest::clearedFrequency_deletesChannel() {
     QCOMPARE(editor_->text(), QString());
 }
 
-// A frequency from a file written with the other separator cannot be committed: the
-// message names it, and the grid and the editor stay so the user can correct it.
+// A frequency from a file that is no number cannot be committed: the message names
+// it, and the grid and the editor stay so the user can correct it.
 void ChannelEditorTest::failedCommit_keepsCellForCorrection() {
-    setRow(3, {"145,5", "", "", "", "", "", ""});
+    setRow(3, {"14x,5", "", "", "", "", "", ""});
     click(1, 3);
     click(1, 4);
     QCOMPARE(prompter_->boxes.size(), 1);
     QCOMPARE(prompter_->boxes[0].kind, QStringLiteral("error"));
     QCOMPARE(prompter_->boxes[0].text,
-             QStringLiteral("'145,5' is not a valid floating point value"));
+             QStringLiteral("'14x,5' is not a valid floating point value"));
     QCOMPARE(grid_->row(), 3);
     QVERIFY(editorOpenOver(1, 3));
 
@@ -289,7 +291,7 @@ void ChannelEditorTest::failedCommit_keepsCellForCorrection() {
     QCOMPARE(prompter_->boxes.size(), 2);
     QCOMPARE(QApplication::focusWidget(), editor_);
     QVERIFY(editorOpenOver(1, 3));
-    QCOMPARE(editor_->text(), QStringLiteral("145,5"));
+    QCOMPARE(editor_->text(), QStringLiteral("14x,5"));
 
     press(Qt::Key_End);
     type("\b\b\b6.5");
@@ -497,14 +499,12 @@ void ChannelEditorTest::toneTyping_picksFirstMatch_data() {
                                                  << "D023I";
     QTest::newRow("the off word") << "of"
                                   << "Off";
-    QTest::newRow("a stray character keeps the choice") << "10x"
-                                                        << "100.0";
-    QTest::newRow("nothing matches") << "q"
-                                     << "88.5";
+    QTest::newRow("CTCSS by its digits without the dot") << "885"
+                                                         << "88.5";
 }
 
-// In the open selector, and from the grid when the selector is closed: typed
-// characters pick the first entry they begin; Enter writes it.
+// In the open selector, and from the grid when the selector is closed: the typed text
+// picks the entry it means (the whole text, however slowly typed); Enter writes it.
 void ChannelEditorTest::toneTyping_picksFirstMatch() {
     QFETCH(QString, typed);
     QFETCH(QString, picked);
@@ -610,7 +610,7 @@ void ChannelEditorTest::channelMove_changesNothing_data() {
     QTest::newRow("down on row 16") << 16 << "156.00000" << 3 << 0;
     QTest::newRow("up before any cell was opened") << 0 << "141.00000" << 2 << 0;
     QTest::newRow("down before any cell was opened") << 0 << "141.00000" << 3 << 0;
-    QTest::newRow("failed commit stops the move") << 2 << "142,5" << 2 << 2;
+    QTest::newRow("failed commit stops the move") << 2 << "142x5" << 2 << 2;
 }
 
 void ChannelEditorTest::channelMove_changesNothing() {

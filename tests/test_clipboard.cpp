@@ -480,20 +480,29 @@ void ClipboardTest::menu_insertRefusedWhenRow16Used() {
 
 void ClipboardTest::menu_undoRedoEachRowCommand_data() {
     QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("undoText");
     QTest::newRow("paste") << "PasteRowsItem"
+                           << "150\n151\n"
                            << "&Undo paste of 2 channels";
+    QTest::newRow("paste of one") << "PasteRowsItem"
+                                  << "150\n"
+                                  << "&Undo paste of 1 channel";
     QTest::newRow("cut") << "CutRowsItem"
+                         << ""
                          << "&Undo cut of 2 channels";
     QTest::newRow("delete") << "DeleteRowsItem"
+                            << ""
                             << "&Undo deletion of 2 channels";
     QTest::newRow("insert") << "InsertRowItem"
+                            << ""
                             << "&Undo insertion of an empty row at channel 2";
 }
 
 // Each command is one step, named in the menu's own Undo entry; redo makes it again.
 void ClipboardTest::menu_undoRedoEachRowCommand() {
     QFETCH(QString, item);
+    QFETCH(QString, clipboard);
     QFETCH(QString, undoText);
     EditHistory history(*codeplug_);
     for (int row = 1; row <= 4; ++row)
@@ -501,7 +510,7 @@ void ClipboardTest::menu_undoRedoEachRowCommand() {
     const QList<QStringList> before = allRows();
     showEditor();
     grid_->setEditHistory(&history);
-    QGuiApplication::clipboard()->setText("150\n151\n");
+    QGuiApplication::clipboard()->setText(clipboard.isEmpty() ? "150\n151\n" : clipboard);
     pressOn(0, 2);
     pressOn(0, 3, Qt::ShiftModifier);
     control<QAction>(form_, item)->trigger();

@@ -7,7 +7,7 @@
 
 using namespace vantrel;
 
-// Formatting a typed frequency, with either decimal separator.
+// Formatting a typed frequency, with either decimal separator, exactly as written.
 class FrequencyTextTest : public QObject {
     Q_OBJECT
 private slots:
@@ -43,13 +43,33 @@ void FrequencyTextTest::sendcell_formats_data() {
         {"100.1051", "100.10625"},
         {"100.1201", "100.12500"},
         {"136.0501", "136.05500"},
+        // Decimals cut exactly, however many follow: no slack lifts them.
+        {"136.0062999999", "136.00625"},
+        {"136.00999999999999999999", "136.01000"},
+        {"438.57499999999999", "438.57500"},
+        {"1.4652e2", "146.52000"},
+        {"14652e-2", "146.52000"},
+        {"550.0000000001", "550.00000"},
+        {"99.9999999999", "100.00000"},
+        {"1e999999999999", "550.00000"},
+        {"1e-999999999999", "100.00000"},
     };
+    // More decimals than any exponent bound: still read as written.
+    const QString longFraction = QStringLiteral("145.1") + QString(1500, QChar('0')) + "1";
     for (QChar separator : {QChar('.'), QChar(',')}) {
         for (const auto& [typed, expected] : cases) {
             QString in = QString::fromLatin1(typed).replace('.', separator);
             QString out = QString::fromLatin1(expected).replace('.', separator);
             QTest::addRow("'%s' -> %s", qPrintable(in), qPrintable(out)) << separator << in << out;
         }
+        // The other decimal point is taken too: a frequency has no thousands separator.
+        QTest::addRow("145.1 and 1500 zeros")
+            << separator << QString(longFraction).replace('.', separator)
+            << QStringLiteral("145") + separator + "10000";
+        const QChar other = separator == QChar('.') ? QChar(',') : QChar('.');
+        const QString out = QStringLiteral("136") + separator + QStringLiteral("50000");
+        QTest::addRow("'136%s5' -> %s", qPrintable(QString(other)), qPrintable(out))
+            << separator << QStringLiteral("136") + other + QStringLiteral("5") << out;
     }
 }
 
@@ -68,8 +88,7 @@ void FrequencyTextTest::sendcell_refusesText_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << QChar('.') << "abc";
     QTest::newRow("empty") << QChar('.') << "";
-    QTest::newRow("comma with dot locale") << QChar('.') << "136,5";
-    QTest::newRow("dot with comma locale") << QChar(',') << "136.5";
+    QTest::newRow("two kinds of decimal point") << QChar(',') << "1,436.5";
     QTest::newRow("two separators") << QChar('.') << "136.5.1";
     QTest::newRow("separator alone") << QChar('.') << ".";
     QTest::newRow("word") << QChar(',') << "OFF";

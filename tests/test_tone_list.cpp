@@ -10,6 +10,8 @@ class ToneListTest : public QObject {
 private slots:
     void tonesInOrder();
     void offWordStaysSingleAtHead();
+    void entryFor_meansWhatWasTyped_data();
+    void entryFor_meansWhatWasTyped();
 };
 
 void ToneListTest::tonesInOrder() {
@@ -35,6 +37,33 @@ void ToneListTest::offWordStaysSingleAtHead() {
     QCOMPARE(list.entries().count(QStringLiteral("禁用")), 1);
     QVERIFY(!list.entries().contains(QStringLiteral("OFF")));
     QCOMPARE(list.entries().at(1), QStringLiteral("67.0"));
+}
+
+void ToneListTest::entryFor_meansWhatWasTyped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry"); // empty: none
+    const QList<QPair<const char*, const char*>> cases = {
+        {"OFF", "Off"},    {"of", "Off"},       {"88.5", "88.5"},   {"88.50", "88.5"},
+        {"88,5", "88.5"},  {"100.00", "100.0"}, {"100", "100.0"},   {"250", "250.3"},
+        {"1", "100.0"},    {"88", "88.5"},      {"88.", "88.5"},    {"885", "88.5"},
+        {"1035", "103.5"}, {"670", "67.0"},     {"d023", "D023N"},  {"D023", "D023N"},
+        {"023i", "D023I"}, {"d754i", "D754I"},  {" 97.4 ", "97.4"}, {"677", ""},
+        {"259", ""},       {"000", ""},         {"999", ""},        {"D800N", ""},
+        {"88.55", ""},     {"x", ""},           {"", ""},
+    };
+    for (const auto& [text, entry] : cases)
+        QTest::addRow("'%s'", text) << QString::fromUtf8(text) << QString::fromUtf8(entry);
+}
+
+// The one reading of a typed or pasted tone: equal, then begun, then the digits of a
+// CTCSS tone without its dot.
+void ToneListTest::entryFor_meansWhatWasTyped() {
+    QFETCH(QString, text);
+    QFETCH(QString, entry);
+    ToneList list;
+    list.setOffWord(QStringLiteral("Off"));
+    const int found = list.entryFor(text);
+    QCOMPARE(found < 0 ? QString() : list.entries().at(found), entry);
 }
 
 QTEST_GUILESS_MAIN(ToneListTest)

@@ -71,7 +71,8 @@ private slots:
     void undoAfterOpen_restoresWhatWasThere();
     void shortcuts_workWhereTheFocusIs_data();
     void shortcuts_workWhereTheFocusIs();
-    void ctrlZInTheFrequencyEditor_undoesItsTypingFirst();
+    void ctrlZInTheFrequencyEditor_takesBackTheWholeTypingAtOnce();
+    void ctrlZAfterNew_undoesNewWhereTheFocusIs();
     void history_keepsTheLastHundredSteps();
 
 private:
@@ -396,34 +397,56 @@ void UndoTest::shortcuts_workWhereTheFocusIs() {
     QVERIFY(state() == after);
 }
 
-// The editor's own typing goes first, then what it typed into the cell, then the steps
-// before.
-void UndoTest::ctrlZInTheFrequencyEditor_undoesItsTypingFirst() {
+// The typing under way goes first, all of it in one step ("150" comes back whole, no
+// part of it is committed), then the steps before.
+void UndoTest::ctrlZInTheFrequencyEditor_takesBackTheWholeTypingAtOnce() {
     start(QStringLiteral("english"));
     fillAndSave();
     perform(Change::TogglePower); // channel 2: High to Low
     clickCell(ChannelTable::Frequency1, 1);
-    QTest::keyClick(control<ChannelGrid>(app_->Form2, "StringGrid1"), Qt::Key_4);
+    QTest::keyClick(control<ChannelGrid>(app_->Form2, "StringGrid1"), Qt::Key_1);
     auto* editor = control<QLineEdit>(app_->Form2, "bsSkinEdit1");
     QTRY_VERIFY(editor->hasFocus());
-    QTest::keyClicks(editor, QStringLiteral("45"));
-    QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 1), QStringLiteral("445"));
-
-    QTest::keySequence(editor, QKeySequence(QStringLiteral("Ctrl+Z")));
-    QCOMPARE(editor->text(), QStringLiteral("4"));
-    QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 1), QStringLiteral("4"));
-    QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Power, 2), QStringLiteral("Low"));
+    QTest::keyClicks(editor, QStringLiteral("50"));
+    QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 1), QStringLiteral("150"));
 
     QTest::keySequence(editor, QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 1),
              QStringLiteral("145.00000"));
     QCOMPARE(editor->text(), QStringLiteral("145.00000"));
     QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Power, 2), QStringLiteral("Low"));
+    QTest::keyClick(editor, Qt::Key_Return); // nothing left to commit
+    QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 1),
+             QStringLiteral("145.00000"));
+    QCOMPARE(item("Undo1")->text(), QStringLiteral("&Undo toggle on channel 2"));
 
-    QTest::keySequence(editor, QKeySequence(QStringLiteral("Ctrl+Z")));
+    item("Undo1")->trigger();
     QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Power, 2), QStringLiteral("High"));
     QVERIFY(!app_->Form1->modified());
     QVERIFY(prompter_->boxes.isEmpty() || prompter_->boxes.last().kind != QLatin1String("error"));
+}
+
+// The keys pressed in the emptied frequency editor after New record nothing of their
+// own: Ctrl+Z takes back New itself.
+void UndoTest::ctrlZAfterNew_undoesNewWhereTheFocusIs() {
+    start(QStringLiteral("english"));
+    fillAndSave();
+    const CodeplugState saved = state();
+    clickCell(ChannelTable::Frequency1, 1);
+    QTest::keyClick(control<ChannelGrid>(app_->Form2, "StringGrid1"), Qt::Key_Return);
+    auto* editor = control<QLineEdit>(app_->Form2, "bsSkinEdit1");
+    QTRY_VERIFY(editor->hasFocus());
+    perform(Change::New);
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QCOMPARE(item("Undo1")->text(), QStringLiteral("&Undo New"));
+    QTest::keyClick(editor, Qt::Key_Control); // a key that types nothing
+    QCOMPARE(item("Undo1")->text(), QStringLiteral("&Undo New"));
+
+    QTest::keySequence(editor, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QVERIFY(state() == saved);
+    QCOMPARE(item("Redo1")->text(), QStringLiteral("&Redo New"));
+    QVERIFY(!item("Undo1")->isEnabled());
 }
 
 // The oldest steps go: after 101 toggles, 100 undo and the first toggle stays.

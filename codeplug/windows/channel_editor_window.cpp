@@ -3,6 +3,7 @@
 #include "codeplug/channel_commit.h"
 #include "codeplug/channel_table.h"
 #include "codeplug/edit_history.h"
+#include "codeplug/field_names.h"
 #include "codeplug/frequency_note.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/repeater_offset.h"
@@ -98,11 +99,18 @@ void TForm2::buildEditors() {
     palette.setColor(QPalette::Text, Qt::black);
     bsSkinEdit1->setPalette(palette);
     bsSkinEdit1->installEventFilter(frequencyKeys_);
-    // Installed last, so it sees the undo keys first.
-    auto* undoKeys = new EditorUndoKeys(this);
-    bsSkinEdit1->installEventFilter(undoKeys);
+    // Installed last, so they see the undo keys first. The frequency typed goes into
+    // the cell as it is typed; the tone typed only when the selector closes.
+    bsSkinEdit1->installEventFilter(new EditorUndoKeys(this));
+    auto* toneUndoKeys = new EditorUndoKeys(this);
+    toneUndoKeys->typingUnderWay = [this] {
+        return ComboBox1->choice() != table_.cell(EditCol, ToneRow);
+    };
+    toneUndoKeys->takeBackTyping = [this] { ComboBox1->showText(table_.cell(EditCol, ToneRow)); };
+    // The selector takes the keys in its own name and hands some to its line editor.
+    ComboBox1->installEventFilter(toneUndoKeys);
     if (ComboBox1->lineEdit())
-        ComboBox1->lineEdit()->installEventFilter(undoKeys);
+        ComboBox1->lineEdit()->installEventFilter(toneUndoKeys);
     bsSkinEdit1->hide();
 }
 
@@ -159,7 +167,7 @@ bool TForm2::commitEdit() {
     holdEditStart();
     // An open tone selector's choice counts as typed: Save and Write must see it.
     if (!ComboBox1->isHidden())
-        table_.setCell(EditCol, ToneRow, ComboBox1->currentText());
+        writeToneChoice();
     const Result<> committed = commitCell();
     if (committed) {
         // The typing and its commit are one step; a refused commit is none yet.
@@ -390,6 +398,9 @@ void TForm2::bsSkinEdit1KeyPress() {
 // The cell follows the typing character by character, unformatted until the commit.
 // The typing becomes one step with its commit.
 void TForm2::bsSkinEdit1KeyUp() {
+    // Keys that typed nothing (Ctrl, the arrows, the undo keys) are no edit.
+    if (bsSkinEdit1->text() == table_.cell(EditCol, EditRow))
+        return;
     holdEditStart();
     table_.setCell(EditCol, EditRow, bsSkinEdit1->text());
 }
@@ -411,9 +422,22 @@ void TForm2::ComboBox1Cancel() {
 }
 
 void TForm2::ComboBox1Exit() {
-    StringGrid1->recordStep(ProgramText::StepCellEdit, {ToneRow},
-                            [this] { table_.setCell(EditCol, ToneRow, ComboBox1->currentText()); });
+    StringGrid1->recordStep(ProgramText::StepCellEdit, {ToneRow}, [this] { writeToneChoice(); });
     ComboBox1->hide();
+}
+
+// The tone selector's choice goes into its cell; a typed text that means no tone
+// leaves the cell as it was, with a note.
+void TForm2::writeToneChoice() {
+    if (const std::optional<QString> choice = ComboBox1->choice()) {
+        table_.setCell(EditCol, ToneRow, *choice);
+        return;
+    }
+    const QString typed = ComboBox1->typedText();
+    ComboBox1->showText(table_.cell(EditCol, ToneRow));
+    emit noted(describe(
+        Problem(ProgramText::TypedToneRefused,
+                {ToneRow, columnName(EditCol), Problem(ProgramText::PasteBadTone, {typed})})));
 }
 
 void TForm2::TeButton1Click() {

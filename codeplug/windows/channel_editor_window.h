@@ -77,7 +77,7 @@ public:
 
 signals:
     // A note for the status bar, in the language applied: a typed frequency that was
-    // clamped or raised to the raster, and what it became.
+    // clamped or raised to the raster, and what it became; a typed tone refused.
     void noted(const QString& text);
 
 protected:
@@ -110,6 +110,7 @@ private:
     void ComboBox1KeyPress();
     void ComboBox1Cancel();
     void ComboBox1Exit();
+    void writeToneChoice();
     void TeButton1Click();
     void TeButton2Click();
     void TeButton3Click();

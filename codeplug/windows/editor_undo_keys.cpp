@@ -1,7 +1,6 @@
 #include "codeplug/windows/editor_undo_keys.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 namespace vantrel {
 
@@ -19,33 +18,25 @@ UndoKey undoKeyOf(const QKeyEvent* event) {
     return UndoKey::None;
 }
 
-bool editorCan(const QLineEdit* editor, UndoKey key) {
-    return key == UndoKey::Undo ? editor->isUndoAvailable() : editor->isRedoAvailable();
-}
-
 } // namespace
 
 bool EditorUndoKeys::eventFilter(QObject* watched, QEvent* event) {
-    auto* editor = qobject_cast<QLineEdit*>(watched);
     const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (!editor || !key)
+    if (!watched->isWidgetType() || !key)
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const UndoKey undoKey = undoKeyOf(keyEvent);
     if (undoKey == UndoKey::None)
         return false;
-    const bool own = editorCan(editor, undoKey);
+    const bool own = undoKey == UndoKey::Undo && typingUnderWay && typingUnderWay();
     if (event->type() == QEvent::ShortcutOverride) {
         // Accepted, the key comes to the editor; ignored, the window's item takes it.
+        // The line editor's own undo would take back part of the typing only.
         keyEvent->setAccepted(own);
         return true;
     }
-    if (own) {
-        if (undoKey == UndoKey::Undo)
-            editor->undo();
-        else
-            editor->redo();
-    }
+    if (own && takeBackTyping)
+        takeBackTyping();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr int kCharactersBeforeSeparator = 3;
 
-bool isSeparatorCharacter(QChar typed) {
-    return typed == QLatin1Char('.') || typed == QLatin1Char(',');
+bool isDecimalPoint(QChar typed, QChar separator) {
+    return typed == QLatin1Char('.') || typed == QLatin1Char(',') || typed == separator;
 }
 
 bool isSign(QChar typed) {
@@ -50,10 +51,12 @@ bool frequencyCharacterAccepted(const QString& text, int position, QChar typed, 
     const bool signed_ = !text.isEmpty() && isSign(text.at(0));
     if (isSign(typed))
         return offsetAllowed && position == 0 && !signed_;
-    if (isSeparatorCharacter(typed))
-        return typed == separator &&
-               text.size() >= kCharactersBeforeSeparator - (signed_ ? 1 : 0) &&
-               !text.contains(separator);
+    // ".", "," and the user's separator all mark the decimals, as the commit reads
+    // them: a user of a comma format who types "+0.6" means 0.6 MHz.
+    if (isDecimalPoint(typed, separator))
+        return text.size() >= kCharactersBeforeSeparator - (signed_ ? 1 : 0) &&
+               std::none_of(text.begin(), text.end(),
+                            [separator](QChar c) { return isDecimalPoint(c, separator); });
     return false;
 }
 

@@ -7,10 +7,10 @@
 namespace vantrel {
 
 // Whether the frequency editor takes a typed character, given its text without the
-// selected part and the place the character goes in: digits and backspace always; the
-// user's decimal separator only once and only after at least three characters (two
-// after a sign); a sign ('+' or '-', an offset from RX) only where offsets are allowed,
-// only first and only once; nothing else.
+// selected part and the place the character goes in: digits and backspace always; a
+// decimal point (".", "," or the user's decimal separator) only once and only after at
+// least three characters (two after a sign); a sign ('+' or '-', an offset from RX) only where
+// offsets are allowed, only first and only once; nothing else.
 bool frequencyCharacterAccepted(const QString& text, int position, QChar typed, QChar separator,
                                 bool offsetAllowed);
 

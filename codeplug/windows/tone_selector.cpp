@@ -21,6 +21,8 @@ ToneSelector::ToneSelector(const ToneList& tones, QWidget* parent)
     lineEdit()->installEventFilter(this);
     refill();
     connect(&tones_, &ToneList::changed, this, &ToneSelector::refill);
+    // A choice made in the list ends the typing.
+    connect(this, &QComboBox::activated, this, [this] { typed_.clear(); });
 }
 
 void ToneSelector::showText(const QString& text) {
@@ -28,30 +30,46 @@ void ToneSelector::showText(const QString& text) {
     setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(text);
     typed_.clear();
+    shown_ = text;
 }
 
 void ToneSelector::searchTyped(const QString& characters) {
-    if (sinceTyped_.isValid() && sinceTyped_.elapsed() > QApplication::keyboardInputInterval())
-        typed_.clear();
-    sinceTyped_.start();
-    int found = tones_.firstMatch(typed_ + characters);
-    if (found >= 0) {
-        typed_ += characters;
-    } else {
-        // A character that leads nowhere from the earlier ones starts a new search.
-        found = tones_.firstMatch(characters);
-        typed_ = found >= 0 ? characters : QString();
-    }
-    if (found >= 0)
-        setCurrentIndex(found);
+    typed_ += characters;
+    showTyped();
 }
 
+// A text that means no entry is shown as typed, so the user sees what will be refused.
+void ToneSelector::showTyped() {
+    const int found = tones_.entryFor(typed_);
+    if (found >= 0) {
+        setCurrentIndex(found);
+        return;
+    }
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(-1);
+    setEditText(typed_);
+}
+
+std::optional<QString> ToneSelector::choice() const {
+    if (!typed_.isEmpty() && currentIndex() < 0)
+        return std::nullopt;
+    return currentText();
+}
+
+// Typing under way goes on in the new entries (the off word of another language).
 void ToneSelector::refill() {
     const QString text = currentText();
+    const QString typed = typed_;
+    const QString shown = shown_;
     const QSignalBlocker blocker(this);
     clear();
     addItems(tones_.entries());
     showText(text);
+    if (!typed.isEmpty()) {
+        shown_ = shown;
+        typed_ = typed;
+        showTyped();
+    }
 }
 
 // The keys that end or drop the choice, and typed characters; the rest (Up, Down,
@@ -74,9 +92,25 @@ bool ToneSelector::handleKey(const QKeyEvent* event) {
     case Qt::Key_Escape:
         emit cancelled();
         return true;
-    case Qt::Key_Delete:
     case Qt::Key_Backspace:
+        if (!typed_.isEmpty()) {
+            typed_.chop(1);
+            if (typed_.isEmpty())
+                showText(shown_); // all typing taken back
+            else
+                showTyped();
+        }
+        return true;
+    case Qt::Key_Delete:
         return true; // the text is never edited
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        typed_.clear(); // a choice from the list: typing starts anew after it
+        return false;
     default:
         break;
     }

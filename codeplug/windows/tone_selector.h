@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <optional>
 
 namespace vantrel {
 
@@ -10,17 +10,24 @@ class ToneList;
 // ComboBox1, the tone selector: a drop-down list of the ToneList entries with a text
 // field that shows the cell's text (also a tone outside the list) and is never edited:
 // its text is always the cell's own or an entry chosen from the list. Up and Down
-// choose the entry before or after; typed characters choose the first entry they begin
-// (see ToneList::firstMatch), characters typed in quick succession adding up.
+// choose the entry before or after; the whole text typed since it opened chooses the
+// entry it means (see toneEntryFor), however slowly it was typed; Backspace takes back
+// the last character typed.
 class ToneSelector : public QComboBox {
     Q_OBJECT
 public:
     ToneSelector(const ToneList& tones, QWidget* parent = nullptr);
 
-    // Shows the text without choosing an entry for it, and starts a new typed search.
+    // Shows the text without choosing an entry for it, and starts a new typed text.
     void showText(const QString& text);
-    // Chooses the first entry the characters typed so far and these begin.
+    // Adds the characters to the text typed so far and chooses the entry it means; a
+    // text that means none is shown as typed and chooses nothing.
     void searchTyped(const QString& characters);
+    // What the cell gets: the entry chosen or the text shown; nothing while the typed
+    // text means no entry.
+    std::optional<QString> choice() const;
+    // The text typed since the selector opened.
+    const QString& typedText() const { return typed_; }
 
 signals:
     // Enter: the choice is made.
@@ -44,8 +51,10 @@ private:
     bool handleKey(const QKeyEvent* event);
 
     const ToneList& tones_;
+    void showTyped();
+
     QString typed_;
-    QElapsedTimer sinceTyped_;
+    QString shown_; // the text showText gave
 };
 
 } // namespace vantrel
