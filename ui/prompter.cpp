@@ -19,21 +19,21 @@ public:
     }
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override {
         return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                     QMessageBox::Ok) == QMessageBox::Ok;
+                                     QMessageBox::Cancel) == QMessageBox::Ok;
     }
     int choose(QWidget* parent, const QString& caption, const QString& text,
                const QStringList& answers) override {
-        return ask(QMessageBox::Question, parent, caption, text, answers);
+        return ask(QMessageBox::Question, parent, caption, text, answers, 0);
     }
     int warn(QWidget* parent, const QString& caption, const QString& text,
              const QStringList& answers) override {
-        return ask(QMessageBox::Warning, parent, caption, text, answers);
+        return ask(QMessageBox::Warning, parent, caption, text, answers, answers.size() - 1);
     }
     void showFile(const QString& path) override {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     }
     static int ask(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
-                   const QString& text, const QStringList& answers) {
+                   const QString& text, const QStringList& answers, qsizetype defaultAnswer) {
         QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
         QList<QAbstractButton*> buttons;
         for (const QString& answer : answers)
@@ -41,7 +41,7 @@ public:
                                                                : QMessageBox::ActionRole);
         if (buttons.isEmpty())
             return -1;
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultAnswer)));
         box.setEscapeButton(buttons.last());
         box.exec();
         const qsizetype chosen = buttons.indexOf(box.clickedButton());
