@@ -323,7 +323,10 @@ enum class ProgramText : int {
     StopWriteQuestion,
     CheckNotFinished,
     WriteToRadioAnswer,
-    Last = WriteToRadioAnswer,
+    SaveAsItem,
+    RecentFilesItem,
+    RecentFileMissing,
+    Last = RecentFileMissing,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -168,7 +168,7 @@ void LanguageSwitchTest::startup_followsInstallLog() {
     QCOMPARE(command(app, "N21")->isChecked(), english);
     QCOMPARE(command(app, "N20")->isChecked(), !english);
     QCOMPARE(command(app, "N20")->text(),
-             english ? QStringLiteral("Chinese") : QStringLiteral("中文"));
+             english ? QStringLiteral("&Chinese") : QStringLiteral("中文(&C)"));
     QCOMPARE(app.codeplug.tones.entries().first(), offWord);
 }
 
@@ -193,8 +193,8 @@ void LanguageSwitchTest::switching_keepsOneOffEntryAndIndexes() {
     QCOMPARE(tones.count(QStringLiteral("禁用")) + tones.count(QStringLiteral("OFF")), 1);
     QCOMPARE(optionList(app, FunctionOptions::TimeOut)->currentText(), QStringLiteral("5分钟"));
     QCOMPARE(app.codeplug.options.index(FunctionOptions::Voice), 2);
-    QCOMPARE(command(app, "N20")->text(), QStringLiteral("中文"));
-    QCOMPARE(command(app, "N21")->text(), QStringLiteral("English"));
+    QCOMPARE(command(app, "N20")->text(), QStringLiteral("中文(&C)"));
+    QCOMPARE(command(app, "N21")->text(), QStringLiteral("&English"));
 }
 
 void LanguageSwitchTest::applied_eachTextOnItsControl_data() {
@@ -282,7 +282,7 @@ void LanguageSwitchTest::missingLanguageFile_onlyMarksChange() {
 
     QVERIFY(command(app, "N21")->isChecked());
     QVERIFY(!command(app, "N20")->isChecked());
-    QCOMPARE(command(app, "N20")->text(), QStringLiteral("Chinese"));
+    QCOMPARE(command(app, "N20")->text(), QStringLiteral("&Chinese"));
     QCOMPARE(control<QMenu>(app.Form1, "N1")->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(storedTexts().OffWord, QStringLiteral("禁用"));
     QCOMPARE(optionList(app, FunctionOptions::BatSave)->itemText(0), QStringLiteral("禁用"));
