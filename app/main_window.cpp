@@ -60,7 +60,7 @@ constexpr int kStatusBarHeight = 26;
 constexpr int kNoteShownMs = 10000;    // long enough to read, gone before it misleads
 constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
 // Read and write the radio. Ctrl+R and Ctrl+W are standard keys (Refresh on some
-// desktops, Close), and Ctrl+Shift+W is free in every standard set.
+// desktops, Close); Ctrl+Shift+R and Ctrl+Shift+W are in none of Qt's standard key sets.
 const QKeySequence kReadShortcut(QStringLiteral("Ctrl+Shift+R"));
 const QKeySequence kWriteShortcut(QStringLiteral("Ctrl+Shift+W"));
 
@@ -244,8 +244,8 @@ void TForm1::createMenus() {
     auto* ports = new QActionGroup(this);
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         const QString name = QStringLiteral("COM%1").arg(port);
-        QAction* item = action(N12, name.toLatin1().constData(),
-                               QStringLiteral("COM&%1").arg(port));
+        QAction* item =
+            action(N12, name.toLatin1().constData(), QStringLiteral("COM&%1").arg(port));
         item->setCheckable(true);
         ports->addAction(item);
         COM[port - 1] = item;

@@ -5,6 +5,7 @@
 #include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
 #include "i18n/stored_texts.h"
+#include "i18n/window_texts.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -224,8 +225,12 @@ void LanguageSwitchTest::applied_eachTextOnItsControl() {
         const QObject* shown =
             target.control ? control(window, QLatin1String(target.control)) : window;
         const QString text = shown->property(target.property).toString();
+        // A window title shows no menu letter ("读频(&D)" titles the read dialog "读频").
+        const QString expected = QByteArray(target.property) == "windowTitle"
+                                     ? withoutAccelerator(library->text(target.id))
+                                     : library->text(target.id);
         QVERIFY2(
-            text == library->text(target.id),
+            text == expected,
             qPrintable(
                 QStringLiteral("text %1 on %2: %3").arg(target.id).arg(shown->objectName(), text)));
     }
