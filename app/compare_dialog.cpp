@@ -1,6 +1,7 @@
 #include "app/compare_dialog.h"
 
 #include "i18n/program_texts.h"
+#include "ui/dialog_frame.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -26,6 +27,7 @@ CompareDialog::CompareDialog(const QList<CodeplugDifference>& differences,
     : QDialog(parent), table_(new QTableWidget(int(differences.size()), 3, this)) {
     setObjectName(QStringLiteral("CompareDialog1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    useDialogFrame(*this);
     setWindowTitle(programText(ProgramText::CompareCaption));
     table_->setObjectName(QStringLiteral("TableWidget1"));
     table_->setHorizontalHeaderLabels({programText(ProgramText::CompareWhereHeading),

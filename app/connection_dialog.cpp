@@ -1,6 +1,7 @@
 #include "app/connection_dialog.h"
 
 #include "i18n/program_texts.h"
+#include "i18n/window_texts.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ ConnectionDialog::ConnectionDialog(QWidget* parent)
 bool ConnectionDialog::test(const QString& device, const QString& portCaption) {
     if (check_.running())
         return false;
-    const QString title = programText(ProgramText::TestConnectionItem);
+    const QString title = withoutAccelerator(programText(ProgramText::TestConnectionItem));
     setWindowTitle(title + QStringLiteral(" — ") + portCaption);
     StatusLabel->setText(programText(ProgramText::ConnectionTesting).arg(portCaption));
     BusyBar->setRange(0, 0); // busy: how long the radio takes is not known

@@ -88,6 +88,11 @@ void FileCommands::open() {
     openNamed(prompter().openFileName(window_, codeplugFilter()));
 }
 
+void FileCommands::openChosen(const QString& path) {
+    if (settleUnsavedChanges())
+        openNamed(path);
+}
+
 void FileCommands::openNamed(const QString& path) {
     if (!path.isEmpty() && openPath(path, ProgramText::StepOpen))
         setCurrentFile(path);
@@ -138,6 +143,8 @@ void FileCommands::setCurrentFile(const QString& path) {
         folder_ = QFileInfo(path).absolutePath();
     changes_.markClean();
     hooks_.showFileState();
+    if (!path.isEmpty() && hooks_.fileUsed)
+        hooks_.fileUsed(path);
 }
 
 void FileCommands::readApplied() {

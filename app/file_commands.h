@@ -25,6 +25,8 @@ public:
         std::function<void()> clearFrequencyEditor; // New empties the editor's text
         std::function<void()> applyTitleRule;       // after Open
         std::function<void()> showFileState;        // the current file or the mark changed
+        // A file was opened or saved and is the current file now (recent files).
+        std::function<void(const QString& path)> fileUsed;
     };
 
     FileCommands(QWidget* window, Codeplug& codeplug, Hooks hooks);
@@ -35,6 +37,8 @@ public:
 
     void newCodeplug();
     void open();
+    // Opens `path` as Open does, after the unsaved-changes question (recent files).
+    void openChosen(const QString& path);
     // Opens `path` as Open does once the name is chosen (the file named at start);
     // nothing for an empty path.
     void openNamed(const QString& path);

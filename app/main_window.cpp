@@ -9,6 +9,7 @@
 #include "app/logo_mdi_area.h"
 #include "app/port_menu.h"
 #include "app/qt_texts.h"
+#include "app/recent_files_menu.h"
 #include "app/restore_backup_dialog.h"
 #include "codeplug/cell_words.h"
 #include "codeplug/codeplug.h"
@@ -56,6 +57,10 @@ constexpr QSize kPictureSize(30, 30);
 constexpr int kStatusBarHeight = 26;
 constexpr int kNoteShownMs = 10000;    // long enough to read, gone before it misleads
 constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
+// Read and write the radio. Ctrl+R and Ctrl+W are standard keys (Refresh on some
+// desktops, Close); Ctrl+Shift+R and Ctrl+Shift+W are in none of Qt's standard key sets.
+const QKeySequence kReadShortcut(QStringLiteral("Ctrl+Shift+R"));
+const QKeySequence kWriteShortcut(QStringLiteral("Ctrl+Shift+W"));
 
 QIcon picture(const char* name) {
     return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
@@ -149,7 +154,11 @@ void TForm1::attach(const AppWindows& windows) {
         this, codeplug_,
         FileCommands::Hooks{[editor] { return editor->commitEdit(); },
                             [editor] { editor->clearFrequencyEditor(); },
-                            [this] { applyTitleRule(); }, [this] { showTitle(); }});
+                            [this] { applyTitleRule(); }, [this] { showTitle(); },
+                            [this](const QString& path) {
+                                recent_.add(path);
+                                recentMenu_->rebuild();
+                            }});
     files_->setEditHistory(history_);
     compare_ = std::make_unique<CompareCommands>(
         this, codeplug_, [editor] { return editor->commitEdit(); },
@@ -196,13 +205,18 @@ void TForm1::createMenus() {
     N2 = action(N1, "N2", QStringLiteral("新建(&N)"), QKeySequence(QStringLiteral("Ctrl+N")));
     O1 = action(N1, "O1", QStringLiteral("打开(&O)"), QKeySequence(QStringLiteral("Ctrl+O")));
     S1 = action(N1, "S1", QStringLiteral("保存(&S)"), QKeySequence(QStringLiteral("Ctrl+S")));
+    SaveAs1 = action(N1, "SaveAs1", QStringLiteral("另存为(&A)..."),
+                     QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    RecentFiles1 = menu(N1, "RecentFiles1", QStringLiteral("最近的文件(&T)"));
+    recentMenu_ = new RecentFilesMenu(recent_, RecentFiles1);
+    connect(recentMenu_, &RecentFilesMenu::chosen, this, &TForm1::openRecent);
     N1->addSeparator();
     ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道到 CSV 文件(&E)..."));
     ExportGenericCsv1 =
         action(N1, "ExportGenericCsv1", QStringLiteral("按通用信道 CSV 格式导出信道(&G)..."));
     ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("从 CSV 文件导入信道(&I)..."));
     N1->addSeparator();
-    RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复..."));
+    RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复(&B)..."));
     N1->addSeparator();
     CompareRadio1 = action(N1, "CompareRadio1", QStringLiteral("与对讲机比较(&R)..."));
     CompareFile1 = action(N1, "CompareFile1", QStringLiteral("与文件比较(&F)..."));
@@ -213,38 +227,39 @@ void TForm1::createMenus() {
     Undo1 = action(N5, "Undo1", QString(), QKeySequence(QStringLiteral("Ctrl+Z")));
     Redo1 = action(N5, "Redo1", QString());
     N5->addSeparator();
-    N6 = action(N5, "N6", QStringLiteral("读频"));
-    N7 = action(N5, "N7", QStringLiteral("写频"));
-    ProgramSeveral1 = action(N5, "ProgramSeveral1", QStringLiteral("批量写频..."));
+    N6 = action(N5, "N6", QStringLiteral("读频(&D)"), kReadShortcut);
+    N7 = action(N5, "N7", QStringLiteral("写频(&W)"), kWriteShortcut);
+    ProgramSeveral1 = action(N5, "ProgramSeveral1", QStringLiteral("批量写频(&V)..."));
     N5->addSeparator();
-    N9 = action(N5, "N9", QStringLiteral("信道编辑"));
+    N9 = action(N5, "N9", QStringLiteral("信道编辑(&C)"));
     N5->addSeparator();
-    N11 = action(N5, "N11", QStringLiteral("功能选项"));
+    N11 = action(N5, "N11", QStringLiteral("功能选项(&F)"));
     N5->addSeparator();
-    N18 = action(N5, "N18", QStringLiteral("功率调整"));
+    N18 = action(N5, "N18", QStringLiteral("功率调整(&P)"));
     N18->setEnabled(options_.service); // a dealers' service, off for everybody else
 
-    N22 = menu(nullptr, "N22", QStringLiteral("选项"));
-    N12 = menu(N22, "N12", QStringLiteral("通讯端口"));
+    N22 = menu(nullptr, "N22", QStringLiteral("选项(&O)"));
+    N12 = menu(N22, "N12", QStringLiteral("通讯端口(&S)"));
     auto* ports = new QActionGroup(this);
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         const QString name = QStringLiteral("COM%1").arg(port);
-        QAction* item = action(N12, name.toLatin1().constData(), name);
+        QAction* item =
+            action(N12, name.toLatin1().constData(), QStringLiteral("COM&%1").arg(port));
         item->setCheckable(true);
         ports->addAction(item);
         COM[port - 1] = item;
         connect(item, &QAction::triggered, this, [this, port] { COMClick(port); });
     }
-    TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接"));
+    TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接(&T)"));
     connect(TestConnection1, &QAction::triggered, this, &TForm1::TestConnection1Click);
-    N19 = menu(N22, "N19", QStringLiteral("语言"));
-    N20 = action(N19, "N20", QStringLiteral("中文"));
-    N21 = action(N19, "N21", QStringLiteral("English"));
+    N19 = menu(N22, "N19", QStringLiteral("语言(&L)"));
+    N20 = action(N19, "N20", QStringLiteral("中文(&C)"));
+    N21 = action(N19, "N21", QStringLiteral("&English"));
     N20->setCheckable(true);
     N21->setCheckable(true);
     N20->setChecked(true);
 
-    N13 = menu(nullptr, "N13", QStringLiteral("帮助"));
+    N13 = menu(nullptr, "N13", QStringLiteral("帮助(&H)"));
     N14 = action(N13, "N14", QStringLiteral("帮助(&C)..."));
     N13->addSeparator();
     N16 = action(N13, "N16", QStringLiteral("关于(&A)..."));
@@ -253,6 +268,7 @@ void TForm1::createMenus() {
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(O1, &QAction::triggered, this, &TForm1::O1Click);
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TForm1::S1Click);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
     connect(ExportGenericCsv1, &QAction::triggered, this,
             [this] { files_->exportCsv(CsvLayout::Generic); });
@@ -366,6 +382,8 @@ void TForm1::bindBandSelector() {
 void TForm1::FormCreate() {
     settings_ = std::make_unique<IniFile>(settingsPath(options_.configDir));
     const StoredSettings stored = loadSettings(*settings_, codeplug_.bands);
+    recent_.load(*settings_);
+    recentMenu_->rebuild();
     serialControl_.setPortMap(stored.ports);
     serialControl_.setCommPort(stored.portNumber);
     markPort(PortNumber());
@@ -409,7 +427,7 @@ void TForm1::switchLanguage(const QString& language) {
     const bool english = language == QLatin1String("english");
     N20->setChecked(!english);
     N21->setChecked(english);
-    N20->setText(english ? QStringLiteral("Chinese") : QStringLiteral("中文"));
+    N20->setText(english ? QStringLiteral("&Chinese") : QStringLiteral("中文(&C)"));
     codeplug_.tones.removeOffWord();
     applyQtTexts(language);
     const QStringList folders = options_.languageFolders.isEmpty()
@@ -460,6 +478,8 @@ void TForm1::applyTexts(const WindowTexts& texts) {
 
 // The CSV items are the program's own texts, loaded with the language.
 void TForm1::applyProgramTexts() {
+    SaveAs1->setText(programText(ProgramText::SaveAsItem));
+    RecentFiles1->setTitle(programText(ProgramText::RecentFilesItem));
     ExportCsv1->setText(programText(ProgramText::ExportCsvItem));
     ExportGenericCsv1->setText(programText(ProgramText::ExportGenericCsvItem));
     ImportCsv1->setText(programText(ProgramText::ImportCsvItem));
@@ -523,6 +543,7 @@ void TForm1::FormDestroy() {
     if (!settings_)
         return;
     const bool toldAtStart = settings_->readProblem() != nullptr;
+    recent_.store(*settings_);
     const Result<> saved =
         saveSettings(*settings_, PortNumber(), codeplug_.bands, serialControl_.portMap());
     settings_.reset();
@@ -625,6 +646,19 @@ void TForm1::RestoreBackup1Click() {
     files_->openCopy([&chosen] { return chosen.path; });
 }
 
+// A file gone since it was used is named and dropped from the list; the others open
+// as Open opens them.
+void TForm1::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        prompter().error(
+            this, programText(ProgramText::RecentFileMissing).arg(QDir::toNativeSeparators(path)));
+        recent_.remove(path);
+        recentMenu_->rebuild();
+        return;
+    }
+    files_->openChosen(path);
+}
+
 void TForm1::N4Click() {
     close();
 }
@@ -676,7 +710,7 @@ void TForm1::N14Click() {
         helpWindow_ = new HelpWindow(this);
     const QString language =
         N21->isChecked() ? QStringLiteral("english") : QStringLiteral("chinese");
-    helpWindow_->showGuide(language, N13->menuAction()->text().remove(QLatin1Char('&')));
+    helpWindow_->showGuide(language, withoutAccelerator(N13->menuAction()->text()));
 }
 
 void TForm1::N16Click() {

@@ -4,6 +4,7 @@
 #include "i18n/window_texts.h"
 #include "settings/ini_file.h"
 #include "settings/port_map.h"
+#include "settings/recent_files.h"
 #include "settings/start_options.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class PortMenu;
 class ConnectionDialog;
 class FileCommands;
 class CompareCommands;
+class RecentFilesMenu;
 
 // Form1, the main window: the frame of the two child windows, with the menus, the
 // toolbar with the band selector, and the status bar. It remembers the port and the
@@ -74,6 +76,10 @@ public:
     void O1Click();
     void S1Click();
     void N4Click();
+    // File -> Recent files: a file still there opens as Open opens it; a missing one is
+    // named in a message and dropped from the list.
+    void openRecent(const QString& path);
+    const RecentFiles& recentFiles() const { return recent_; }
     // File -> Restore from backup: the unsaved-changes question, then the backups to
     // pick from; the one picked is opened as Open does.
     void RestoreBackup1Click();
@@ -114,6 +120,8 @@ private:
     // Menus and their items (a menu item and its toolbar button share one action).
     QMenu *N1, *N5, *N22, *N12, *N19, *N13;
     QAction *N2, *O1, *S1, *N4;            // File
+    QAction* SaveAs1;                      // File: always asks where
+    QMenu* RecentFiles1;                   // File: the files used last
     QAction* RestoreBackup1;               // File: a backup taken before a write
     QAction *ExportCsv1, *ImportCsv1;      // File: the channels as CSV
     QAction* ExportGenericCsv1;            // File: the channels as the amateur tools' CSV
@@ -171,6 +179,8 @@ private:
     std::unique_ptr<CompareCommands> compare_;
     LogoMdiArea* mdiArea_;
     PortMenu* portMenu_ = nullptr;
+    RecentFiles recent_;
+    RecentFilesMenu* recentMenu_ = nullptr;
     std::unique_ptr<ConnectionDialog> connectionDialog_; // a window of its own too
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.

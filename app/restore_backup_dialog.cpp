@@ -3,6 +3,7 @@
 #include "file/backup_store.h"
 #include "file/qcf_file.h"
 #include "i18n/program_texts.h"
+#include "ui/dialog_frame.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -38,6 +39,7 @@ RestoreBackupDialog::RestoreBackupDialog(const BackupStore& store, QWidget* pare
       WriteButton(Buttons->addButton(programText(ProgramText::WriteToRadioAnswer),
                                      QDialogButtonBox::ActionRole)) {
     setObjectName(QStringLiteral("RestoreBackup"));
+    useDialogFrame(*this);
     setWindowTitle(programText(ProgramText::RestoreBackupCaption));
     FolderLabel->setObjectName(QStringLiteral("FolderLabel"));
     FolderLabel->setText(

@@ -68,32 +68,32 @@
         <translation>编辑(&amp;P)</translation>
     </message>
     <message id="17">
-        <source>Read from radio</source>
-        <translation>读频</translation>
+        <source>Rea&amp;d from radio</source>
+        <translation>读频(&amp;D)</translation>
     </message>
     <message id="18">
-        <source>Write to radio</source>
-        <translation>写频</translation>
+        <source>&amp;Write to radio</source>
+        <translation>写频(&amp;W)</translation>
     </message>
     <message id="19">
-        <source>Channel editor</source>
-        <translation>信道编辑</translation>
+        <source>&amp;Channel editor</source>
+        <translation>信道编辑(&amp;C)</translation>
     </message>
     <message id="20">
-        <source>Function options</source>
-        <translation>功能选项</translation>
+        <source>&amp;Function options</source>
+        <translation>功能选项(&amp;F)</translation>
     </message>
     <message id="21">
-        <source>Power adjustment</source>
-        <translation>功率调整</translation>
+        <source>&amp;Power adjustment</source>
+        <translation>功率调整(&amp;P)</translation>
     </message>
     <message id="22">
-        <source>Serial port</source>
-        <translation>通讯端口</translation>
+        <source>&amp;Serial port</source>
+        <translation>通讯端口(&amp;S)</translation>
     </message>
     <message id="23">
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="24">
         <source>&amp;Contents...</source>
@@ -116,8 +116,8 @@
         <translation>新建将清除全部信道和功能选项，是否继续？</translation>
     </message>
     <message id="29">
-        <source>Language</source>
-        <translation>语言</translation>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message id="30">
         <source>Channel editor</source>
@@ -312,8 +312,8 @@
         <translation>与对讲机通讯失败！请检查连接线，并确认对讲机已开机。</translation>
     </message>
     <message id="79">
-        <source>Options</source>
-        <translation>选项</translation>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message id="80">
         <source>The serial port cannot be opened: it does not exist or another program is using it.</source>
@@ -788,8 +788,8 @@ low-voltage level (0..2); --set writes them.</source>
         <translation>取消</translation>
     </message>
     <message id="183">
-        <source>Restore from backup...</source>
-        <translation>从备份恢复...</translation>
+        <source>Restore from &amp;backup...</source>
+        <translation>从备份恢复(&amp;B)...</translation>
     </message>
     <message id="184">
         <source>Restore from backup</source>
@@ -1326,8 +1326,8 @@ sudo systemctl stop %4
         <translation>串口设备 %1 正被另一个程序占用，当前用户无法查看是哪个程序：可能是系统服务，例如连接线一插上就占用串口的盲文显示器服务。用命令“sudo fuser -v %1”可以查出该程序；请关闭该程序或停止该服务后重试。</translation>
     </message>
     <message id="304">
-        <source>Test connection</source>
-        <translation>测试连接</translation>
+        <source>&amp;Test connection</source>
+        <translation>测试连接(&amp;T)</translation>
     </message>
     <message id="305">
         <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
@@ -1415,8 +1415,8 @@ the radio answered.</source>
         <translation>未找到任何串口。</translation>
     </message>
     <message id="325">
-        <source>Program several radios...</source>
-        <translation>批量写频...</translation>
+        <source>Program se&amp;veral radios...</source>
+        <translation>批量写频(&amp;V)...</translation>
     </message>
     <message id="326">
         <source>Program several radios</source>
@@ -1655,6 +1655,18 @@ Options:
     <message id="381">
         <source>Channel %1, %2 was left as it was: %3</source>
         <translation>信道 %1 的%2保持不变：%3。</translation>
+    </message>
+    <message id="382">
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message id="383">
+        <source>Recen&amp;t files</source>
+        <translation>最近的文件(&amp;T)</translation>
+    </message>
+    <message id="384">
+        <source>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</source>
+        <translation>文件“%1”已不存在（可能已被移动、改名或删除），已从最近的文件列表中移除。</translation>
     </message>
 </context>
 </TS>

@@ -68,32 +68,32 @@
         <translation>&amp;Edit</translation>
     </message>
     <message id="17">
-        <source>Read from radio</source>
-        <translation>Read from radio</translation>
+        <source>Rea&amp;d from radio</source>
+        <translation>Rea&amp;d from radio</translation>
     </message>
     <message id="18">
-        <source>Write to radio</source>
-        <translation>Write to radio</translation>
+        <source>&amp;Write to radio</source>
+        <translation>&amp;Write to radio</translation>
     </message>
     <message id="19">
-        <source>Channel editor</source>
-        <translation>Channel editor</translation>
+        <source>&amp;Channel editor</source>
+        <translation>&amp;Channel editor</translation>
     </message>
     <message id="20">
-        <source>Function options</source>
-        <translation>Function options</translation>
+        <source>&amp;Function options</source>
+        <translation>&amp;Function options</translation>
     </message>
     <message id="21">
-        <source>Power adjustment</source>
-        <translation>Power adjustment</translation>
+        <source>&amp;Power adjustment</source>
+        <translation>&amp;Power adjustment</translation>
     </message>
     <message id="22">
-        <source>Serial port</source>
-        <translation>Serial port</translation>
+        <source>&amp;Serial port</source>
+        <translation>&amp;Serial port</translation>
     </message>
     <message id="23">
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message id="24">
         <source>&amp;Contents...</source>
@@ -116,8 +116,8 @@
         <translation>New clears all channels and function options. Continue?</translation>
     </message>
     <message id="29">
-        <source>Language</source>
-        <translation>Language</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
     </message>
     <message id="30">
         <source>Channel editor</source>
@@ -312,8 +312,8 @@
         <translation>Communication with the radio failed. Check the cable and that the radio is switched on.</translation>
     </message>
     <message id="79">
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message id="80">
         <source>The serial port cannot be opened: it does not exist or another program is using it.</source>
@@ -792,8 +792,8 @@ low-voltage level (0..2); --set writes them.</translation>
         <translation>Cancel</translation>
     </message>
     <message id="183">
-        <source>Restore from backup...</source>
-        <translation>Restore from backup...</translation>
+        <source>Restore from &amp;backup...</source>
+        <translation>Restore from &amp;backup...</translation>
     </message>
     <message id="184">
         <source>Restore from backup</source>
@@ -1336,8 +1336,8 @@ and, if you do not use it, keep it from starting again with “sudo systemctl di
         <translation>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</translation>
     </message>
     <message id="304">
-        <source>Test connection</source>
-        <translation>Test connection</translation>
+        <source>&amp;Test connection</source>
+        <translation>&amp;Test connection</translation>
     </message>
     <message id="305">
         <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
@@ -1426,8 +1426,8 @@ the radio answered.</translation>
         <translation>no serial port found</translation>
     </message>
     <message id="325">
-        <source>Program several radios...</source>
-        <translation>Program several radios...</translation>
+        <source>Program se&amp;veral radios...</source>
+        <translation>Program se&amp;veral radios...</translation>
     </message>
     <message id="326">
         <source>Program several radios</source>
@@ -1666,6 +1666,18 @@ Options:
     <message id="381">
         <source>Channel %1, %2 was left as it was: %3</source>
         <translation>Channel %1, %2 was left as it was: %3</translation>
+    </message>
+    <message id="382">
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message id="383">
+        <source>Recen&amp;t files</source>
+        <translation>Recen&amp;t files</translation>
+    </message>
+    <message id="384">
+        <source>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</source>
+        <translation>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</translation>
     </message>
 </context>
 </TS>

@@ -180,7 +180,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::SaveAnswer, "&Save"},
     {ProgramText::DiscardAnswer, "&Discard"},
     {ProgramText::CancelAnswer, "Cancel"},
-    {ProgramText::RestoreBackupItem, "Restore from backup..."},
+    {ProgramText::RestoreBackupItem, "Restore from &backup..."},
     {ProgramText::RestoreBackupCaption, "Restore from backup"},
     {ProgramText::BackupFolderLabel, "Backups taken before each write, in %1:"},
     {ProgramText::BackupTakenHeading, "Taken"},
@@ -373,7 +373,7 @@ constexpr EnglishText kEnglishTexts[] = {
      "system service, such as a braille display service that takes the programming cable as soon "
      "as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the "
      "service, then try again."},
-    {ProgramText::TestConnectionItem, "Test connection"},
+    {ProgramText::TestConnectionItem, "&Test connection"},
     {ProgramText::ProbeAnswered,
      "%1: the radio answered the handshake and was told to leave programming mode "
      "again. The connection works."},
@@ -404,7 +404,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliBatchFailedPorts, "failed on %1"},
     {ProgramText::CliBatchStopped, "stopped; finished radios: %1"},
     {ProgramText::CliNoPortsPresent, "no serial port found"},
-    {ProgramText::ProgramSeveralItem, "Program several radios..."},
+    {ProgramText::ProgramSeveralItem, "Program se&veral radios..."},
     {ProgramText::BatchDialogTitle, "Program several radios"},
     {ProgramText::BatchPortColumn, "Port"},
     {ProgramText::BatchProgressColumn, "Progress"},
@@ -485,6 +485,10 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::StartOptionHelp, "Show this help and end."},
     {ProgramText::StartOptionVersion, "Show the version and end."},
     {ProgramText::TypedToneRefused, "Channel %1, %2 was left as it was: %3"},
+    {ProgramText::SaveAsItem, "Save &As..."},
+    {ProgramText::RecentFilesItem, "Recen&t files"},
+    {ProgramText::RecentFileMissing, "The file %1 is not there any more (moved, renamed or "
+                                     "deleted). It has been removed from the recent files."},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -331,7 +331,10 @@ enum class ProgramText : int {
     StartOptionHelp,
     StartOptionVersion,
     TypedToneRefused,
-    Last = TypedToneRefused,
+    SaveAsItem,
+    RecentFilesItem,
+    RecentFileMissing,
+    Last = RecentFileMissing,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -12,9 +12,12 @@ WindowTexts::WindowTexts(const LanguageLibrary& library) {
 }
 
 QString WindowTexts::title(int id) const {
-    QString title = text(id);
-    title.remove(QRegularExpression(QStringLiteral("[(（]&.[)）]")));
-    return title.remove(QLatin1Char('&'));
+    return withoutAccelerator(text(id));
+}
+
+QString withoutAccelerator(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("[(（]&.[)）]")));
+    return text.remove(QLatin1Char('&'));
 }
 
 } // namespace vantrel

@@ -29,6 +29,10 @@ private:
     std::array<QString, LastId + 1> texts_;
 };
 
+// A menu item's text as a title, without its keyboard accelerator: "关于(&A)..."
+// becomes "关于...", "&Test connection" "Test connection".
+QString withoutAccelerator(QString text);
+
 // A window that shows numbered texts: it sets its own controls from the ids it owns,
 // in the order of the ids.
 class WindowTextsView {

@@ -54,6 +54,8 @@ private slots:
     void toneList_firstOpeningShowsList_data();
     void toneList_firstOpeningShowsList();
     void showing_givesGridTheFocus();
+    void firstKey_opensTheCellWithIt_data();
+    void firstKey_opensTheCellWithIt();
     void typedFrequency_notesWhatItBecame_data();
     void typedFrequency_notesWhatItBecame();
     void outOfBandFrequency_tintedNamingBand();
@@ -824,6 +826,32 @@ void ChannelEditorTest::toneList_firstOpeningShowsList() {
 
 // After Exit, after a hide and from minimised alike, the window comes back with the
 // focus in the grid: a Space then changes no channel.
+void ChannelEditorTest::firstKey_opensTheCellWithIt_data() {
+    QTest::addColumn<bool>("shownAgain");
+    QTest::newRow("at start") << false;
+    QTest::newRow("shown again") << true;
+}
+
+// No click or arrow key first: the current cell opens with the character typed, at
+// start and when the closed window is shown again (its editor was hidden then).
+void ChannelEditorTest::firstKey_opensTheCellWithIt() {
+    QFETCH(bool, shownAgain);
+    int row = 1;
+    if (shownAgain) {
+        row = 2;
+        click(1, row);
+        button(1)->click();
+        QVERIFY(form_->EditorHidden());
+        form_->bringBack();
+    }
+    QCOMPARE(QApplication::focusWidget(), grid_);
+    type(QStringLiteral("146"));
+    QCOMPARE(QApplication::focusWidget(), editor_);
+    QCOMPARE(editor_->text(), QStringLiteral("146"));
+    QTest::keyClick(editor_, Qt::Key_Return);
+    QCOMPARE(table_->cell(1, row), QStringLiteral("146.00000"));
+}
+
 void ChannelEditorTest::showing_givesGridTheFocus() {
     setRow(1, sampleChannel(1));
     setRow(2, sampleChannel(2));

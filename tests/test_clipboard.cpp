@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -50,6 +51,10 @@ private slots:
     void grid_refusedPasteChangesNothing();
     void grid_cutEmptiesRowsIntoClipboard();
     void grid_pickRowsByNumberShiftAndCtrl();
+    void grid_pickRowsByKeysForRowCommands();
+    void menu_rightClickActsOnRowUnderPointer_data();
+    void menu_rightClickActsOnRowUnderPointer();
+    void menu_movePickedRowsAsOneBlock();
     void menu_entriesInBothLanguages_data();
     void menu_entriesInBothLanguages();
     void menu_enabledWhereTheyApply();
@@ -367,6 +372,103 @@ void ClipboardTest::grid_pickRowsByNumberShiftAndCtrl() {
     QVERIFY(!grid_->hasPickedRows());
 }
 
+// Shift+Down and Shift+Up pick rows from where they started, Ctrl+A picks all; Delete
+// and Ctrl+C then act on every picked row.
+void ClipboardTest::grid_pickRowsByKeysForRowCommands() {
+    for (int row = 1; row <= 6; ++row)
+        setRow(row, sampleChannel(row));
+    showEditor();
+    pressOn(1, 2); // the frequency editor opens there; the grid keeps the focus
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid_->selectedRows(), (QList<int>{2, 3, 4}));
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(grid_->selectedRows(), (QList<int>{2, 3}));
+    QCOMPARE(grid_->currentIndex(), grid_->model()->index(3, 1));
+    QCOMPARE(QApplication::focusWidget(), grid_);
+
+    key(Qt::Key_Delete, {});
+    QCOMPARE(rowOf(2), QStringList(7, QString()));
+    QCOMPARE(rowOf(3), QStringList(7, QString()));
+    QCOMPARE(rowOf(4), sampleChannel(4));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid_->selectedRows().size(), 16);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 17); // sixteen rows and the end of the last
+    QCOMPARE(lines.at(5), sampleChannel(6).join('\t'));
+    key(Qt::Key_Down, {}); // a plain move ends the picking
+    QVERIFY(!grid_->hasPickedRows());
+    QVERIFY(prompter_->boxes.isEmpty());
+}
+
+void ClipboardTest::menu_rightClickActsOnRowUnderPointer_data() {
+    QTest::addColumn<QList<int>>("picked");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QList<int>>("emptied");
+    QTest::newRow("no rows picked") << QList<int>{} << 3 << QList<int>{3};
+    QTest::newRow("on a picked row") << QList<int>{2, 4} << 3 << QList<int>{2, 3, 4};
+    QTest::newRow("beside the picked rows") << QList<int>{2, 4} << 6 << QList<int>{6};
+}
+
+// The current cell is on channel 8: Delete from the menu empties only the rows the
+// click chose, never the current row.
+void ClipboardTest::menu_rightClickActsOnRowUnderPointer() {
+    QFETCH(QList<int>, picked);
+    QFETCH(int, clicked);
+    QFETCH(QList<int>, emptied);
+    for (int row = 1; row <= 10; ++row)
+        setRow(row, sampleChannel(row));
+    showEditor();
+    pressOn(1, 8);
+    if (!picked.isEmpty()) {
+        pressOn(0, picked.first());
+        pressOn(0, picked.last(), Qt::ShiftModifier);
+    }
+    const QPoint place = grid_->visualRect(grid_->model()->index(clicked, 4)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place, grid_->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(grid_->viewport(), &click);
+    auto* menu = control<QMenu>(form_, "GridContextMenu");
+    QVERIFY(menu->isVisible());
+    control<QAction>(form_, "DeleteRowsItem")->trigger();
+    menu->close();
+    for (int row = 1; row <= 10; ++row)
+        QCOMPARE(rowOf(row),
+                 emptied.contains(row) ? QStringList(7, QString()) : sampleChannel(row));
+}
+
+// Picked rows move together past their neighbour; rows with a gap between them do not.
+void ClipboardTest::menu_movePickedRowsAsOneBlock() {
+    for (int row = 2; row <= 5; ++row)
+        setRow(row, sampleChannel(row));
+    showEditor();
+    pressOn(0, 2);
+    pressOn(0, 3, Qt::ShiftModifier);
+    control<QAction>(form_, "MoveRowDownItem")->trigger();
+    QCOMPARE(rowOf(2), sampleChannel(4));
+    QCOMPARE(rowOf(3), sampleChannel(2));
+    QCOMPARE(rowOf(4), sampleChannel(3));
+    QCOMPARE(grid_->selectedRows(), (QList<int>{3, 4}));
+    // The window's move-up button moves the picked rows too.
+    control<QPushButton>(form_, "TeButton2")->click();
+    control<QPushButton>(form_, "TeButton2")->click();
+    QCOMPARE(rowOf(1), sampleChannel(2));
+    QCOMPARE(rowOf(2), sampleChannel(3));
+    QCOMPARE(rowOf(3), QStringList(7, QString()));
+    QCOMPARE(rowOf(4), sampleChannel(4));
+    QCOMPARE(grid_->selectedRows(), (QList<int>{1, 2}));
+
+    const QList<QStringList> before = allRows();
+    pressOn(0, 4, Qt::ControlModifier); // rows 1, 2 and 4
+    control<QAction>(form_, "MoveRowDownItem")->trigger();
+    QCOMPARE(allRows(), before);
+    QVERIFY(prompter_->boxes.isEmpty());
+}
+
 void ClipboardTest::menu_entriesInBothLanguages_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("entries");
@@ -429,8 +531,8 @@ void ClipboardTest::menu_enabledWhereTheyApply() {
     pressOn(0, 3);
     QCOMPARE(enabled(), (QStringList{"CopyRowsItem", "PasteRowsItem", "InsertRowItem"}));
     pressOn(0, 1, Qt::ShiftModifier); // rows 1..3
-    QCOMPARE(enabled(),
-             (QStringList{"CutRowsItem", "CopyRowsItem", "PasteRowsItem", "DeleteRowsItem"}));
+    QCOMPARE(enabled(), (QStringList{"CutRowsItem", "CopyRowsItem", "PasteRowsItem",
+                                     "DeleteRowsItem", "MoveRowDownItem"}));
     // Closed, the menu leaves the shortcuts working whatever it showed.
     QVERIFY(control<QAction>(form_, "MoveRowUpItem")->isEnabled());
 }

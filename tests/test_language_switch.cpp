@@ -5,6 +5,7 @@
 #include "codeplug/windows/options_window.h"
 #include "i18n/language_library.h"
 #include "i18n/stored_texts.h"
+#include "i18n/window_texts.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/dialogs/write_dialog.h"
@@ -168,7 +169,7 @@ void LanguageSwitchTest::startup_followsInstallLog() {
     QCOMPARE(command(app, "N21")->isChecked(), english);
     QCOMPARE(command(app, "N20")->isChecked(), !english);
     QCOMPARE(command(app, "N20")->text(),
-             english ? QStringLiteral("Chinese") : QStringLiteral("中文"));
+             english ? QStringLiteral("&Chinese") : QStringLiteral("中文(&C)"));
     QCOMPARE(app.codeplug.tones.entries().first(), offWord);
 }
 
@@ -193,8 +194,8 @@ void LanguageSwitchTest::switching_keepsOneOffEntryAndIndexes() {
     QCOMPARE(tones.count(QStringLiteral("禁用")) + tones.count(QStringLiteral("OFF")), 1);
     QCOMPARE(optionList(app, FunctionOptions::TimeOut)->currentText(), QStringLiteral("5分钟"));
     QCOMPARE(app.codeplug.options.index(FunctionOptions::Voice), 2);
-    QCOMPARE(command(app, "N20")->text(), QStringLiteral("中文"));
-    QCOMPARE(command(app, "N21")->text(), QStringLiteral("English"));
+    QCOMPARE(command(app, "N20")->text(), QStringLiteral("中文(&C)"));
+    QCOMPARE(command(app, "N21")->text(), QStringLiteral("&English"));
 }
 
 void LanguageSwitchTest::applied_eachTextOnItsControl_data() {
@@ -224,8 +225,12 @@ void LanguageSwitchTest::applied_eachTextOnItsControl() {
         const QObject* shown =
             target.control ? control(window, QLatin1String(target.control)) : window;
         const QString text = shown->property(target.property).toString();
+        // A window title shows no menu letter ("读频(&D)" titles the read dialog "读频").
+        const QString expected = QByteArray(target.property) == "windowTitle"
+                                     ? withoutAccelerator(library->text(target.id))
+                                     : library->text(target.id);
         QVERIFY2(
-            text == library->text(target.id),
+            text == expected,
             qPrintable(
                 QStringLiteral("text %1 on %2: %3").arg(target.id).arg(shown->objectName(), text)));
     }
@@ -282,7 +287,7 @@ void LanguageSwitchTest::missingLanguageFile_onlyMarksChange() {
 
     QVERIFY(command(app, "N21")->isChecked());
     QVERIFY(!command(app, "N20")->isChecked());
-    QCOMPARE(command(app, "N20")->text(), QStringLiteral("Chinese"));
+    QCOMPARE(command(app, "N20")->text(), QStringLiteral("&Chinese"));
     QCOMPARE(control<QMenu>(app.Form1, "N1")->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(storedTexts().OffWord, QStringLiteral("禁用"));
     QCOMPARE(optionList(app, FunctionOptions::BatSave)->itemText(0), QStringLiteral("禁用"));

@@ -430,7 +430,7 @@ void MainWindowTest::restoreBackup_emptyFolder_saysSoAndOpensNothing() {
 
     QCOMPARE(app.codeplug.options.index(FunctionOptions::Voice), 2);
     QVERIFY(app.Form1->modified());
-    QCOMPARE(command(app, "RestoreBackup1")->text(), QStringLiteral("Restore from backup..."));
+    QCOMPARE(command(app, "RestoreBackup1")->text(), QStringLiteral("Restore from &backup..."));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -3,6 +3,7 @@
 #include "app/port_menu.h"
 #include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
+#include "i18n/window_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/serial_control.h"
 #include "radio/serial_link.h"
@@ -184,7 +185,8 @@ void TestPortMenu::testConnectionSaysWhatHappened() {
     QVERIFY(dialog->running());
     // The simulator's link is named as a stable name is: its name, then its device.
     const QString port = "COM1: radio (" + QFileInfo(radio.device()).symLinkTarget() + ")";
-    QCOMPARE(dialog->windowTitle(), programText(ProgramText::TestConnectionItem) + " — " + port);
+    QCOMPARE(dialog->windowTitle(),
+             withoutAccelerator(programText(ProgramText::TestConnectionItem)) + " — " + port);
     QCOMPARE(dialog->statusText(), programText(ProgramText::ConnectionTesting).arg(port));
     QCOMPARE(control<QPushButton>(dialog, "CloseButton")->text(),
              programText(ProgramText::CancelAnswer));

@@ -14,13 +14,17 @@ public:
     virtual ~Prompter() = default;
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // A question with OK and Cancel; true for OK.
+    // A question with OK and Cancel before a step that clears, writes or stops
+    // something; true for OK. Cancel is the default: Enter and Escape both keep things
+    // as they are.
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A question with a button for each answer, the first one the default and the last
     // one what Escape and the close box answer; the index of the answer.
     virtual int choose(QWidget* parent, const QString& caption, const QString& text,
                        const QStringList& answers) = 0;
     // The same with a warning sign: something failed and the answers offer a way out.
+    // The last answer (closing) is the default as well: a way out that reaches the
+    // radio again is taken only on purpose.
     virtual int warn(QWidget* parent, const QString& caption, const QString& text,
                      const QStringList& answers) = 0;
     // Shows a file in the desktop's file manager (its folder).

@@ -1,5 +1,6 @@
 #include "ui/stay_on_top_dialog.h"
 
+#include "ui/dialog_frame.h"
 #include "ui/screen_fit.h"
 
 #include <QGuiApplication>
@@ -8,8 +9,7 @@
 namespace vantrel {
 
 StayOnTopDialog::StayOnTopDialog(const QString& caption, QSize clientSize, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, dialogFrame(true)) {
     setWindowTitle(caption);
     setFixedSize(clientSize);
 }

@@ -61,8 +61,8 @@ void TForm2::showContextMenu(QPoint globalPos) {
     state.paste = !clipboardText().trimmed().isEmpty();
     state.insertRow = one;
     state.duplicateRow = one && channel;
-    state.moveUp = one && channel && row > 1;
-    state.moveDown = one && channel && row < ChannelTable::ChannelCount;
+    state.moveUp = movableRows(rows) && rows.first() > 1;
+    state.moveDown = movableRows(rows) && rows.last() < ChannelTable::ChannelCount;
     if (const EditHistory* history = StringGrid1->editHistory()) {
         state.undo = history->canUndo();
         state.redo = history->canRedo();
@@ -159,19 +159,32 @@ void TForm2::deleteRows() {
                   [this, rows] { clearRows(table_, rows); });
 }
 
-// The moved channel stays selected, so the next move takes it further.
+// The selected rows move as a block past their neighbour, which takes the place the
+// block left; they stay selected, so the next move takes them further. Rows with gaps
+// between them do not move.
 void TForm2::moveRow(int step) {
     const QList<int> rows = StringGrid1->selectedRows();
-    const int row = rows.first();
-    const int neighbour = row + step;
-    if (rows.size() != 1 || !ChannelTable::isChannelRow(neighbour) || !table_.channelExists(row) ||
-        !prepareRowCommand())
+    const int first = rows.first();
+    const int last = rows.last();
+    const int neighbour = step < 0 ? first - 1 : last + 1;
+    if (!movableRows(rows) || !ChannelTable::isChannelRow(neighbour) || !prepareRowCommand())
         return;
-    recordRowStep(step < 0 ? ProgramText::StepMoveUp : ProgramText::StepMoveDown, {row},
-                  [this, row, neighbour] { swapRows(table_, row, neighbour); });
-    if (EditRow == row)
-        EditRow = neighbour;
-    StringGrid1->selectRows(neighbour, neighbour);
+    recordRowStep(step < 0 ? ProgramText::StepMoveUp : ProgramText::StepMoveDown, {first},
+                  [this, rows, step] {
+                      // The neighbour swaps its way through the block to its other end.
+                      QList<int> order = rows;
+                      if (step > 0)
+                          std::reverse(order.begin(), order.end());
+                      for (int row : order)
+                          swapRows(table_, row, row + step);
+                  });
+    if (EditRow >= first && EditRow <= last)
+        EditRow += step;
+    StringGrid1->selectRows(first + step, last + step);
+}
+
+bool TForm2::movableRows(const QList<int>& rows) const {
+    return rows.last() - rows.first() + 1 == rows.size() && anyChannel(table_, rows);
 }
 
 void TForm2::undoStep(bool back) {

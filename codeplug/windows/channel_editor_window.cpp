@@ -269,6 +269,10 @@ bool TForm2::toggleCellOpen() const {
 // Delete on a frequency cell empties the channel, as one step; the editor opens again,
 // empty.
 void TForm2::StringGrid1Delete() {
+    if (StringGrid1->hasPickedRows()) {
+        deleteRows();
+        return;
+    }
     if (!frequencyCellOpen() || !table_.channelExists(EditRow))
         return;
     const int row = EditRow;
@@ -306,6 +310,12 @@ void TForm2::openToneSelector() {
     ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
+bool TForm2::currentCellOpen() const {
+    if (EditCol != StringGrid1->col() || EditRow != StringGrid1->row())
+        return false;
+    return !frequencyCellOpen() || !bsSkinEdit1->isHidden();
+}
+
 bool TForm2::frequencyCellOpen() const {
     return EditCol == ChannelTable::Frequency1 ||
            (EditCol == ChannelTable::Frequency2 && table_.channelExists(EditRow));
@@ -314,6 +324,10 @@ bool TForm2::frequencyCellOpen() const {
 // Space and Enter toggle or open the cell's editor; other characters start an edit.
 void TForm2::StringGrid1KeyPress(QChar typed) {
     const bool enter = typed == QLatin1Char('\r') || typed == QLatin1Char(' ');
+    // At start, and after the window is shown again, the current cell has not been
+    // opened (or its editor was closed): it opens now, so the first key already edits.
+    if ((enter || typed.isPrint()) && !currentCellOpen())
+        StringGrid1Click();
     if (toggleCellOpen()) {
         if (enter)
             StringGrid1Activate();
@@ -451,12 +465,19 @@ void TForm2::closeEvent(QCloseEvent* event) {
     MdiChildWindow::closeEvent(event);
 }
 
+// With rows picked the buttons move them, as the context menu does.
 void TForm2::TeButton2Click() {
-    moveChannel(-1);
+    if (StringGrid1->hasPickedRows())
+        moveRow(-1);
+    else
+        moveChannel(-1);
 }
 
 void TForm2::TeButton3Click() {
-    moveChannel(+1);
+    if (StringGrid1->hasPickedRows())
+        moveRow(+1);
+    else
+        moveChannel(+1);
 }
 
 // Swaps the channel with its neighbour; the grid's current cell stays where it is.
@@ -484,6 +505,10 @@ void TForm2::moveChannel(int step) {
 }
 
 void TForm2::TeButton4Click() {
+    if (StringGrid1->hasPickedRows()) {
+        deleteRows();
+        return;
+    }
     ComboBox1->hide();
     // Before any cell has been opened there is nothing to delete, and the headings
     // never become current.

@@ -65,6 +65,8 @@ public:
     void duplicateRow();
     void deleteRows();
     void moveRow(int step);
+    // Picked rows that can move: one block without gaps, holding a channel.
+    bool movableRows(const QList<int>& rows) const;
     // The context menu's Undo and Redo, when the main window gave it no actions of its own.
     void undoStep(bool back);
     GridContextMenu* contextMenu() const { return contextMenu_; }
@@ -129,6 +131,8 @@ private:
     void openToneSelector();
     void toggleCell(const QString& onWord, const QString& offWord);
     bool frequencyCellOpen() const;
+    // The grid's current cell is the one opened, with its editor shown where it has one.
+    bool currentCellOpen() const;
     QPoint editorPlace() const;
     void followTable(int column, int row);
     // A cell edit begins: the state now is where its step starts.

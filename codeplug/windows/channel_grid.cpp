@@ -125,7 +125,7 @@ void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event) {
-    if (openContextMenuByKey(event))
+    if (openContextMenuByKey(event) || pickRowsByKey(event))
         return;
     if (moveByKey(event))
         return;

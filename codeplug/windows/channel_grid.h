@@ -56,15 +56,19 @@ public:
     // Rows picked as a whole (channel_grid_rows.cpp): a press on a channel number picks
     // its row, with Shift the rows from the row picked last, with Ctrl one row more or
     // less; Shift or Ctrl with a press on any channel cell does the same. A plain press
-    // on a cell, or any move of the current cell, drops the picked rows.
+    // on a cell, or any move of the current cell, drops the picked rows. From the
+    // keyboard, Shift+Up and Shift+Down move the current cell and pick the rows from the
+    // row picked last (or the current row) to the new one; Ctrl+A picks every row.
     // The rows the row commands act on, ascending: the picked rows, else the current row.
     QList<int> selectedRows() const;
     bool hasPickedRows() const;
     bool isRowPicked(int row) const;
     // Picks rows first..last (clamped to the channel rows) in place of any others.
     void selectRows(int first, int last);
-    // Raised by a right click and by the Menu key (or Shift+F10), with the place to
-    // open the context menu at, in global coordinates.
+    // Raised by a right click, once the row under the pointer is picked (unless it is
+    // one of the picked rows already), and by the Menu key (or Shift+F10) for the rows
+    // picked or the current row; with the place to open the menu at, in global
+    // coordinates.
     std::function<void(QPoint globalPos)> onContextMenu;
 
 protected:
@@ -79,6 +83,7 @@ protected:
 
 private:
     bool pickRows(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
+    bool pickRowsByKey(const QKeyEvent* event);
     bool openContextMenuByKey(const QKeyEvent* event);
     int rowAnchor_ = 0; // the row picked last, where a Shift pick starts
 

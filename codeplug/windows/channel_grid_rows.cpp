@@ -81,6 +81,27 @@ bool ChannelGrid::pickRows(const QModelIndex& index, Qt::KeyboardModifiers modif
     return true;
 }
 
+bool ChannelGrid::pickRowsByKey(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        const int anchor = row();
+        selectRows(1, ChannelTable::ChannelCount);
+        rowAnchor_ = anchor;
+        viewport()->update();
+        return true;
+    }
+    const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::KeyboardModifiers(Qt::ShiftModifier))
+        return false;
+    const int anchor = hasPickedRows() && rowAnchor_ ? rowAnchor_ : row();
+    // The move drops the picked rows; they are picked again, one row further.
+    if (moveCurrentTo(col(), row() + step)) {
+        selectRows(anchor, row());
+        rowAnchor_ = anchor;
+        viewport()->update();
+    }
+    return true;
+}
+
 bool ChannelGrid::openContextMenuByKey(const QKeyEvent* event) {
     const bool shiftF10 = event->key() == Qt::Key_F10 &&
                           event->modifiers() == Qt::KeyboardModifiers(Qt::ShiftModifier);
@@ -91,10 +112,19 @@ bool ChannelGrid::openContextMenuByKey(const QKeyEvent* event) {
     return true;
 }
 
+// A right click acts on the row under the pointer: picked first unless it is one of
+// the rows picked already (then the menu acts on all of them).
 void ChannelGrid::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (!onContextMenu)
         return;
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const int pointed = indexAt(event->pos()).row();
+        if (ChannelTable::isChannelRow(pointed) && !isRowPicked(pointed)) {
+            selectRows(pointed, pointed);
+            viewport()->update();
+        }
+    }
     // From the keyboard the menu opens over the current cell, not the grid's middle.
     const QPoint place = event->reason() == QContextMenuEvent::Mouse
                              ? event->globalPos()
