@@ -1590,5 +1590,21 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
         <source>Write to radio</source>
         <translation>写入对讲机</translation>
     </message>
+    <message id="374">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="375">
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message id="376">
+        <source>symlink loop</source>
+        <translation>符号链接循环</translation>
+    </message>
+    <message id="377">
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
 </context>
 </TS>

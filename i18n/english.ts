@@ -1597,5 +1597,21 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
         <source>Write to radio</source>
         <translation>Write to radio</translation>
     </message>
+    <message id="374">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="375">
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message id="376">
+        <source>symlink loop</source>
+        <translation>symlink loop</translation>
+    </message>
+    <message id="377">
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
 </context>
 </TS>

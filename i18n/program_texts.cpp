@@ -462,6 +462,10 @@ constexpr EnglishText kEnglishTexts[] = {
      "The write completed: every block was written and acknowledged by the radio. The check that "
      "reads the radio back was not finished."},
     {ProgramText::WriteToRadioAnswer, "Write to radio"},
+    {ProgramText::FileReason, "%1: %2"},
+    {ProgramText::PortMissing, "missing"},
+    {ProgramText::PortSymlinkLoop, "symlink loop"},
+    {ProgramText::CliStandardOutputFailed, "cannot write to standard output: %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.

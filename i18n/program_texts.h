@@ -323,7 +323,11 @@ enum class ProgramText : int {
     StopWriteQuestion,
     CheckNotFinished,
     WriteToRadioAnswer,
-    Last = WriteToRadioAnswer,
+    FileReason,
+    PortMissing,
+    PortSymlinkLoop,
+    CliStandardOutputFailed,
+    Last = CliStandardOutputFailed,
 };
 
 // The text in the language applied last; the English text given when no language has
