@@ -16,6 +16,12 @@ run_suite() {
 
 echo "== build and test"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== package: build, check, install, run and remove it"
+# The package is installed on this machine itself (on CI too, where test.sh runs as
+# root), by apt so that its dependencies come with it, and removed again at the end.
+tools/package.sh
+lintian --fail-on error dist/vantrel_*.deb
+tools/try_package.sh dist/vantrel_*.deb
 # At least a second each: libFuzzer takes -max_total_time=0 as "for ever".
 fuzz_seconds=$(( ${VANTREL_FUZZ_SECONDS:-45} / 3 ))
 (( fuzz_seconds >= 1 )) || fuzz_seconds=1

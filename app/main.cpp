@@ -5,7 +5,9 @@
 #include "settings/start_options.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace vantrel;
@@ -23,6 +25,37 @@ QStringList argumentsOf(int argc, char* argv[]) {
 bool hasDisplay() {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// A display that is named but cannot be opened (left over from an ssh session, a
+// stopped X server) makes Qt print a page about platform plugins and abort. While the
+// application is built its messages are held back: a fatal one becomes one line and
+// exit status 1, the others are printed once the window system is up.
+QByteArrayList heldMessages;
+
+[[noreturn]] void displayFailed() {
+    const QByteArray display =
+        qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY") : qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+                 "vantrel: cannot open the display \"%s\"; without a screen, try: xvfb-run "
+                 "vantrel\n",
+                 display.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg)
+        displayFailed();
+    heldMessages << qFormatLogMessage(type, context, message).toLocal8Bit();
+}
+
+// Restores Qt's own handler and prints what was held.
+void releaseStartMessages() {
+    qInstallMessageHandler(nullptr);
+    for (const QByteArray& message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", message.constData());
+    heldMessages.clear();
 }
 
 int usageError(const Problem& problem) {
@@ -70,7 +103,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    qInstallMessageHandler(holdStartMessage);
     QApplication application(argc, argv);
+    releaseStartMessages();
     // Qt takes the options it serves (-style, -platform, -reverse …) out of the arguments:
     // read what is left of them.
     if (!options) {

@@ -2,6 +2,7 @@
 
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
+#include "i18n/system_reason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,11 +56,14 @@ QString withColon(const QString& text) {
 
 namespace CliMessages {
 
-Problem cannotRead(const QString& path, const Problem& reason) {
+// "cannot read FILE: reason" says the file's name already.
+Problem cannotRead(const QString& path, const Problem& problem) {
+    const Problem reason = withoutFileName(problem);
     return namesFile(reason, path) ? reason : Problem(ProgramText::CliCannotRead, {path, reason});
 }
 
-Problem cannotWrite(const QString& path, const Problem& reason) {
+Problem cannotWrite(const QString& path, const Problem& problem) {
+    const Problem reason = withoutFileName(problem);
     return namesFile(reason, path) ? reason : Problem(ProgramText::CliCannotWrite, {path, reason});
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/cli_language.h"
 #include "cli/cli_messages.h"
+#include "cli/printable_text.h"
 #include "cli/radio_arguments.h"
 #include "cli/radio_commands.h"
 #include "cli/text_table.h"
@@ -23,7 +24,7 @@ int printDifferences(const QcfFile& left, const QcfFile& right, const RadioArgum
         return CliSuccess;
     }
     for (const CodeplugDifference& difference : differences)
-        out << difference.line() << '\n';
+        out << printableText(difference.line()) << '\n';
     return CliDifferent;
 }
 

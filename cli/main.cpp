@@ -10,10 +10,13 @@
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/startup_language.h"
+#include "i18n/system_reason.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
+#include <cerrno>
+#include <cstdio>
 
 using namespace vantrel;
 
@@ -65,20 +68,25 @@ void loadLanguage(const QString& language) {
         loadProgramTexts(*library);
 }
 
-} // namespace
+// What a command printed may sit in stdout's buffer until the end, and a full disk or
+// a closed file shows only when it is written out: so the status is settled here, once
+// for every command. Output that did not arrive is a failed command, not a success.
+int withOutputWritten(int status) {
+    // A write that failed earlier (the commands' text streams flush as they end) left
+    // its error number: the commands make no failing calls after their output.
+    const int earlier = errno;
+    const bool failedEarlier = std::ferror(stdout) != 0;
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !failedEarlier)
+        return status;
+    int error = errno != 0 ? errno : earlier;
+    if (error == 0)
+        error = EIO;
+    reportError(Problem(ProgramText::CliStandardOutputFailed, {systemReason(error)}));
+    return CliFileError;
+}
 
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    // Messages and help speak the language asked for with --lang, else the system's;
-    // a wrong --lang is refused in the system's language, whatever the command.
-    const QString systemLocale = QLocale::system().name();
-    const Result<QString> language = takeLanguageOption(arguments, systemLocale);
-    loadLanguage(language ? *language : languageOfLocale(systemLocale));
-    if (!language) {
-        reportError(language.problem());
-        return CliUsageError;
-    }
+int runCommandLine(const QStringList& arguments) {
     const QList<CliCommand> commands = commandTable();
     if (arguments.isEmpty()) {
         reportError(CliMessages::noCommand());
@@ -110,4 +118,21 @@ int main(int argc, char* argv[]) {
         return CliUsageError;
     }
     return command->run(commandArguments);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    // Messages and help speak the language asked for with --lang, else the system's;
+    // a wrong --lang is refused in the system's language, whatever the command.
+    const QString systemLocale = QLocale::system().name();
+    const Result<QString> language = takeLanguageOption(arguments, systemLocale);
+    loadLanguage(language ? *language : languageOfLocale(systemLocale));
+    if (!language) {
+        reportError(language.problem());
+        return CliUsageError;
+    }
+    return withOutputWritten(runCommandLine(arguments));
 }

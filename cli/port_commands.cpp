@@ -1,6 +1,7 @@
 #include "cli/port_commands.h"
 
 #include "cli/cli_messages.h"
+#include "cli/printable_text.h"
 #include "cli/radio_arguments.h"
 #include "cli/radio_run.h"
 #include "i18n/problem_text.h"
@@ -18,8 +19,8 @@ const QString kProcFolder = QStringLiteral("/proc");
 
 // Whether this user may open the port now, in a few words.
 QString accessOf(const QString& device) {
-    if (!accessibleToUs(device))
-        return programText(ProgramText::PortNoPermission);
+    if (const std::optional<Problem> refused = accessProblem(device))
+        return describe(*refused);
     const QList<PortHolder> holders = portHolders(device, kProcFolder);
     if (!holders.isEmpty())
         return describe(Problem(ProgramText::PortInUseBy, {holderList(holders)}));
@@ -43,11 +44,13 @@ int listPortsCommand(const QStringList& words) {
     if (ports.isEmpty())
         reportError(programText(ProgramText::NoPortsPresent));
     QTextStream out(stdout);
-    for (const SerialPortEntry& port : ports)
-        out << QStringList{port.device, orDash(port.byIdPath), orDash(port.description),
-                           orDash(port.usbIds), accessOf(port.device)}
-                   .join(QLatin1Char('\t'))
-            << '\n';
+    for (const SerialPortEntry& port : ports) {
+        QStringList fields{port.device, orDash(port.byIdPath), orDash(port.description),
+                           orDash(port.usbIds), accessOf(port.device)};
+        for (QString& field : fields)
+            field = printableText(field);
+        out << fields.join(QLatin1Char('\t')) << '\n';
+    }
     return CliSuccess;
 }
 

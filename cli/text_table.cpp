@@ -1,5 +1,7 @@
 #include "cli/text_table.h"
 
+#include "cli/printable_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -23,7 +25,11 @@ int displayWidth(const QString& text) {
 
 } // namespace
 
-QString textTable(const QList<QStringList>& rows) {
+QString textTable(const QList<QStringList>& cells) {
+    QList<QStringList> rows = cells;
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            cell = printableText(cell);
     QList<int> widths;
     for (const QStringList& row : rows)
         for (int column = 0; column < row.size(); ++column) {

@@ -11,9 +11,9 @@ namespace vantrel {
 namespace {
 
 // The platform's reason for the last failed call, or Qt's if it has none.
-Problem lastError(const QFileDevice& file) {
+Problem lastError(const QString& path, const QFileDevice& file) {
     const int code = errno;
-    return code != 0 ? systemReason(code) : systemReason(file.errorString());
+    return fileReason(path, code != 0 ? systemReason(code) : systemReason(file.errorString()));
 }
 
 } // namespace
@@ -24,17 +24,17 @@ Result<> writeFileAtomically(const QString& path, const QByteArray& bytes) {
         return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return systemReason(file.errorString());
+        return fileReason(path, systemReason(file.errorString()));
     errno = 0;
     // Flushed here because commit() alone accepts a write that stopped short (a full
     // disk) and would put a cut file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const Problem error = lastError(file);
+        const Problem error = lastError(path, file);
         file.cancelWriting();
         return error;
     }
     if (!file.commit())
-        return systemReason(file.errorString());
+        return fileReason(path, systemReason(file.errorString()));
     return Result<>();
 }
 

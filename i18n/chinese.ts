@@ -1668,5 +1668,21 @@ Options:
         <source>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</source>
         <translation>文件“%1”已不存在（可能已被移动、改名或删除），已从最近的文件列表中移除。</translation>
     </message>
+    <message id="385">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="386">
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message id="387">
+        <source>symlink loop</source>
+        <translation>符号链接循环</translation>
+    </message>
+    <message id="388">
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
 </context>
 </TS>

@@ -1679,5 +1679,21 @@ Options:
         <source>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</source>
         <translation>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</translation>
     </message>
+    <message id="385">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="386">
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message id="387">
+        <source>symlink loop</source>
+        <translation>symlink loop</translation>
+    </message>
+    <message id="388">
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
 </context>
 </TS>

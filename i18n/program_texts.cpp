@@ -489,6 +489,10 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::RecentFilesItem, "Recen&t files"},
     {ProgramText::RecentFileMissing, "The file %1 is not there any more (moved, renamed or "
                                      "deleted). It has been removed from the recent files."},
+    {ProgramText::FileReason, "%1: %2"},
+    {ProgramText::PortMissing, "missing"},
+    {ProgramText::PortSymlinkLoop, "symlink loop"},
+    {ProgramText::CliStandardOutputFailed, "cannot write to standard output: %1"},
 };
 
 // Entry i is number 82 + i, and every number has one.

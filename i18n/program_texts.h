@@ -334,7 +334,11 @@ enum class ProgramText : int {
     SaveAsItem,
     RecentFilesItem,
     RecentFileMissing,
-    Last = RecentFileMissing,
+    FileReason,
+    PortMissing,
+    PortSymlinkLoop,
+    CliStandardOutputFailed,
+    Last = CliStandardOutputFailed,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -33,7 +33,7 @@ private:
 };
 
 // Reads to the end, never more than limit + 1 bytes, so that an overlong file shows.
-Result<QByteArray> readAtMost(int fd, qint64 limit) {
+Result<QByteArray> readAtMost(const QString& path, int fd, qint64 limit) {
     QByteArray bytes;
     char buffer[65536];
     while (bytes.size() <= limit) {
@@ -41,7 +41,7 @@ Result<QByteArray> readAtMost(int fd, qint64 limit) {
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return systemReason(errno);
+            return fileReason(path, systemReason(errno));
         if (count == 0)
             break;
         bytes.append(buffer, qsizetype(count));
@@ -73,15 +73,15 @@ Result<QByteArray> readRegularFile(const QString& path, const FileBounds& bounds
     const QByteArray name = QFile::encodeName(path);
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return errno == EISDIR ? notRegular(path) : systemReason(errno);
+        return errno == EISDIR ? notRegular(path) : fileReason(path, systemReason(errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return systemReason(errno);
+        return fileReason(path, systemReason(errno));
     if (!S_ISREG(info.st_mode))
         return notRegular(path);
     if (info.st_size > bounds.maxBytes)
         return Problem(ProgramText::FileTooLarge, {path, int(bounds.maxBytes / (1024 * 1024))});
-    Result<QByteArray> bytes = readAtMost(fd.get(), bounds.maxBytes);
+    Result<QByteArray> bytes = readAtMost(path, fd.get(), bounds.maxBytes);
     if (!bytes)
         return bytes;
     if (bytes->size() > bounds.maxBytes)
@@ -94,7 +94,7 @@ Result<QByteArray> readRegularFile(const QString& path, const FileBounds& bounds
 Result<> checkSaveTarget(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT ? Result<>() : Result<>(systemReason(errno));
+        return errno == ENOENT ? Result<>() : Result<>(fileReason(path, systemReason(errno)));
     if (!S_ISREG(info.st_mode))
         return notRegular(path);
     return Result<>();

@@ -43,4 +43,16 @@ Problem systemReason(const QString& systemText) {
     return Problem::verbatim(systemText);
 }
 
+Problem fileReason(const QString& path, const Problem& reason) {
+    return Problem(ProgramText::FileReason, {path, reason});
+}
+
+Problem withoutFileName(const Problem& problem) {
+    if (problem.textId() != int(ProgramText::FileReason) || problem.arguments().size() != 2)
+        return problem;
+    const auto* reason =
+        std::get_if<std::shared_ptr<const Problem>>(&problem.arguments().at(1).value());
+    return reason && *reason ? **reason : problem;
+}
+
 } // namespace vantrel

@@ -16,4 +16,10 @@ Problem systemReason(int errorNumber);
 // QSerialPort::errorString()).
 Problem systemReason(const QString& systemText);
 
+// A reason about a file, led by the file's name as given: "radio.qcf: No such file or
+// directory".
+Problem fileReason(const QString& path, const Problem& reason);
+// The reason inside fileReason(); any other problem as it is.
+Problem withoutFileName(const Problem& problem);
+
 } // namespace vantrel

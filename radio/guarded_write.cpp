@@ -2,6 +2,7 @@
 
 #include "file/file_io.h"
 #include "file/qcf_file.h"
+#include "i18n/system_reason.h"
 #include "memory_map/hex_text.h"
 #include "memory_map/radio_image.h"
 #include "radio/transfer_messages.h"
@@ -48,7 +49,8 @@ Result<QString> saveBackup(const RadioImage& image, const WriteGuard& guard) {
         return path.problem();
     const QString imagePath = BackupStore::imagePathOf(*path);
     if (const Result<> saved = writeFileAtomically(imagePath, image.encode()); !saved)
-        return Problem(ProgramText::UnableToWrite, {imagePath}).withReason(saved.problem());
+        return Problem(ProgramText::UnableToWrite, {imagePath})
+            .withReason(withoutFileName(saved.problem()));
     const Result<RadioContent> content = image.decode(guard.backupStyle);
     if (content) {
         if (const Result<> saved = qcfOfRead(*content, guard.optionEntries).save(*path); !saved)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
@@ -146,7 +147,27 @@ QString userNamed(uid_t id) {
 } // namespace
 
 bool accessibleToUs(const QString& device) {
-    return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+    return accessError(device) == 0;
+}
+
+int accessError(const QString& device) {
+    return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0 ? 0 : errno;
+}
+
+std::optional<Problem> accessProblem(const QString& device) {
+    switch (const int error = accessError(device)) {
+    case 0:
+        return std::nullopt;
+    case ENOENT:
+        return Problem(ProgramText::PortMissing);
+    case ELOOP:
+        return Problem(ProgramText::PortSymlinkLoop);
+    case EACCES:
+    case EPERM:
+        return Problem(ProgramText::PortNoPermission);
+    default:
+        return systemReason(error);
+    }
 }
 
 Problem describeOpenFailure(const OpenFailureFacts& facts) {

@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vantrel {
 
@@ -71,5 +72,11 @@ bool groupListsUser(const QString& groupFile, const QString& group, const QStrin
 
 // Whether our user may read and write the device node.
 bool accessibleToUs(const QString& device);
+// Why not: 0 when it may, else the error number of the check (ENOENT missing, ELOOP a
+// symlink loop, EACCES no permission, …).
+int accessError(const QString& device);
+// The same in a few words: "missing", "symlink loop", "no permission", or the
+// system's reason; nothing when it may.
+std::optional<Problem> accessProblem(const QString& device);
 
 } // namespace vantrel

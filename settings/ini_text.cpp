@@ -4,6 +4,8 @@ namespace vantrel {
 
 namespace {
 
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
 bool isSectionLine(const QByteArray& line) {
     const QByteArray trimmed = line.trimmed();
     return trimmed.startsWith('[') && trimmed.contains(']');
@@ -49,10 +51,18 @@ IniText::IniText(const QByteArray& bytes) {
 
 void IniText::parse(const QByteArray& bytes) {
     blocks_.emplace_back();
-    const qsizetype firstEnd = bytes.indexOf('\n');
-    if (firstEnd > 0 && bytes.at(firstEnd - 1) == '\r')
-        lineEnd_ = QByteArrayLiteral("\r\n");
-    for (qsizetype start = 0; start < bytes.size();) {
+    // Some editors save a byte order mark first: it is no part of the first line (which
+    // may be a section header) and goes back in front when the file is written.
+    qsizetype start = 0;
+    if (bytes.startsWith(kByteOrderMark)) {
+        byteOrderMark_ = true;
+        start = kByteOrderMark.size();
+    }
+    // A new file, or one of a single line, gets CR LF like the rest of the file format.
+    if (const qsizetype firstEnd = bytes.indexOf('\n'); firstEnd >= 0)
+        lineEnd_ = firstEnd > start && bytes.at(firstEnd - 1) == '\r' ? QByteArrayLiteral("\r\n")
+                                                                      : QByteArrayLiteral("\n");
+    while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         end = end < 0 ? bytes.size() : end + 1;
         const QByteArray line = bytes.mid(start, end - start);
@@ -141,9 +151,11 @@ QByteArray& IniText::lineAt(const LineRef& ref) {
 
 QByteArray IniText::bytes() const {
     QByteArray out;
+    if (byteOrderMark_)
+        out += kByteOrderMark;
     const auto put = [&out, this](const QByteArray& line) {
         // Only the file's last line can lack its line end; a line after it needs one.
-        if (!out.isEmpty() && !out.endsWith('\n'))
+        if (!out.isEmpty() && out != kByteOrderMark && !out.endsWith('\n'))
             out += lineEnd_;
         out += line;
     };

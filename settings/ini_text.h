@@ -13,7 +13,8 @@ namespace vantrel {
 // an index so that a look-up or a change costs the same whatever the file holds.
 // "[section]" and "key=value" lines are looked up without regard to case; the first
 // section of a name and the first key of a name within it count. Lines it does not
-// own (comments, junk, bytes that are not UTF-8) come out exactly as they went in.
+// own (comments, junk, bytes that are not UTF-8) come out exactly as they went in; so
+// does a UTF-8 byte order mark at the start.
 class IniText {
 public:
     explicit IniText(const QByteArray& bytes = QByteArray());
@@ -23,7 +24,8 @@ public:
 
     // An existing key's line becomes "key=value" with the key as written and the line's
     // own line end; a new key goes after its section's last non-blank line, a new
-    // section at the end, both in the order first set and with the file's line end.
+    // section at the end, both in the order first set and with the file's line end
+    // (CR LF in a file that has none yet).
     void set(const QString& section, const QString& key, const QString& value);
 
     QByteArray bytes() const;
@@ -56,7 +58,8 @@ private:
     // first of that name (only its keys count).
     QString section_;
     bool indexing_ = false;
-    QByteArray lineEnd_ = "\n";
+    QByteArray lineEnd_ = "\r\n";
+    bool byteOrderMark_ = false; // the file began with UTF-8's byte order mark
 };
 
 } // namespace vantrel

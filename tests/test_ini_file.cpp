@@ -61,6 +61,8 @@ void IniFileTest::reads_data() {
         << QByteArray("[open]\r\ncom=8\r\nname=end") << 8 << "end";
     QTest::newRow("keys before any section")
         << QByteArray("com=1\nname=x\n[open]\n") << -7 << "fallback";
+    QTest::newRow("a byte order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[open]\r\ncom=3\r\nname=abc\r\n") << 3 << "abc";
 }
 
 void IniFileTest::reads() {
@@ -121,6 +123,17 @@ void IniFileTest::writes_keepLinesItDoesNotOwn_data() {
                                                                 "[list1]\ncombo0=x\n");
     QTest::newRow("changed last line keeps having none")
         << QByteArray("[list1]\n[open]\ncom=1") << QByteArray("[list1]\ncombo0=x\n[open]\ncom=4");
+    // Read past and kept: the user's [open] is the one updated, never shadowed.
+    QTest::newRow("a byte order mark")
+        << QByteArray("\xEF\xBB\xBF[open]\r\ncom=1\r\n")
+        << QByteArray("\xEF\xBB\xBF[open]\r\ncom=4\r\n[list1]\r\ncombo0=x\r\n");
+    QTest::newRow("a byte order mark alone")
+        << QByteArray("\xEF\xBB\xBF")
+        << QByteArray("\xEF\xBB\xBF[open]\r\ncom=4\r\n[list1]\r\ncombo0=x\r\n");
+    QTest::newRow("an empty file gets windows line ends")
+        << QByteArray() << QByteArray("[open]\r\ncom=4\r\n[list1]\r\ncombo0=x\r\n");
+    QTest::newRow("one line and no line end")
+        << QByteArray("[open]") << QByteArray("[open]\r\ncom=4\r\n[list1]\r\ncombo0=x\r\n");
     QTest::newRow("key as written, blanks below new keys")
         << QByteArray("[OPEN]\n  Com = 1 \n[list1]\na=1\n\n\n[z]\n")
         << QByteArray("[OPEN]\nCom=4\n[list1]\na=1\ncombo0=x\n\n\n[z]\n");
@@ -172,8 +185,9 @@ void IniFileTest::writes_keepEditsMadeMeanwhile_data() {
     QTest::newRow("our section added meanwhile")
         << QByteArray("[list1]\nmine=1\n[open]\ncom=1\n")
         << QByteArray("[list1]\nmine=1\ncombo0=a\n[open]\ncom=2\n");
+    // Made anew, with the line ends of a new file.
     QTest::newRow("removed meanwhile")
-        << QByteArray() << QByteArray("[open]\ncom=2\n[list1]\ncombo0=a\n");
+        << QByteArray() << QByteArray("[open]\r\ncom=2\r\n[list1]\r\ncombo0=a\r\n");
 }
 
 void IniFileTest::writes_keepEditsMadeMeanwhile() {

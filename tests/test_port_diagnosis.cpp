@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -41,6 +42,8 @@ private slots:
     void namesTheFix();
     void groupFileMembership_data();
     void groupFileMembership();
+    void accessNamesItsFailure_data();
+    void accessNamesItsFailure();
     void holdersFromProcFixture();
     void serviceFromProcCgroup_data();
     void serviceFromProcCgroup();
@@ -212,6 +215,41 @@ void TestPortDiagnosis::groupFileMembership() {
                                                            "dialout:x:20:alice,bob\n"
                                                            "plugdev:x:46:carol\n");
     QCOMPARE(groupListsUser(groups, QStringLiteral("dialout"), user), listed);
+}
+
+// list-ports says which failure the check of a node met, not "no permission" for all.
+void TestPortDiagnosis::accessNamesItsFailure_data() {
+    QTest::addColumn<QString>("node"); // in the fixture folder
+    QTest::addColumn<QString>("words");
+    QTest::newRow("usable") << "ttyUSB0"
+                            << "";
+    QTest::newRow("missing") << "ttyUSB9"
+                             << "missing";
+    QTest::newRow("a dangling link") << "by-id/gone"
+                                     << "missing";
+    QTest::newRow("a symlink loop") << "by-id/loop-a"
+                                    << "symlink loop";
+    QTest::newRow("no permission") << "locked"
+                                   << "no permission";
+    QTest::newRow("a file as a folder") << "ttyUSB0/x"
+                                        << "Not a directory";
+}
+
+void TestPortDiagnosis::accessNamesItsFailure() {
+    QFETCH(QString, node);
+    QFETCH(QString, words);
+    if (words == QLatin1String("no permission") && ::geteuid() == 0)
+        QSKIP("root may open any node");
+    QTemporaryDir dir;
+    QVERIFY(!makeFile(dir.filePath("ttyUSB0")).isEmpty());
+    QVERIFY(!makeFile(dir.filePath("locked")).isEmpty());
+    QVERIFY(QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner));
+    QVERIFY(makeLink(dir.filePath("ttyUSB7"), dir.filePath("by-id/gone")));
+    QVERIFY(makeLink(dir.filePath("by-id/loop-b"), dir.filePath("by-id/loop-a")));
+    QVERIFY(makeLink(dir.filePath("by-id/loop-a"), dir.filePath("by-id/loop-b")));
+    const std::optional<Problem> problem = accessProblem(dir.filePath(node));
+    QCOMPARE(problem ? describe(*problem) : QString(), words);
+    QCOMPARE(accessibleToUs(dir.filePath(node)), words.isEmpty());
 }
 
 // A process whose descriptor leads to the device is named by its program (the

@@ -330,7 +330,7 @@ void QcfFileTest::openUnreadable_changesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message"); // PATH stands for the file's path
     QTest::newRow("missing file") << "missing.qcf"
-                                  << "No such file or directory";
+                                  << "PATH: No such file or directory";
     QTest::newRow("a folder") << "."
                               << "PATH is not a regular file";
 }
@@ -347,11 +347,11 @@ void QcfFileTest::openUnreadable_changesNothing() {
 
 void QcfFileTest::saveFailure_keepsOldFile_data() {
     QTest::addColumn<QString>("failure");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // PATH stands for the file's path
     QTest::newRow("read-only folder") << "read-only"
-                                      << "Permission denied";
+                                      << "PATH: Permission denied";
     QTest::newRow("write cut short by the size limit") << "size-limit"
-                                                       << "File too large";
+                                                       << "PATH: File too large";
     QTest::newRow("text without a GBK form")
         << "not-gbk" << QStringLiteral("'\U0001F4FB' cannot be written in the GBK character set");
 }
@@ -391,7 +391,7 @@ void QcfFileTest::saveFailure_keepsOldFile() {
     }
 
     QVERIFY(!result.ok());
-    QCOMPARE(problemText(result), message);
+    QCOMPARE(problemText(result), message.replace(QLatin1String("PATH"), path));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qcf"}); // no leftovers
 }

@@ -251,7 +251,10 @@ void RegularFileTest::systemReason_followsLanguage() {
     const QString shown = failure.startsWith(QLatin1String("save"))
                               ? problemText(writeFileAtomically(path, "bytes"))
                               : problemText(readRegularFile(path));
-    QCOMPARE(shown, reason);
+    // Led by the file's name, so a message about a file always says which one.
+    const QString colon =
+        language == QLatin1String("chinese") ? QStringLiteral("：") : QStringLiteral(": ");
+    QCOMPARE(shown, path + colon + reason);
 }
 
 QTEST_GUILESS_MAIN(RegularFileTest)

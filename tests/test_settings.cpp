@@ -49,7 +49,8 @@ void SettingsTest::firstStart_defaultsAndFileAtExit() {
     QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Vantrel"));
     fixture_.stop();
     QCOMPARE(fixture_.readIni(),
-             QByteArray("[open]\ncom=1\n[list1]\nlistnow=0\nlistcount=0\ncombo0=136-174MHz\n"));
+             QByteArray("[open]\r\ncom=1\r\n[list1]\r\nlistnow=0\r\nlistcount=0\r\n"
+                        "combo0=136-174MHz\r\n")); // a new file: CR LF
 }
 
 void SettingsTest::bandList_loaded_data() {
@@ -185,7 +186,7 @@ void SettingsTest::ctrlQ_closesAndWritesSettings() {
     QTest::keyClick(app.Form1, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!app.Form1->isVisible());
     fixture_.stop();
-    QVERIFY(fixture_.readIni().startsWith("[open]\ncom=3\n"));
+    QVERIFY(fixture_.readIni().startsWith("[open]\r\ncom=3\r\n"));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -73,25 +73,30 @@ void StartOptionsTest::refused() {
         QCOMPARE(problemText(options), message);
 }
 
-// The real program, started with no display at all or with Qt's own options, ends at
-// once with its answer.
+// The real program, started with no display at all, a display that cannot be opened or
+// with Qt's own options, ends at once with its answer.
 void StartOptionsTest::endsAtOnce_data() {
-    QTest::addColumn<bool>("display");
+    // "": no display; "offscreen": Qt's offscreen platform; else the X display named.
+    QTest::addColumn<QString>("display");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << false << QStringList{"--help"} << 0 << "--config DIR"
+    QTest::newRow("help") << "" << QStringList{"--help"} << 0 << "--config DIR"
                           << "";
-    QTest::newRow("version") << false << QStringList{"--version"} << 0 << "vantrel " VANTREL_VERSION
+    QTest::newRow("version") << "" << QStringList{"--version"} << 0 << "vantrel " VANTREL_VERSION
                              << "";
-    QTest::newRow("a start") << false << QStringList{"--config", "/nonexistent"} << 1 << ""
+    QTest::newRow("a start") << "" << QStringList{"--config", "/nonexistent"} << 1 << ""
                              << "vantrel: no display to show the window on";
-    QTest::newRow("a bad option") << false << QStringList{"--bogus"} << 2 << ""
+    QTest::newRow("a display that does not open")
+        << ":999" << QStringList{"--config", "/nonexistent"} << 1 << ""
+        << "vantrel: cannot open the display \":999\"";
+    QTest::newRow("a bad option") << "" << QStringList{"--bogus"} << 2 << ""
                                   << "vantrel: Unknown option 'bogus'.";
     // Qt serves these itself: they are not ours to refuse.
     QTest::newRow("Qt's options, then help")
-        << true << QStringList{"-style", "Fusion", "-reverse", "--help"} << 0 << "--config DIR"
+        << "offscreen" << QStringList{"-style", "Fusion", "-reverse", "--help"} << 0
+        << "--config DIR"
         << "";
     // Help speaks the language the window would start in.
     QTest::newRow("help in Chinese") << false << QStringList{"--help", "--lang", "chinese"} << 0
@@ -104,12 +109,12 @@ void StartOptionsTest::endsAtOnce_data() {
         << true << QStringList{"-reverse", "--lang", "chinese", "-h"} << 0 << "显示本帮助后退出。"
         << "";
     QTest::newRow("Qt's option and a bad one")
-        << true << QStringList{"-reverse", "--bogus"} << 2 << ""
+        << "offscreen" << QStringList{"-reverse", "--bogus"} << 2 << ""
         << "vantrel: Unknown option 'bogus'.";
 }
 
 void StartOptionsTest::endsAtOnce() {
-    QFETCH(bool, display);
+    QFETCH(QString, display);
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -118,10 +123,11 @@ void StartOptionsTest::endsAtOnce() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QTemporaryDir runtime; // made private, as Qt wants it
-    if (display) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (display == QLatin1String("offscreen"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
+    else if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
     // An installer's log that names the Chinese edition, beside the settings.
     QTemporaryDir config;

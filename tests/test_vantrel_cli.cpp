@@ -28,6 +28,9 @@ private slots:
     void diff_listsTheChangedCells_data();
     void diff_listsTheChangedCells();
     void show_printsTheCodeplugAsATable();
+    void controlBytesArePrintedEscaped();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 namespace {
@@ -336,6 +339,42 @@ void VantrelCliTest::show_printsTheCodeplugAsATable() {
                              "扫描添加  繁忙锁定\n"
                              "01    145.00000  禁用      145.00000  禁用      高功率  启用      "
                              "禁用\n"));
+}
+
+// A file's control bytes never reach the terminal raw: ESC would let a file steer it.
+void VantrelCliTest::controlBytesArePrintedEscaped() {
+    QTemporaryDir dir;
+    const QString hostile = dir.filePath("hostile.qcf");
+    QByteArray bytes = readAll(kExample);
+    bytes.replace("CH02 |  |", "CH02 | \x1b]0;owned\x07\x1b[2J |");
+    writeAll(hostile, bytes);
+    const CliRun shown = runCli({"show", hostile, "--lang", "english"});
+    const CliRun compared = runCli({"diff", kExample, hostile, "--lang", "english"});
+    for (const CliRun& run : {shown, compared}) {
+        QVERIFY2(run.out.contains("\\x1b]0;owned\\x07\\x1b[2J"), qPrintable(run.out + run.err));
+        QVERIFY(!run.out.contains(QChar(0x1b)) && !run.out.contains(QChar(0x07)));
+    }
+}
+
+void VantrelCliTest::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("show") << QStringList{"show", kExample};
+    QTest::newRow("diff") << QStringList{"diff", kExample, kExample};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+// A full disk under standard output is a failed command (3), not a silent success.
+void VantrelCliTest::outputThatCannotBeWritten() {
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(VANTREL_BIN_DIR "/vantrel-cli"),
+                  arguments + QStringList{"--lang", "english"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(
+        QString::fromUtf8(process.readAllStandardError()),
+        QStringLiteral("vantrel-cli: cannot write to standard output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(VantrelCliTest)

@@ -3,6 +3,7 @@
 # Only what is missing is installed, so a second run costs a second.
 #   --with-fuzz     also the compiler and runtime of the fuzz targets (./test.sh)
 #   --with-display  also a virtual screen, for a machine without one
+#   --with-package  also what builds and checks the Debian package (tools/package.sh)
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ for option in "$@"; do
     case "$option" in
     --with-fuzz) packages+=(clang libclang-rt-dev) ;;
     --with-display) packages+=(xvfb xauth) ;;
+    --with-package) packages+=(dpkg-dev file lintian) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done

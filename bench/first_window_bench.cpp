@@ -1,0 +1,103 @@
+// Start-up at the floor: starts Vantrel's first window and a bare Qt main window
+// (bench_bare_window) turn about, N times each, and compares the time from starting
+// the process to the first painted window, and the memory it took then (resident and
+// peak, from /proc). Runs on the display given (DISPLAY) or offscreen.
+//   bench_first_window [ROUNDS]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Start {
+    double milliseconds = 0;
+    long rssKb = 0;
+    long peakKb = 0;
+};
+
+struct Samples {
+    std::vector<double> milliseconds;
+    std::vector<double> rssKb;
+    std::vector<double> peakKb;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool startOnce(const QString& program, const QStringList& arguments, Start& start) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(20000))
+        out += process.readAllStandardOutput();
+    start.milliseconds = timer.nsecsElapsed() / 1e6;
+    process.waitForFinished(5000);
+    const QList<QByteArray> fields = out.trimmed().split(' ');
+    if (fields.size() != 3 || fields.at(0) != "painted") {
+        std::fprintf(stderr, "%s gave no marker: %s\n", qPrintable(program), out.constData());
+        return false;
+    }
+    start.rssKb = fields.at(1).toLong();
+    start.peakKb = fields.at(2).toLong();
+    return true;
+}
+
+void add(Samples& samples, const Start& start) {
+    samples.milliseconds.push_back(start.milliseconds);
+    samples.rssKb.push_back(start.rssKb);
+    samples.peakKb.push_back(start.peakKb);
+}
+
+void print(const char* name, const Samples& samples) {
+    std::printf("%-16s first paint %7.1f ms   resident %6.1f MB   peak %6.1f MB\n", name,
+                median(samples.milliseconds), median(samples.rssKb) / 1024,
+                median(samples.peakKb) / 1024);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString folder = QCoreApplication::applicationDirPath();
+    QTemporaryDir config;
+    const QStringList vantrelArguments{QStringLiteral("--config"), config.path(),
+                                       QStringLiteral("--lang"), QStringLiteral("chinese")};
+    Samples bare;
+    Samples vantrel;
+    Start start;
+    // One of each first, unmeasured: the disk cache then holds both.
+    startOnce(folder + QStringLiteral("/bench_bare_window"), {}, start);
+    startOnce(folder + QStringLiteral("/bench_vantrel_window"), vantrelArguments, start);
+    for (int round = 0; round < rounds; ++round) {
+        if (!startOnce(folder + QStringLiteral("/bench_bare_window"), {}, start))
+            return 1;
+        add(bare, start);
+        if (!startOnce(folder + QStringLiteral("/bench_vantrel_window"), vantrelArguments, start))
+            return 1;
+        add(vantrel, start);
+    }
+    std::printf("median of %d starts each, on %s:\n", rounds,
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                    ? "the display"
+                    : qgetenv("QT_QPA_PLATFORM").constData());
+    print("bare window", bare);
+    print("Vantrel", vantrel);
+    std::printf("time ratio %.2f (goal at most 1.10), resident +%.1f MB, peak +%.1f MB "
+                "(goal at most +8 MB)\n",
+                median(vantrel.milliseconds) / median(bare.milliseconds),
+                (median(vantrel.rssKb) - median(bare.rssKb)) / 1024,
+                (median(vantrel.peakKb) - median(bare.peakKb)) / 1024);
+    return 0;
+}
