@@ -108,10 +108,10 @@ void ChannelCommitTest::sendallcell() {
 
 void ChannelCommitTest::sendallcell_failureKeepsRow() {
     ChannelTable table;
-    const QStringList row = {"145.00000", "88.5", "146,5", "D754I", "低功率", "禁用", "启用"};
+    const QStringList row = {"145.00000", "88.5", "146x5", "D754I", "低功率", "禁用", "启用"};
     setRow(table, 2, row);
     QCOMPARE(problemText(::sendallcell(table, 3, 2, chineseWords(), QChar('.'))),
-             QStringLiteral("'146,5' is not a valid floating point value"));
+             QStringLiteral("'146x5' is not a valid floating point value"));
     QCOMPARE(rowOf(table, 2), row);
 
     setRow(table, 3, {"abc"});
