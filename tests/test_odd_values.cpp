@@ -112,7 +112,7 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
     // The options window: the raw value, flagged, with the reason.
     QComboBox* voice = optionList(app, FunctionOptions::Voice);
     QCOMPARE(voice->currentText(), QStringLiteral("5 ?"));
-    QVERIFY(voice->toolTip().contains(QStringLiteral("列表中没有该项")));
+    QVERIFY(voice->toolTip().contains(QStringLiteral("不在可选列表中")));
     QVERIFY(isFlagRed(voice->palette().color(QPalette::ButtonText)));
     QVERIFY(!isFlagRed(voice->view()->palette().color(QPalette::Text))); // the open list
     QVERIFY(optionList(app, FunctionOptions::TimeOut)->toolTip().isEmpty());
