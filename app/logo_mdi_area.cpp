@@ -7,6 +7,9 @@ namespace vantrel {
 LogoMdiArea::LogoMdiArea(const QPixmap& logo, QPoint logoPosition, QWidget* parent)
     : QMdiArea(parent), logo_(logo), logoPosition_(logoPosition) {
     setBackground(QColor(0x80, 0x80, 0x80));
+    // A window larger than the area (a large scale on a small screen) can be scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void LogoMdiArea::paintEvent(QPaintEvent* event) {

@@ -1590,5 +1590,21 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
         <source>Write to radio</source>
         <translation>写入对讲机</translation>
     </message>
+    <message id="374">
+        <source>Channels</source>
+        <translation>信道表</translation>
+    </message>
+    <message id="375">
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="376">
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message id="377">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 </TS>

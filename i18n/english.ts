@@ -1597,5 +1597,21 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
         <source>Write to radio</source>
         <translation>Write to radio</translation>
     </message>
+    <message id="374">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="375">
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message id="376">
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+    <message id="377">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

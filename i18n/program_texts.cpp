@@ -462,6 +462,10 @@ constexpr EnglishText kEnglishTexts[] = {
      "The write completed: every block was written and acknowledged by the radio. The check that "
      "reads the radio back was not finished."},
     {ProgramText::WriteToRadioAnswer, "Write to radio"},
+    {ProgramText::ChannelGridName, "Channels"},
+    {ProgramText::ChannelRowName, "Channel %1"},
+    {ProgramText::ChannelColumnName, "Channel %1, %2"},
+    {ProgramText::CellValueText, "%1: %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -323,7 +323,11 @@ enum class ProgramText : int {
     StopWriteQuestion,
     CheckNotFinished,
     WriteToRadioAnswer,
-    Last = WriteToRadioAnswer,
+    ChannelGridName,
+    ChannelRowName,
+    ChannelColumnName,
+    CellValueText,
+    Last = CellValueText,
 };
 
 // The text in the language applied last; the English text given when no language has

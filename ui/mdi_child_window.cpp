@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -44,7 +45,22 @@ void MdiChildWindow::showEvent(QShowEvent* event) {
         // The frame's title bar is known only once the window sits in the frame.
         sized_ = true;
         adjustSize();
+        fitInArea();
     }
+}
+
+// Larger than the frame's free area (at a large scale), the window shrinks to it, down
+// to its minimum, and moves into it, so its edges and the buttons along them show.
+void MdiChildWindow::fitInArea() {
+    const QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    const QSize room = area->viewport()->size();
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());
+    if (fitted != size())
+        resize(fitted);
+    move(std::clamp(x(), 0, std::max(0, room.width() - width())),
+         std::clamp(y(), 0, std::max(0, room.height() - height())));
 }
 
 void MdiChildWindow::bringBack() {

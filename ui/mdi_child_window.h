@@ -36,6 +36,8 @@ protected:
     virtual void clientResized(QSize size) { Q_UNUSED(size) }
 
 private:
+    void fitInArea();
+
     QWidget* client_;
     bool hiddenByClose_ = false;
     bool sized_ = false;

@@ -126,6 +126,7 @@ private:
     void moveChannel(int step);
     void openFrequencyEditor();
     void openToneSelector();
+    void nameEditors();
     void toggleCell(const QString& onWord, const QString& offWord);
     bool frequencyCellOpen() const;
     QPoint editorPlace() const;
