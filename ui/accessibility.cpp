@@ -25,19 +25,36 @@ void nameByLabel(QLabel* label, QWidget* control) {
     control->setAccessibleName(nameFromLabel(label->text()));
 }
 
+namespace {
+
+std::function<void(QAccessibleEvent*)>& observer() {
+    static std::function<void(QAccessibleEvent*)> installed;
+    return installed;
+}
+
+void send(QAccessibleEvent* event) {
+    if (observer())
+        observer()(event);
+    QAccessible::updateAccessibility(event);
+}
+
+} // namespace
+
+void setAnnouncementObserver(std::function<void(QAccessibleEvent*)> replacement) {
+    observer() = std::move(replacement);
+}
+
 void announce(QObject* object) {
-    if (!QAccessible::isActive())
-        return;
     announce(QAccessible::queryAccessibleInterface(object));
 }
 
 void announce(QAccessibleInterface* object) {
-    if (!object || !QAccessible::isActive())
+    if (!object)
         return;
     QAccessibleEvent changed(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    send(&changed);
     QAccessibleEvent alert(object, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    send(&alert);
 }
 
 } // namespace vantrel

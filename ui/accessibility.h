@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QLabel;
 class QObject;
@@ -24,5 +26,10 @@ void nameByLabel(QLabel* label, QWidget* control);
 // is an alert.
 void announce(QObject* object);
 void announce(QAccessibleInterface* object);
+
+// Sees each event of an announcement before the bridge gets it (none: nobody). Qt hands
+// events on only while a bridge is active, which the offscreen platform never is: tests
+// hear the announcements here.
+void setAnnouncementObserver(std::function<void(QAccessibleEvent*)> observer);
 
 } // namespace vantrel

@@ -45,8 +45,9 @@ void MdiChildWindow::showEvent(QShowEvent* event) {
         // The frame's title bar is known only once the window sits in the frame.
         sized_ = true;
         adjustSize();
-        fitInArea();
     }
+    // Each showing, as the frame's area is now (it may have shrunk since).
+    fitInArea();
 }
 
 // Larger than the frame's free area (at a large scale), the window shrinks to it, down

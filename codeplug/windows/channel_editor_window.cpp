@@ -14,11 +14,13 @@
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
@@ -86,6 +88,9 @@ void TForm2::buildEditors() {
     ComboBox1 = new ToneSelector(tones_, client());
     ComboBox1->setGeometry(125, 318, 92, ComboBox1->sizeHint().height());
     ComboBox1->hide();
+    ToneLabel = new QLabel(client());
+    ToneLabel->setObjectName(QStringLiteral("ToneLabel"));
+    ToneLabel->hide();
 
     bsSkinEdit1 = new QLineEdit(client());
     bsSkinEdit1->setObjectName(QStringLiteral("bsSkinEdit1"));
@@ -305,7 +310,11 @@ void TForm2::nameEditors() {
     const bool frequencyOpen = EditCol == ChannelTable::Frequency2;
     bsSkinEdit1->setAccessibleName(
         name(frequencyOpen ? ChannelTable::Frequency2 : ChannelTable::Frequency1));
-    ComboBox1->setAccessibleName(name(toneOpen ? EditCol : ChannelTable::Tone1));
+    // On Linux a list's name is its text; it is named by a label, never shown.
+    ToneLabel->setText(name(toneOpen ? EditCol : ChannelTable::Tone1));
+    nameByLabel(ToneLabel, ComboBox1);
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->setAccessibleName(ToneLabel->text());
 }
 
 void TForm2::openToneSelector() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -90,6 +91,7 @@ protected:
 private:
     ChannelGrid* StringGrid1;
     ToneSelector* ComboBox1;
+    QLabel* ToneLabel; // names the tone selector for assistive technology; never shown
     QLineEdit* bsSkinEdit1;
     QPushButton* TeButton1; // exit
     QPushButton* TeButton2; // channel up

@@ -27,9 +27,8 @@ ChannelGridModel::ChannelGridModel(ChannelTable& table, QObject* parent)
         const QModelIndex changed = index(row, column);
         // The text, and with it whether the cell is flagged.
         emit dataChanged(changed, changed,
-                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole,
-                          Qt::ToolTipRole, Qt::AccessibleTextRole,
-                          Qt::AccessibleDescriptionRole});
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole,
+                          Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
         if (row == 0)
             emit headerDataChanged(Qt::Horizontal, column, column);
     });

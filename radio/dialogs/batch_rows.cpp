@@ -232,8 +232,6 @@ void BatchRows::setText(int row, int column, const QString& text) {
 
 // A cell that tells how a radio is getting on is read out, the port first.
 void BatchRows::announceCell(int row, int column) {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
     if (table && table->tableInterface())
         announce(table->tableInterface()->cellAt(row, column));
