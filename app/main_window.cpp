@@ -289,16 +289,19 @@ void TForm1::createToolBar() {
                                QStringLiteral("写频"),     QStringLiteral("信道编辑"),
                                QStringLiteral("功能选项"), QStringLiteral("功率调整")};
     int hint = 0;
+    QToolBar* bar = ToolBar1; // the band selector's own toolbar from the band selector on
     for (const ToolItem& item : kToolItems) {
         QAction* action = item.action        ? this->*item.action
                           : item.actionIndex ? COM[item.actionIndex - 1]
                                              : nullptr;
         if (!action) {
-            if (QLatin1String(item.name) == QLatin1String("Panel7"))
+            if (QLatin1String(item.name) == QLatin1String("Panel7")) {
                 createBandSelector();
-            else
-                ToolBar1->addWidget(makeGap(item.width, item.line))
+                bar = BandBar;
+            } else {
+                bar->addWidget(makeGap(item.width, item.line))
                     ->setObjectName(QLatin1String(item.name));
+            }
             continue;
         }
         action->setIcon(picture(item.picture));

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTimer>
 #include <algorithm>
 
 namespace vantrel {
@@ -46,15 +47,13 @@ void MdiChildWindow::showEvent(QShowEvent* event) {
         sized_ = true;
         adjustSize();
     }
-    // Each showing, as the frame's area is now (it may have shrunk since).
-    fitInArea();
+    // Each showing, once the frame has laid out its area (it may have shrunk since).
+    QTimer::singleShot(0, this, &MdiChildWindow::fitInArea);
 }
 
-// Larger than the frame's free area (at a large scale), the window shrinks to it, down
-// to its minimum, and moves into it, so its edges and the buttons along them show.
 void MdiChildWindow::fitInArea() {
     const QMdiArea* area = mdiArea();
-    if (!area)
+    if (!area || !area->isVisible() || isMaximized() || isMinimized())
         return;
     const QSize room = area->viewport()->size();
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());

@@ -35,9 +35,12 @@ protected:
     // The client area got a new size: move and stretch the controls to it.
     virtual void clientResized(QSize size) { Q_UNUSED(size) }
 
-private:
+public:
+    // Larger than the frame's free area, the window shrinks to it (down to its minimum)
+    // and moves into it, so its edges and the buttons along them show.
     void fitInArea();
 
+private:
     QWidget* client_;
     bool hiddenByClose_ = false;
     bool sized_ = false;
