@@ -1,5 +1,7 @@
 #include "app/connection_dialog.h"
 
+#include "ui/accessibility.h"
+
 #include "i18n/program_texts.h"
 #include "i18n/window_texts.h"
 
@@ -75,8 +77,7 @@ void ConnectionDialog::showOutcome(bool, const QString& said) {
     CloseButton->setText(programText(ProgramText::CloseAnswer));
     CloseButton->setAccessibleName(CloseButton->text());
     // Read out at once, as a message box would be.
-    QAccessibleEvent event(StatusLabel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    announce(StatusLabel);
     StatusLabel->setFocus();
 }
 

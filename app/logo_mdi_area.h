@@ -14,6 +14,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The child windows keep inside the area as it shrinks (a large scale, a small screen).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPixmap logo_;

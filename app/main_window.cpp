@@ -31,6 +31,7 @@
 #include "radio/port_probe.h"
 #include "radio/serial_control.h"
 #include "settings/settings_file.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 #include "ui/screen_fit.h"
 
@@ -52,6 +53,8 @@ namespace vantrel {
 namespace {
 
 constexpr QSize kWindowSize(1055, 765);
+// Room the toolbar row needs beyond its toolbars' own widths (their spacing).
+constexpr int kToolBarSlack = 12;
 constexpr QSize kButtonSize(37, 36);
 constexpr QSize kPictureSize(30, 30);
 constexpr int kStatusBarHeight = 26;
@@ -301,16 +304,19 @@ void TForm1::createToolBar() {
                                QStringLiteral("写频"),     QStringLiteral("信道编辑"),
                                QStringLiteral("功能选项"), QStringLiteral("功率调整")};
     int hint = 0;
+    QToolBar* bar = ToolBar1; // the band selector's own toolbar from the band selector on
     for (const ToolItem& item : kToolItems) {
         QAction* action = item.action        ? this->*item.action
                           : item.actionIndex ? COM[item.actionIndex - 1]
                                              : nullptr;
         if (!action) {
-            if (QLatin1String(item.name) == QLatin1String("Panel7"))
+            if (QLatin1String(item.name) == QLatin1String("Panel7")) {
                 createBandSelector();
-            else
-                ToolBar1->addWidget(makeGap(item.width, item.line))
+                bar = BandBar;
+            } else {
+                bar->addWidget(makeGap(item.width, item.line))
                     ->setObjectName(QLatin1String(item.name));
+            }
             continue;
         }
         action->setIcon(picture(item.picture));
@@ -351,7 +357,30 @@ void TForm1::createBandSelector() {
     ComboBox1->setFont(listFont);
     layout->addWidget(Label1);
     layout->addWidget(ComboBox1);
-    ToolBar1->addWidget(panel);
+    // A toolbar of its own: when the window is too narrow for both (a large scale),
+    // it moves to a row of its own instead of hiding behind the toolbar's extension.
+    BandBar = addToolBar(QStringLiteral("BandBar"));
+    BandBar->setObjectName(QStringLiteral("BandBar"));
+    BandBar->setMovable(false);
+    BandBar->setFloatable(false);
+    BandBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    BandBar->addWidget(panel);
+}
+
+void TForm1::placeBandBar() {
+    const bool fits =
+        ToolBar1->sizeHint().width() + BandBar->sizeHint().width() + kToolBarSlack <= width();
+    if (fits == !toolBarBreak(BandBar))
+        return;
+    if (fits)
+        removeToolBarBreak(BandBar);
+    else
+        insertToolBarBreak(BandBar);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeBandBar();
 }
 
 void TForm1::bindBandSelector() {
@@ -454,6 +483,7 @@ void TForm1::applyTexts(const WindowTexts& texts) {
     for (const auto& [id, action] : hints)
         action->setToolTip(texts.text(id));
     Label1->setText(texts.text(10));
+    nameByLabel(Label1, ComboBox1);
     // A menu's title is the text of its action.
     const std::pair<int, QAction*> captions[] = {{11, N1->menuAction()},
                                                  {12, N2},

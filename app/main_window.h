@@ -106,6 +106,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // While a dialog is open the main window takes no input, its close box included.
     void closeEvent(QCloseEvent* event) override;
     // The band selector ignores the mouse wheel: a scroll past the toolbar must not
@@ -134,6 +135,7 @@ private:
     QAction *N20, *N21;       // Language
     QAction *N14, *N16;       // Help
     QToolBar* ToolBar1;
+    QToolBar* BandBar; // the band selector
     QLabel* Label1;
     QComboBox* ComboBox1;
     QLabel* StatusBar1;
@@ -146,6 +148,8 @@ private:
     void createMenus();
     void createToolBar();
     void createBandSelector();
+    // The band selector's toolbar beside the others, or below them when they do not fit.
+    void placeBandBar();
     void bindBandSelector();
     void markPort(int port);
     // The list of ports present in the port menu and on the COM buttons.

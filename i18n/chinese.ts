@@ -1684,5 +1684,21 @@ Options:
         <source>cannot write to standard output: %1</source>
         <translation>无法写入标准输出：%1</translation>
     </message>
+    <message id="389">
+        <source>Channels</source>
+        <translation>信道表</translation>
+    </message>
+    <message id="390">
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="391">
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message id="392">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 </TS>

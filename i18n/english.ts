@@ -1695,5 +1695,21 @@ Options:
         <source>cannot write to standard output: %1</source>
         <translation>cannot write to standard output: %1</translation>
     </message>
+    <message id="389">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="390">
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message id="391">
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+    <message id="392">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -493,6 +493,10 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::PortMissing, "missing"},
     {ProgramText::PortSymlinkLoop, "symlink loop"},
     {ProgramText::CliStandardOutputFailed, "cannot write to standard output: %1"},
+    {ProgramText::ChannelGridName, "Channels"},
+    {ProgramText::ChannelRowName, "Channel %1"},
+    {ProgramText::ChannelColumnName, "Channel %1, %2"},
+    {ProgramText::CellValueText, "%1: %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

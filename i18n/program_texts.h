@@ -338,7 +338,11 @@ enum class ProgramText : int {
     PortMissing,
     PortSymlinkLoop,
     CliStandardOutputFailed,
-    Last = CliStandardOutputFailed,
+    ChannelGridName,
+    ChannelRowName,
+    ChannelColumnName,
+    CellValueText,
+    Last = CellValueText,
 };
 
 // The text in the language applied last; the English text given when no language has

@@ -64,7 +64,7 @@ const TextTarget kTextTargets[] = {
     {7, 1, "N9", "toolTip"},
     {8, 1, "N11", "toolTip"},
     {9, 1, "N18", "toolTip"},
-    {10, 1, "ToolBar1/Label1", "text"},
+    {10, 1, "BandBar/Label1", "text"},
     {11, 1, "N1", "title"},
     {12, 1, "N2", "text"},
     {13, 1, "O1", "text"},

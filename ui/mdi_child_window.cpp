@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTimer>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -45,6 +47,20 @@ void MdiChildWindow::showEvent(QShowEvent* event) {
         sized_ = true;
         adjustSize();
     }
+    // Each showing, once the frame has laid out its area (it may have shrunk since).
+    QTimer::singleShot(0, this, &MdiChildWindow::fitInArea);
+}
+
+void MdiChildWindow::fitInArea() {
+    const QMdiArea* area = mdiArea();
+    if (!area || !area->isVisible() || isMaximized() || isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());
+    if (fitted != size())
+        resize(fitted);
+    move(std::clamp(x(), 0, std::max(0, room.width() - width())),
+         std::clamp(y(), 0, std::max(0, room.height() - height())));
 }
 
 void MdiChildWindow::bringBack() {

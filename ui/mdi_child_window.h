@@ -35,6 +35,11 @@ protected:
     // The client area got a new size: move and stretch the controls to it.
     virtual void clientResized(QSize size) { Q_UNUSED(size) }
 
+public:
+    // Larger than the frame's free area, the window shrinks to it (down to its minimum)
+    // and moves into it, so its edges and the buttons along them show.
+    void fitInArea();
+
 private:
     QWidget* client_;
     bool hiddenByClose_ = false;

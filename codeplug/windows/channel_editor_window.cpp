@@ -13,12 +13,15 @@
 #include "codeplug/windows/frequency_editor_keys.h"
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/problem_text.h"
+#include "i18n/program_texts.h"
 #include "i18n/stored_texts.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
@@ -86,6 +89,9 @@ void TForm2::buildEditors() {
     ComboBox1 = new ToneSelector(tones_, client());
     ComboBox1->setGeometry(125, 318, 92, ComboBox1->sizeHint().height());
     ComboBox1->hide();
+    ToneLabel = new QLabel(client());
+    ToneLabel->setObjectName(QStringLiteral("ToneLabel"));
+    ToneLabel->hide();
 
     bsSkinEdit1 = new QLineEdit(client());
     bsSkinEdit1->setObjectName(QStringLiteral("bsSkinEdit1"));
@@ -214,6 +220,8 @@ void TForm2::showBandOf(const BandList& bands) {
 
 void TForm2::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(30));
+    StringGrid1->setAccessibleName(programText(ProgramText::ChannelGridName));
+    nameEditors();
     const std::pair<int, QPushButton*> buttons[] = {
         {31, TeButton1}, {32, TeButton2}, {33, TeButton3}, {34, TeButton4}};
     for (const auto& [id, button] : buttons)
@@ -293,6 +301,7 @@ QPoint TForm2::editorPlace() const {
 }
 
 void TForm2::openFrequencyEditor() {
+    nameEditors();
     bsSkinEdit1->move(editorPlace());
     textBeforeEdit_ = table_.cell(EditCol, EditRow);
     bsSkinEdit1->setText(textBeforeEdit_);
@@ -301,7 +310,27 @@ void TForm2::openFrequencyEditor() {
     bsSkinEdit1->raise();
 }
 
+// The editors over a cell are named by the cell, so a screen reader says which one
+// is being edited; before any cell was opened, by the first channel's cells. The
+// captions are the heading row's: a language applied renames them too.
+void TForm2::nameEditors() {
+    const int row = ChannelTable::isChannelRow(EditRow) ? EditRow : 1;
+    const auto name = [this, row](int column) -> QString {
+        return programText(ProgramText::ChannelColumnName).arg(row).arg(table_.cell(column, 0));
+    };
+    const bool toneOpen = EditCol == ChannelTable::Tone1 || EditCol == ChannelTable::Tone2;
+    const bool frequencyOpen = EditCol == ChannelTable::Frequency2;
+    bsSkinEdit1->setAccessibleName(
+        name(frequencyOpen ? ChannelTable::Frequency2 : ChannelTable::Frequency1));
+    // On Linux a list's name is its text; it is named by a label, never shown.
+    ToneLabel->setText(name(toneOpen ? EditCol : ChannelTable::Tone1));
+    nameByLabel(ToneLabel, ComboBox1);
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->setAccessibleName(ToneLabel->text());
+}
+
 void TForm2::openToneSelector() {
+    nameEditors();
     ComboBox1->move(editorPlace());
     ComboBox1->showText(table_.cell(EditCol, EditRow));
     ComboBox1->show();
@@ -550,6 +579,8 @@ void TForm2::FormDeactivate() {
 // Cells changed by other code (a file opened, a language applied) show in the open
 // editors too, so a later key or focus change never writes an old text back.
 void TForm2::followTable(int column, int row) {
+    if (row == 0)
+        nameEditors();
     const QString text = table_.cell(column, row);
     if (!bsSkinEdit1->isHidden() && column == EditCol && row == EditRow &&
         bsSkinEdit1->text() != text)

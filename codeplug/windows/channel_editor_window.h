@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -92,6 +93,7 @@ protected:
 private:
     ChannelGrid* StringGrid1;
     ToneSelector* ComboBox1;
+    QLabel* ToneLabel; // names the tone selector for assistive technology; never shown
     QLineEdit* bsSkinEdit1;
     QPushButton* TeButton1; // exit
     QPushButton* TeButton2; // channel up
@@ -129,6 +131,7 @@ private:
     void moveChannel(int step);
     void openFrequencyEditor();
     void openToneSelector();
+    void nameEditors();
     void toggleCell(const QString& onWord, const QString& offWord);
     bool frequencyCellOpen() const;
     // The grid's current cell is the one opened, with its editor shown where it has one.

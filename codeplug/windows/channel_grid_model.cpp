@@ -4,6 +4,7 @@
 #include "codeplug/band_list.h"
 #include "codeplug/channel_table.h"
 #include "i18n/problem_text.h"
+#include "i18n/program_texts.h"
 #include "memory_map/cell_check.h"
 
 #include <QApplication>
@@ -25,9 +26,11 @@ ChannelGridModel::ChannelGridModel(ChannelTable& table, QObject* parent)
     connect(&table_, &ChannelTable::cellChanged, this, [this](int column, int row) {
         const QModelIndex changed = index(row, column);
         // The text, and with it whether the cell is flagged.
-        emit dataChanged(
-            changed, changed,
-            {Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole});
+        emit dataChanged(changed, changed,
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole,
+                          Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
+        if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, column, column);
     });
 }
 
@@ -56,14 +59,47 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return isFlagged(index) ? QVariant(QBrush(kFlaggedText)) : QVariant();
     case Qt::ToolTipRole:
-        if (const std::optional<Problem> problem = writeProblem(index))
-            return describe(*problem);
-        if (const std::optional<QString> band = bandOutside(index))
-            return describe(Problem(ProgramText::CellOutsideBand, {*band}));
-        return {};
+    case Qt::AccessibleDescriptionRole: {
+        const QString tip = toolTip(index);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    case Qt::AccessibleTextRole:
+        return accessibleText(index);
     default:
         return {};
     }
+}
+
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < columnCount() ? table_.cell(section, 0) : QVariant();
+    if (!ChannelTable::isChannelRow(section))
+        return {};
+    return programText(ProgramText::ChannelRowName).arg(section);
+}
+
+// The heading row reads as its captions, a channel number as "Channel N", a channel
+// cell as "Channel N, caption: value".
+QString ChannelGridModel::accessibleText(const QModelIndex& index) const {
+    const int row = index.row();
+    const int column = index.column();
+    if (row == 0)
+        return table_.cell(column, 0);
+    if (column == ChannelTable::Number)
+        return programText(ProgramText::ChannelRowName).arg(row);
+    const QString cell =
+        programText(ProgramText::ChannelColumnName).arg(row).arg(table_.cell(column, 0));
+    return programText(ProgramText::CellValueText).arg(cell, table_.cell(column, row)).trimmed();
+}
+
+QString ChannelGridModel::toolTip(const QModelIndex& index) const {
+    if (const std::optional<Problem> problem = writeProblem(index))
+        return describe(*problem);
+    if (const std::optional<QString> band = bandOutside(index))
+        return describe(Problem(ProgramText::CellOutsideBand, {*band}));
+    return {};
 }
 
 std::optional<Problem> ChannelGridModel::writeProblem(const QModelIndex& index) const {
@@ -91,7 +127,7 @@ std::optional<QString> ChannelGridModel::bandOutside(const QModelIndex& index) c
 
 void ChannelGridModel::allCellsChanged() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                     {Qt::BackgroundRole, Qt::ToolTipRole});
+                     {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {

@@ -16,6 +16,9 @@ class ChannelTable;
 // flagged, red on light red, its tool tip saying why in the language applied. A
 // frequency outside the band selected in the band list is the user's to keep, but is
 // tinted a soft amber, its tool tip naming the band.
+// To assistive technology the grid reads as a table with the heading row's captions as
+// its column headers and "Channel N" as its row headers, each channel cell as
+// "Channel N, caption: value", with why it is flagged or tinted as its description.
 class ChannelGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +27,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The captions of the heading row, and "Channel N"; the grid shows no headers of
+    // its own, so only assistive technology reads these.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     static bool isFixed(const QModelIndex& index) {
@@ -42,6 +48,8 @@ public:
 
 private:
     void allCellsChanged();
+    QString accessibleText(const QModelIndex& index) const;
+    QString toolTip(const QModelIndex& index) const;
 
     ChannelTable& table_;
     const BandList* bands_ = nullptr;

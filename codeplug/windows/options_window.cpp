@@ -3,6 +3,7 @@
 #include "codeplug/edit_history.h"
 #include "codeplug/function_options.h"
 #include "i18n/program_texts.h"
+#include "ui/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -99,6 +100,7 @@ void TForm4::buildControls() {
         combos[field]->setObjectName(QStringLiteral("ComboBox%1").arg(field + 1));
         combos[field]->setEditable(false); // no typing: always one of the entries
         combos[field]->setGeometry(QRect(place.listPos, QSize(place.listWidth, kListHeight)));
+        nameByLabel(labels[field], combos[field]);
     }
     TeButton1 = new QPushButton(QStringLiteral("退出"), panel);
     TeButton1->setObjectName(QStringLiteral("TeButton1"));
@@ -116,8 +118,10 @@ QString TForm4::optionLabel(int field) const {
 
 void TForm4::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(48));
-    for (int field = 0; field < FunctionOptions::FieldCount; ++field)
+    for (int field = 0; field < FunctionOptions::FieldCount; ++field) {
         labels[field]->setText(texts.text(WindowTexts::FirstOptionLabel + field));
+        nameByLabel(labels[field], combos[field]);
+    }
     TeButton1->setText(texts.text(67));
     // The tool tip of a flagged list is a program text: it follows the language too.
     for (int field = 0; field < FunctionOptions::FieldCount; ++field)

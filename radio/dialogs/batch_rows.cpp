@@ -4,6 +4,9 @@
 #include "i18n/program_texts.h"
 #include "radio/port_list.h"
 
+#include "ui/accessibility.h"
+
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -139,10 +142,12 @@ void BatchRows::showState(int row, LineState state) {
     if (state == LineState::Waiting) {
         static_cast<QProgressBar*>(cellWidget(row, ProgressColumn))->setValue(0);
         setText(row, PhaseColumn, programText(ProgramText::BatchWaitingRadio));
+        announceCell(row, PhaseColumn);
     } else if (state == LineState::Writing) {
         clearRow(row);
     } else {
         setText(row, PhaseColumn, programText(ProgramText::BatchNextRadio));
+        announceCell(row, PhaseColumn);
     }
 }
 
@@ -182,6 +187,7 @@ void BatchRows::showResult(int row, const RadioOutcome& outcome) {
     }
     if (!outcome.backupPath.isEmpty())
         showBackup(row, outcome.backupPath);
+    announceCell(row, ResultColumn);
     cell->setForeground(result ? kSucceededColour : kFailedColour);
     QFont font = cell->font();
     font.setBold(true);
@@ -222,6 +228,13 @@ int BatchRows::progress(int row) const {
 
 void BatchRows::setText(int row, int column, const QString& text) {
     item(row, column)->setText(text);
+}
+
+// A cell that tells how a radio is getting on is read out, the port first.
+void BatchRows::announceCell(int row, int column) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (table && table->tableInterface())
+        announce(table->tableInterface()->cellAt(row, column));
 }
 
 QString BatchRows::textAt(int row, int column) const {

@@ -63,6 +63,7 @@ public:
 private:
     void setText(int row, int column, const QString& text);
     QString textAt(int row, int column) const;
+    void announceCell(int row, int column);
 };
 
 } // namespace vantrel

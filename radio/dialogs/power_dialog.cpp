@@ -6,6 +6,7 @@
 #include "radio/radio_runner.h"
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 
 #include <QKeyEvent>
@@ -123,6 +124,10 @@ void TForm7::applyTexts(const WindowTexts& texts) {
     // Sized to the new words: the English ones are longer than the Chinese.
     for (QLabel* label : {Label1, Label2, Label3})
         label->adjustSize();
+    const std::pair<QLabel*, QWidget*> named[] = {
+        {Label1, Edit1}, {Label3, Edit2}, {Label2, ComboBox1}};
+    for (const auto& [label, field] : named)
+        nameByLabel(label, field);
     DsFancyButton1->setText(texts.text(75));
     DsFancyButton2->setText(texts.text(76));
 }

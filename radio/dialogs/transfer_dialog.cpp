@@ -5,6 +5,7 @@
 #include "i18n/stored_texts.h"
 #include "radio/radio_runner.h"
 #include "radio/serial_control.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 
 #include <QLabel>
@@ -117,6 +118,7 @@ void TransferDialog::finish(const Result<>& outcome) {
     running_ = false;
     if (outcome) {
         showSuccessCount(storedTexts().SuccessCountLabel, successes_->add());
+        announce(StatusPanel2);
     } else {
         prompter().information(this, windowTitle(), describe(outcome.problem()));
     }

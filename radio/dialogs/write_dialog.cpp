@@ -7,6 +7,7 @@
 #include "radio/radio_jobs.h"
 #include "radio/radio_runner.h"
 #include "radio/transfer_messages.h"
+#include "ui/accessibility.h"
 #include "ui/prompter.h"
 
 #include <QDir>
@@ -63,12 +64,14 @@ void TForm3::writeFinished(const RadioOutcome& outcome) {
     if (outcome.result) {
         PhaseLabel->setText(programText(restoring_ ? ProgramText::RestoredAndChecked
                                                    : ProgramText::WrittenAndChecked));
+        announce(PhaseLabel);
         finish(outcome.result);
         if (!restoring_)
             emit written();
         return;
     }
     PhaseLabel->setText(programText(failedPhaseText(phase_)));
+    announce(PhaseLabel);
     abandon(); // no stale percentage
     tellFailure(outcome.exchangeResult(), restoring_ ? QString() : backupPath_);
 }
@@ -163,6 +166,7 @@ void TForm3::askToWriteAnyway(const RadioOutcome& outcome) {
 void TForm3::showPhase(WritePhase phase) {
     phase_ = phase;
     PhaseLabel->setText(programText(phaseText(phase)));
+    announce(PhaseLabel);
 }
 
 void TForm3::showBackup(const QString& path) {

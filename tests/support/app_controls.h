@@ -18,7 +18,7 @@ inline QAction* command(const VantrelApp& app, const QString& name) {
 }
 
 inline QComboBox* bandSelector(const VantrelApp& app) {
-    return control<QComboBox>(app.Form1, QStringLiteral("ToolBar1/ComboBox1"));
+    return control<QComboBox>(app.Form1, QStringLiteral("BandBar/ComboBox1"));
 }
 
 // The list of an option field (FunctionOptions::Field) in the options window.
