@@ -1597,5 +1597,117 @@ the one beside the .qcf given), then reads the radio back to check it.</translat
         <source>Write to radio</source>
         <translation>Write to radio</translation>
     </message>
+    <message id="374">
+        <source>mode %1; the radio is FM only</source>
+        <translation>mode %1; the radio is FM only</translation>
+    </message>
+    <message id="375">
+        <source>offset %1 with duplex %2 read as %3 MHz</source>
+        <translation>offset %1 with duplex %2 read as %3 MHz</translation>
+    </message>
+    <message id="376">
+        <source>location %1: %2 (line %3)</source>
+        <translation>location %1: %2 (line %3)</translation>
+    </message>
+    <message id="377">
+        <source>No row of the file can be imported.</source>
+        <translation>No row of the file can be imported.</translation>
+    </message>
+    <message id="378">
+        <source>'%1' is not a list of locations such as 1-5,12,58</source>
+        <translation>'%1' is not a list of locations such as 1-5,12,58</translation>
+    </message>
+    <message id="379">
+        <source>location %1 is not in the file</source>
+        <translation>location %1 is not in the file</translation>
+    </message>
+    <message id="380">
+        <source>location %1 is named twice in the list</source>
+        <translation>location %1 is named twice in the list</translation>
+    </message>
+    <message id="381">
+        <source>the list names %1 locations; the radio holds 16 channels</source>
+        <translation>the list names %1 locations; the radio holds 16 channels</translation>
+    </message>
+    <message id="382">
+        <source>no channel was imported; %1 was not written</source>
+        <translation>no channel was imported; %1 was not written</translation>
+    </message>
+    <message id="383">
+        <source>Import channels from CSV</source>
+        <translation>Import channels from CSV</translation>
+    </message>
+    <message id="384">
+        <source>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</source>
+        <translation>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</translation>
+    </message>
+    <message id="385">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="386">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="387">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="388">
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message id="389">
+        <source>Duplex and offset</source>
+        <translation>Duplex and offset</translation>
+    </message>
+    <message id="390">
+        <source>Tones</source>
+        <translation>Tones</translation>
+    </message>
+    <message id="391">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="392">
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message id="393">
+        <source>Rows of the file</source>
+        <translation>Rows of the file</translation>
+    </message>
+    <message id="394">
+        <source>%1 of 16 channels ticked.</source>
+        <translation>%1 of 16 channels ticked.</translation>
+    </message>
+    <message id="395">
+        <source>The radio holds 16 channels: untick a row before ticking another.</source>
+        <translation>The radio holds 16 channels: untick a row before ticking another.</translation>
+    </message>
+    <message id="396">
+        <source>ticked, lands on channel %1</source>
+        <translation>ticked, lands on channel %1</translation>
+    </message>
+    <message id="397">
+        <source>not ticked</source>
+        <translation>not ticked</translation>
+    </message>
+    <message id="398">
+        <source>cannot be imported: %1</source>
+        <translation>cannot be imported: %1</translation>
+    </message>
+    <message id="399">
+        <source>location %1, %2, %3 MHz, mode %4: %5</source>
+        <translation>location %1, %2, %3 MHz, mode %4: %5</translation>
+    </message>
+    <message id="400">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="401">
+        <source>No row is ticked: tick the rows to import, or cancel.</source>
+        <translation>No row is ticked: tick the rows to import, or cancel.</translation>
+    </message>
 </context>
 </TS>
