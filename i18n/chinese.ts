@@ -1122,12 +1122,15 @@ writes the layout above.</source>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</source>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</source>
         <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
-按该格式读取：逐一指出有错的行（最多 20 行）；超过 16 个信道时
-取前 16 个，并在标准错误上列出未导入的位置。</translation>
+按该格式读取：--locations 1-5,12,58 按列表顺序把这些行放入信道
+1、2……；不给出时取前 16 个可以导入的行。无法导入的行被跳过，
+并逐一在标准错误上列出；没有导入任何信道时退出状态为 3。</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>

@@ -1125,13 +1125,17 @@ writes the layout above.</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</source>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</source>
         <translation>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</translation>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>

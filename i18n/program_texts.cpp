@@ -287,9 +287,11 @@ constexpr EnglishText kEnglishTexts[] = {
      "writes the layout above."},
     {ProgramText::CliAboutImportGeneric,
      "A file whose header names the columns of the generic channel CSV\n"
-     "(Location,Name,Frequency,...) is read as such: every bad line is named\n"
-     "(up to 20), and past 16 channels the first 16 are taken and the\n"
-     "locations left out named on standard error."},
+     "(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58\n"
+     "takes those rows in that order onto channels 1, 2, ...; without it the\n"
+     "first 16 rows that can be imported are taken. Rows that cannot be\n"
+     "imported are skipped, each named on standard error; the status is 3\n"
+     "when no channel came in."},
     {ProgramText::CliBadFormat, "--format takes own or generic, not '%1'"},
     {ProgramText::CliAboutDiff,
      "Lists what differs between two codeplug files (A, then B) by model,\n"
