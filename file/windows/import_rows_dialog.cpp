@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -81,11 +82,15 @@ ImportRowsDialog::ImportRowsDialog(const QList<GenericCsvRow>& rows, QWidget* pa
     const QList<int> first = firstImportableRows(rows_);
     for (int i = 0; i < rows_.size(); ++i)
         addRow(i, first.contains(i));
-    for (int column = 0; column < ColumnCount; ++column)
-        RowList->resizeColumnToContents(column);
     connect(RowList, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item) { tickChanged(item); });
     showLanding();
+    for (int column = 0; column < ColumnCount; ++column)
+        RowList->resizeColumnToContents(column);
+    // Room for the check box and any channel number, however few rows are ticked now.
+    const int widest = RowList->fontMetrics().horizontalAdvance(QStringLiteral("16")) +
+                       style()->pixelMetric(QStyle::PM_IndicatorWidth) * 3;
+    RowList->setColumnWidth(ChannelColumn, qMax(RowList->columnWidth(ChannelColumn), widest));
     if (RowList->topLevelItemCount() > 0)
         RowList->setCurrentItem(RowList->topLevelItem(0));
 
