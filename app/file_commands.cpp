@@ -1,11 +1,17 @@
 #include "app/file_commands.h"
 
+#include "codeplug/band_check.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/edit_history.h"
 #include "codeplug/frequency_text.h"
+#include "file/channel_csv.h"
 #include "file/codeplug_file.h"
+#include "file/generic_csv.h"
+#include "file/generic_import.h"
+#include "file/windows/import_rows_dialog.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
+#include "i18n/regular_file.h"
 #include "i18n/stored_texts.h"
 #include "ui/prompter.h"
 
@@ -169,16 +175,46 @@ void FileCommands::importCsv() {
     const QString path = prompter().openFileName(window_, kCsvFilter);
     if (path.isEmpty())
         return;
-    const Result<ImportedChannels> read = importChannelsCsvAnyLayout(path, userDecimalSeparator());
-    if (!read) {
-        reported(window_, read.problem());
+    const Result<QByteArray> bytes = readRegularFile(path);
+    if (!bytes) {
+        reported(window_, bytes.problem());
         return;
     }
+    if (isGenericCsv(*bytes)) {
+        importGenericCsv(*bytes);
+        return;
+    }
+    ChannelRows rows;
+    if (!reported(window_, channelsFromCsv(*bytes, userDecimalSeparator(), rows)))
+        return;
+    record(ProgramText::StepCsvImport, {},
+           [&] { applyChannels(rows, codeplug_.channels, currentVocabulary(storedTexts())); });
+}
+
+void FileCommands::importGenericCsv(const QByteArray& bytes) {
+    const Result<QList<GenericCsvRow>> rows = genericCsvRows(bytes, userDecimalSeparator());
+    if (!rows) {
+        reported(window_, rows.problem());
+        return;
+    }
+    if (firstImportableRows(*rows).isEmpty()) {
+        reported(window_, noGenericRowImported(importFirstRows(*rows).skipped));
+        return;
+    }
+    ImportRowsDialog dialog(*rows, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const GenericImport imported = importRows(*rows, dialog.tickedRows(), Placement::OwnNumbers);
     record(ProgramText::StepCsvImport, {}, [&] {
-        applyChannels(read->rows, codeplug_.channels, currentVocabulary(storedTexts()));
+        applyChannels(imported.channels, codeplug_.channels, currentVocabulary(storedTexts()));
     });
-    if (read->note)
-        prompter().information(window_, window_->windowTitle(), describe(*read->note));
+    // Out of band: kept, as the user may know better, and named once.
+    const QcfFile now = qcfFromCodeplug(codeplug_);
+    const QList<ChannelOutsideBand> outside = channelsOutsideBand(now.channels, now.band);
+    if (!outside.isEmpty())
+        prompter().information(window_, window_->windowTitle(),
+                               programText(ProgramText::CliChannelsOutsideBand)
+                                   .arg(now.band, listChannelsOutsideBand(outside)));
 }
 
 void FileCommands::record(ProgramText step, const QList<ProblemArgument>& arguments,

@@ -46,7 +46,7 @@ public:
     bool save();
     // The channels as CSV in our own layout or the generic one of amateur tools.
     void exportCsv(CsvLayout layout = CsvLayout::Own);
-    // Reads either layout; channels past the sixteenth are named in a note.
+    // Reads our own layout whole; a generic file's rows are picked in the import list.
     void importCsv();
     // Opens a file the user picked elsewhere (a backup) as Open does, after the
     // unsaved-changes question; the file does not become the current file, so a
@@ -76,6 +76,8 @@ public:
 
 private:
     bool openPath(const QString& path, ProgramText step);
+    // The rows of a generic file picked in the import list, as one step to undo.
+    void importGenericCsv(const QByteArray& bytes);
     void record(ProgramText step, const QList<ProblemArgument>& arguments,
                 const std::function<void()>& change);
     bool saveTo(const QString& path);

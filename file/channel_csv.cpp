@@ -168,31 +168,29 @@ Result<QByteArray> channelsToCsv(const ChannelRows& rows) {
 }
 
 Result<> channelsFromCsv(const QByteArray& bytes, QChar separator, ChannelRows& rows) {
-    const Result<QStringList> decoded = csvLines(bytes);
-    if (!decoded)
-        return decoded.problem();
-    const QStringList& lines = *decoded;
+    const Result<QList<CsvRecord>> records = csvRecords(bytes);
+    if (!records)
+        return records.problem();
 
-    const CsvLine header = splitCsvLine(lines.value(0));
+    const QStringList header = records->value(0).fields;
     for (int column = 0; column < kFieldCount; ++column)
-        if (header.fields.value(column).compare(kHeader.at(column), Qt::CaseInsensitive) != 0)
+        if (header.value(column).compare(kHeader.at(column), Qt::CaseInsensitive) != 0)
             return FileMessages::csvError(
                 1, column + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
-    if (header.fields.size() != kFieldCount)
+    if (header.size() != kFieldCount)
         return FileMessages::csvError(
             1, kFieldCount + 1, FileMessages::csvHeaderExpected(kHeader.join(QLatin1Char(','))));
 
     ChannelRows read;
     std::array<bool, ChannelTable::ChannelCount> seen{};
-    for (int index = 1; index < lines.size(); ++index) {
-        const int lineNumber = index + 1;
-        if (lines.at(index).trimmed().isEmpty())
+    for (int index = 1; index < records->size(); ++index) {
+        const CsvRecord& record = records->at(index);
+        if (record.isBlank())
             continue;
-        const CsvLine split = splitCsvLine(lines.at(index));
-        if (split.unclosedQuote)
-            return FileMessages::csvError(lineNumber, split.fields.size(),
+        if (record.unclosedQuote)
+            return FileMessages::csvError(record.line, record.fields.size(),
                                           FileMessages::csvUnclosedQuote());
-        const Result<CsvRow> row = readRow(split.fields, lineNumber, separator, seen);
+        const Result<CsvRow> row = readRow(record.fields, record.line, separator, seen);
         if (!row)
             return row.problem();
         seen[row->channel - 1] = true;

@@ -128,6 +128,39 @@ Problem csvChannelsLeftOut(int channels, const QStringList& locations) {
                    {channels, shortPiece(locations.join(QLatin1String(", ")))});
 }
 
+Problem csvModeNotFm(const QString& mode) {
+    return Problem(ProgramText::CsvModeNotFm, {shortPiece(mode)});
+}
+
+Problem csvNegativeOffset(const QString& offset, const QString& duplex, const QString& read) {
+    return Problem(ProgramText::CsvNegativeOffset, {shortPiece(offset), shortPiece(duplex), read});
+}
+
+Problem csvRowProblem(const QString& location, int line, const Problem& problem) {
+    const QString shown = location.isEmpty() ? QStringLiteral("?") : shortPiece(location);
+    return Problem(ProgramText::CsvRowProblem, {shown, problem, line});
+}
+
+Problem csvNoRowImported() {
+    return Problem(ProgramText::CsvNoRowImported);
+}
+
+Problem csvBadLocationList(const QString& list) {
+    return Problem(ProgramText::CsvBadLocationList, {shortPiece(list)});
+}
+
+Problem csvLocationNotInFile(const QString& location) {
+    return Problem(ProgramText::CsvLocationNotInFile, {shortPiece(location)});
+}
+
+Problem csvLocationTwice(const QString& location) {
+    return Problem(ProgramText::CsvLocationTwice, {shortPiece(location)});
+}
+
+Problem csvTooManyLocations(int count) {
+    return Problem(ProgramText::CsvTooManyLocations, {count});
+}
+
 } // namespace FileMessages
 
 } // namespace vantrel

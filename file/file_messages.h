@@ -51,6 +51,18 @@ Problem csvProblemLines(const QList<Problem>& problems, int shown);
 // The channels past the sixteenth, named by their locations.
 Problem csvChannelsLeftOut(int channels, const QStringList& locations);
 
+// The rows of a generic channel CSV that cannot be imported or were read other than
+// written, and the list of locations that picks rows.
+Problem csvModeNotFm(const QString& mode);
+Problem csvNegativeOffset(const QString& offset, const QString& duplex, const QString& read);
+// A row's problem or note led by its location and followed by its line.
+Problem csvRowProblem(const QString& location, int line, const Problem& problem);
+Problem csvNoRowImported();
+Problem csvBadLocationList(const QString& list);
+Problem csvLocationNotInFile(const QString& location);
+Problem csvLocationTwice(const QString& location);
+Problem csvTooManyLocations(int count);
+
 } // namespace FileMessages
 
 } // namespace vantrel

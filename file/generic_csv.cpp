@@ -28,7 +28,6 @@ const QString kNoOffset = QStringLiteral("0.000000");
 
 // Beyond this distance of TX from RX a channel is a split, not a repeater pair.
 constexpr std::int64_t kLongestOffset10Hz = 70 * 100000;
-constexpr int kShownBadLines = 20;
 constexpr double kHighestLowWatts = 2.0;
 
 // The tone list's entries: "67.0" … and "D023N" ….
@@ -192,33 +191,21 @@ Result<QString> genericLine(int channel, const ChannelRow& row) {
 
 // ---- Import --------------------------------------------------------------------
 
-// One data line with the header's columns: its fields by name, and the problems of
-// its values placed on its line and the value's column.
+// One data record with the header's columns: its fields by name.
 class GenericLine {
 public:
-    GenericLine(const QHash<QString, int>& columns, const QStringList& fields, int line)
-        : columns_(columns), fields_(fields), line_(line) {}
+    GenericLine(const QHash<QString, int>& columns, const QStringList& fields)
+        : columns_(columns), fields_(fields) {}
 
     // The field of a column (any letter case); empty when the header lacks it.
     QString field(const char* name) const {
-        const int column = columnOf(name);
+        const int column = columns_.value(QString::fromLatin1(name).toLower(), 0);
         return column > 0 ? fields_.value(column - 1) : QString();
-    }
-    // A problem of a column's value; a column the header lacks is placed on `fallback`.
-    Problem fail(const char* name, const Problem& problem,
-                 const char* fallback = "Frequency") const {
-        const int column = columnOf(name);
-        return FileMessages::csvError(line_, column > 0 ? column : columnOf(fallback), problem);
     }
 
 private:
-    int columnOf(const char* name) const {
-        return columns_.value(QString::fromLatin1(name).toLower(), 0);
-    }
-
     const QHash<QString, int>& columns_;
     const QStringList& fields_;
-    int line_;
 };
 
 Result<Squelch> toneField(const GenericLine& line, const char* name) {
@@ -228,7 +215,7 @@ Result<Squelch> toneField(const GenericLine& line, const char* name) {
     const QString tone = QString::number(hertz, 'f', 1);
     // A number never reads as a "D…" code.
     if (!number || !toneTexts().contains(tone))
-        return line.fail(name, FileMessages::csvBadTone(text), "Tone");
+        return FileMessages::csvBadTone(text);
     return Squelch{Squelch::Tone, tone, QLatin1Char('N')};
 }
 
@@ -239,14 +226,13 @@ Result<Squelch> codeField(const GenericLine& line, const char* name, int which) 
     const QString code = text.rightJustified(3, QLatin1Char('0'));
     if (!digits.match(text).hasMatch() ||
         !toneTexts().contains(QLatin1Char('D') + code + QLatin1Char('N')))
-        return line.fail(name, FileMessages::csvBadTone(text), "Tone");
+        return FileMessages::csvBadTone(text);
     QString polarity = line.field("DtcsPolarity").toUpper();
     if (polarity.isEmpty())
         polarity = QStringLiteral("NN");
     static const QRegularExpression letters(QStringLiteral("^[NR]{2}$"));
     if (!letters.match(polarity).hasMatch())
-        return line.fail("DtcsPolarity", FileMessages::csvBadPolarity(line.field("DtcsPolarity")),
-                         "Tone");
+        return FileMessages::csvBadPolarity(line.field("DtcsPolarity"));
     return Squelch{Squelch::Dcs, code, polarity.at(which)};
 }
 
@@ -268,7 +254,7 @@ Result<SquelchPair> crossSquelch(const GenericLine& line) {
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = shape.match(mode);
     if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(2).isEmpty()))
-        return line.fail("CrossMode", FileMessages::csvBadCrossMode(mode), "Tone");
+        return FileMessages::csvBadCrossMode(mode);
     const Result<Squelch> tx = crossSide(line, match.captured(1), 0);
     if (!tx)
         return tx.problem();
@@ -302,29 +288,49 @@ Result<SquelchPair> squelchOf(const GenericLine& line) {
     }
     if (is("Cross"))
         return crossSquelch(line);
-    return line.fail("Tone", FileMessages::csvBadToneMode(mode));
+    return FileMessages::csvBadToneMode(mode);
 }
 
-// TX from Duplex and Offset; nothing for a receive-only channel.
-Result<std::optional<std::int64_t>> transmitOf(const GenericLine& line, std::int64_t rx) {
+// TX from Duplex and Offset (nothing for a receive-only channel), and the note on an
+// offset read other than written.
+struct Transmit {
+    std::optional<std::int64_t> tenHertz;
+    std::optional<Problem> note;
+};
+
+// An offset written negative beside a "+" or "-" duplex means its size: the duplex
+// already gives the direction.
+Result<Transmit> transmitOf(const GenericLine& line, std::int64_t rx) {
     const QString duplex = line.field("Duplex").toLower();
     if (duplex.isEmpty())
-        return std::optional<std::int64_t>(rx);
+        return Transmit{rx, std::nullopt};
     if (duplex == QLatin1String("off"))
-        return std::optional<std::int64_t>();
+        return Transmit{};
     const QString offsetText = line.field("Offset");
-    const std::optional<std::int64_t> offset = tenHertzOf(offsetText);
-    std::optional<std::int64_t> tx;
-    if (duplex == QLatin1String("split"))
-        tx = offset;
-    else if (duplex == QLatin1String("+") || duplex == QLatin1String("-"))
-        tx = offset ? std::optional(duplex == QLatin1String("+") ? rx + *offset : rx - *offset)
-                    : std::nullopt;
+    const bool repeater = duplex == QLatin1String("+") || duplex == QLatin1String("-");
+    if (!repeater && duplex != QLatin1String("split"))
+        return FileMessages::csvBadDuplex(line.field("Duplex"));
+    const bool negative = repeater && offsetText.startsWith(QLatin1Char('-'));
+    const std::optional<std::int64_t> offset =
+        tenHertzOf(negative ? offsetText.mid(1) : offsetText);
+    Transmit transmit;
+    if (offset && repeater)
+        transmit.tenHertz = duplex == QLatin1String("+") ? rx + *offset : rx - *offset;
     else
-        return line.fail("Duplex", FileMessages::csvBadDuplex(line.field("Duplex")));
-    if (!tx || !isTunable(*tx))
-        return line.fail("Offset", FileMessages::csvBadOffset(offsetText), "Duplex");
-    return tx;
+        transmit.tenHertz = offset;
+    if (!transmit.tenHertz || !isTunable(*transmit.tenHertz))
+        return FileMessages::csvBadOffset(offsetText);
+    if (negative)
+        transmit.note =
+            FileMessages::csvNegativeOffset(offsetText, line.field("Duplex"), megahertz(*offset));
+    return transmit;
+}
+
+// Whether the radio can send and receive in the mode: FM (wide or narrow); an empty
+// mode is taken as FM.
+bool isFmMode(const QString& mode) {
+    return mode.isEmpty() || mode.compare(QLatin1String("FM"), Qt::CaseInsensitive) == 0 ||
+           mode.compare(QLatin1String("NFM"), Qt::CaseInsensitive) == 0;
 }
 
 QString powerWord(const QString& text) {
@@ -337,14 +343,22 @@ QString powerWord(const QString& text) {
     return low ? english.LowWord : english.HighWord;
 }
 
-Result<ChannelRow> readLine(const GenericLine& line, QChar separator) {
+// A channel read from a line, and the note on what was read other than written.
+struct ReadChannel {
+    ChannelRow row;
+    std::optional<Problem> note;
+};
+
+Result<ReadChannel> readLine(const GenericLine& line, QChar separator) {
+    if (!isFmMode(line.field("Mode")))
+        return FileMessages::csvModeNotFm(line.field("Mode"));
     const QString frequency = line.field("Frequency");
     if (frequency.isEmpty())
-        return line.fail("Frequency", FileMessages::csvMissingFrequency1());
+        return FileMessages::csvMissingFrequency1();
     const std::optional<std::int64_t> rx = tenHertzOf(frequency);
     if (!rx || !isTunable(*rx))
-        return line.fail("Frequency", FileMessages::csvBadFrequency(frequency));
-    const auto tx = transmitOf(line, *rx);
+        return FileMessages::csvBadFrequency(frequency);
+    const Result<Transmit> tx = transmitOf(line, *rx);
     if (!tx)
         return tx.problem();
     const Result<SquelchPair> squelch = squelchOf(line);
@@ -356,69 +370,74 @@ Result<ChannelRow> readLine(const GenericLine& line, QChar separator) {
     row.setCell(ChannelTable::Frequency1, frequencyCell(*rx, separator));
     row.setCell(ChannelTable::Tone1, cellOfSquelch(squelch->second));
     row.setCell(ChannelTable::Frequency2,
-                tx->has_value() ? frequencyCell(**tx, separator) : QString());
+                tx->tenHertz ? frequencyCell(*tx->tenHertz, separator) : QString());
     row.setCell(ChannelTable::Tone2, cellOfSquelch(squelch->first));
     row.setCell(ChannelTable::Power, powerWord(line.field("Power")));
     row.setCell(ChannelTable::SwitchA, skipped ? english.OffWord : english.OnWord);
     row.setCell(ChannelTable::SwitchB, english.OffWord);
+    return ReadChannel{row, tx->note};
+}
+
+// The tone columns in brief, as the import list shows them: "TSQL 100.0".
+QString toneSummary(const GenericLine& line) {
+    const QString mode = line.field("Tone");
+    const auto is = [&mode](const char* name) {
+        return mode.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    const auto with = [&mode](const QString& value) -> QString {
+        return mode + QLatin1Char(' ') + value;
+    };
+    if (is("Tone"))
+        return with(line.field("rToneFreq"));
+    if (is("TSQL"))
+        return with(line.field("cToneFreq"));
+    if (is("DTCS"))
+        return with(line.field("DtcsCode") + QLatin1Char(' ') + line.field("DtcsPolarity"));
+    if (is("Cross"))
+        return with(line.field("CrossMode"));
+    return mode;
+}
+
+GenericCsvRow rowOf(const GenericLine& line, const CsvRecord& record, QChar separator) {
+    GenericCsvRow row;
+    row.line = record.line;
+    row.location = line.field("Location");
+    row.name = line.field("Name");
+    row.frequency = line.field("Frequency");
+    row.duplex = line.field("Duplex");
+    row.offset = line.field("Offset");
+    row.tones = toneSummary(line);
+    row.mode = line.field("Mode");
+    if (record.unclosedQuote) {
+        row.reason = FileMessages::csvUnclosedQuote();
+        return row;
+    }
+    const Result<ReadChannel> read = readLine(line, separator);
+    if (read) {
+        row.channel = read->row;
+        row.note = read->note;
+    } else {
+        row.reason = read.problem();
+    }
     return row;
 }
 
 // The header's columns by name in lower case, numbered from 1.
-QHash<QString, int> headerColumns(const QString& headerLine) {
+QHash<QString, int> headerColumns(const QStringList& names) {
     QHash<QString, int> columns;
-    const QStringList names = splitCsvLine(headerLine).fields;
     for (int i = 0; i < names.size(); ++i)
         if (!columns.contains(names.at(i).toLower()))
             columns.insert(names.at(i).toLower(), i + 1);
     return columns;
 }
 
-// A line read: its location as written and its channel.
-struct LocatedRow {
-    QString location;
-    ChannelRow row;
-};
-
-// Whether every location is a distinct channel number 1..16.
-bool locationsAreChannels(const QList<LocatedRow>& read) {
-    std::array<bool, ChannelTable::ChannelCount> seen{};
-    for (const LocatedRow& located : read) {
-        bool number = false;
-        const int channel = located.location.toInt(&number);
-        if (!number || channel < 1 || channel > ChannelTable::ChannelCount || seen[channel - 1])
-            return false;
-        seen[channel - 1] = true;
-    }
-    return true;
-}
-
-GenericCsvChannels placeRows(const QList<LocatedRow>& read) {
-    GenericCsvChannels placed;
-    if (locationsAreChannels(read)) {
-        for (const LocatedRow& located : read)
-            placed.rows[located.location.toInt() - 1] = located.row;
-        return placed;
-    }
-    QStringList leftOut;
-    for (int i = 0; i < read.size(); ++i) {
-        if (i < ChannelTable::ChannelCount)
-            placed.rows[i] = read.at(i).row;
-        else
-            leftOut << read.at(i).location;
-    }
-    if (!leftOut.isEmpty())
-        placed.leftOut = FileMessages::csvChannelsLeftOut(int(read.size()), leftOut);
-    return placed;
-}
-
 } // namespace
 
 bool isGenericCsv(const QByteArray& bytes) {
-    const Result<QStringList> lines = csvLines(bytes.left(bytes.indexOf('\n')));
-    if (!lines)
+    const std::optional<CsvRecord> header = csvFirstRecord(bytes);
+    if (!header)
         return false;
-    const QHash<QString, int> columns = headerColumns(lines->value(0));
+    const QHash<QString, int> columns = headerColumns(header->fields);
     return columns.contains(QStringLiteral("location")) &&
            columns.contains(QStringLiteral("frequency"));
 }
@@ -437,33 +456,18 @@ Result<QByteArray> channelsToGenericCsv(const ChannelRows& rows) {
     return text.toUtf8();
 }
 
-Result<GenericCsvChannels> channelsFromGenericCsv(const QByteArray& bytes, QChar separator) {
-    const Result<QStringList> lines = csvLines(bytes);
-    if (!lines)
-        return lines.problem();
-    const QHash<QString, int> columns = headerColumns(lines->value(0));
-    QList<LocatedRow> read;
-    QList<Problem> problems;
-    for (int index = 1; index < lines->size(); ++index) {
-        const QString& text = lines->at(index);
-        if (text.trimmed().isEmpty())
-            continue;
-        const CsvLine split = splitCsvLine(text);
-        if (split.unclosedQuote) {
-            problems << FileMessages::csvError(index + 1, int(split.fields.size()),
-                                               FileMessages::csvUnclosedQuote());
-            continue;
-        }
-        const GenericLine line(columns, split.fields, index + 1);
-        const Result<ChannelRow> row = readLine(line, separator);
-        if (row)
-            read << LocatedRow{line.field("Location"), *row};
-        else
-            problems << row.problem();
+Result<QList<GenericCsvRow>> genericCsvRows(const QByteArray& bytes, QChar separator) {
+    const Result<QList<CsvRecord>> records = csvRecords(bytes);
+    if (!records)
+        return records.problem();
+    const QHash<QString, int> columns = headerColumns(records->value(0).fields);
+    QList<GenericCsvRow> rows;
+    for (int index = 1; index < records->size(); ++index) {
+        const CsvRecord& record = records->at(index);
+        if (!record.isBlank())
+            rows << rowOf(GenericLine(columns, record.fields), record, separator);
     }
-    if (!problems.isEmpty())
-        return FileMessages::csvProblemLines(problems, kShownBadLines);
-    return placeRows(read);
+    return rows;
 }
 
 } // namespace vantrel

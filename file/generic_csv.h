@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -25,16 +27,29 @@ bool isGenericCsv(const QByteArray& bytes);
 // frequency) refuses the export, naming its channel and column.
 Result<QByteArray> channelsToGenericCsv(const ChannelRows& rows);
 
-// The channels of a generic CSV, with English words and frequencies written with the
-// given separator, and the note on channels past the sixteenth when there are any.
-struct GenericCsvChannels {
-    ChannelRows rows;
-    std::optional<Problem> leftOut;
+// One data row of a generic CSV file as read: what the import list shows of it (the
+// columns as written, the tone columns in brief), and its channel, with English words
+// and frequencies written with the separator given, or the reason it cannot be one.
+struct GenericCsvRow {
+    int line = 0; // where the row starts in the file, from 1
+    QString location;
+    QString name;
+    QString frequency;
+    QString duplex;
+    QString offset;
+    QString tones;
+    QString mode;
+    std::optional<ChannelRow> channel; // none: the row cannot be imported
+    std::optional<Problem> reason;     // why not
+    std::optional<Problem> note;       // read other than written (a negative offset)
+
+    bool importable() const { return channel.has_value(); }
 };
 
-// Checks every line first; the problem names each bad line (up to 20) with its line
-// and column. Lines whose locations all lie within 1..16 go to those channels,
-// otherwise the lines fill the channels in file order.
-Result<GenericCsvChannels> channelsFromGenericCsv(const QByteArray& bytes, QChar separator);
+// The data rows of a generic file, blank lines left out. A row can be imported when its
+// mode is FM, NFM or empty, its frequencies lie within 100..550 MHz after duplex and
+// offset, and its tones map to the tone list. Fails only for the file as a whole (bytes
+// that are not UTF-8).
+Result<QList<GenericCsvRow>> genericCsvRows(const QByteArray& bytes, QChar separator);
 
 } // namespace vantrel

@@ -3,9 +3,11 @@
 // and import back the same, with either decimal separator.
 #include "file/channel_csv.h"
 #include "file/generic_csv.h"
+#include "file/generic_import.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 using namespace vantrel;
 
@@ -25,15 +27,25 @@ void ownLayoutRoundTrip(const QByteArray& bytes, QChar separator) {
 
 // The generic layout holds more than our channels do, so only what it imported must
 // come back: the channels, not the file.
+std::optional<ChannelRows> genericChannels(const QByteArray& bytes, QChar separator) {
+    const Result<QList<GenericCsvRow>> rows = genericCsvRows(bytes, separator);
+    if (!rows.ok())
+        return std::nullopt;
+    const GenericImport imported = importFirstRows(*rows);
+    if (imported.count == 0)
+        return std::nullopt;
+    return imported.channels;
+}
+
 void genericLayoutRoundTrip(const QByteArray& bytes, QChar separator) {
-    const Result<GenericCsvChannels> read = channelsFromGenericCsv(bytes, separator);
-    if (!read.ok())
+    const std::optional<ChannelRows> read = genericChannels(bytes, separator);
+    if (!read)
         return;
-    const Result<QByteArray> exported = channelsToGenericCsv(read->rows);
+    const Result<QByteArray> exported = channelsToGenericCsv(*read);
     if (!exported.ok())
         std::abort();
-    const Result<GenericCsvChannels> again = channelsFromGenericCsv(*exported, separator);
-    if (!again.ok() || again->rows != read->rows)
+    const std::optional<ChannelRows> again = genericChannels(*exported, separator);
+    if (!again || *again != *read)
         std::abort();
 }
 

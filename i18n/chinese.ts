@@ -1147,12 +1147,16 @@ writes the layout above.</source>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</source>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</source>
         <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
-按该格式读取：逐一指出有错的行（最多 20 行）；超过 16 个信道时
-取前 16 个，并在标准错误输出中列出未导入的位置。</translation>
+按该格式读取：--locations 1-5,12,58 按所列顺序把这些行放入
+信道 1、2……；不加此选项时，取前 16 个可导入的行。无法导入的行
+被跳过，并逐一在标准错误输出中列出；没有导入任何信道时，
+退出状态为 3。</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
@@ -1699,6 +1703,114 @@ Options:
     <message id="392">
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message id="393">
+        <source>mode %1; the radio is FM only</source>
+        <translation>模式 %1；对讲机只支持 FM</translation>
+    </message>
+    <message id="394">
+        <source>offset %1 with duplex %2 read as %3 MHz</source>
+        <translation>频差 %1（方向 %2）按 %3 MHz 读取</translation>
+    </message>
+    <message id="395">
+        <source>location %1: %2 (line %3)</source>
+        <translation>位置 %1：%2（第 %3 行）</translation>
+    </message>
+    <message id="396">
+        <source>No row of the file can be imported.</source>
+        <translation>文件中没有可以导入的行。</translation>
+    </message>
+    <message id="397">
+        <source>'%1' is not a list of locations such as 1-5,12,58</source>
+        <translation>“%1”不是位置列表（格式如 1-5,12,58）</translation>
+    </message>
+    <message id="398">
+        <source>location %1 is not in the file</source>
+        <translation>文件中没有位置 %1</translation>
+    </message>
+    <message id="399">
+        <source>location %1 is named twice in the list</source>
+        <translation>位置 %1 在列表中出现了两次</translation>
+    </message>
+    <message id="400">
+        <source>the list names %1 locations; the radio holds 16 channels</source>
+        <translation>列表中有 %1 个位置，而对讲机只有 16 个信道</translation>
+    </message>
+    <message id="401">
+        <source>Import channels from CSV</source>
+        <translation>从 CSV 导入信道</translation>
+    </message>
+    <message id="402">
+        <source>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</source>
+        <translation>勾选要导入的行，最多 16 行。“信道”列显示每个勾选的行将放入哪个信道；灰色的行无法导入。</translation>
+    </message>
+    <message id="403">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="404">
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message id="405">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="406">
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message id="407">
+        <source>Duplex and offset</source>
+        <translation>频差方向与频差</translation>
+    </message>
+    <message id="408">
+        <source>Tones</source>
+        <translation>亚音</translation>
+    </message>
+    <message id="409">
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message id="410">
+        <source>Remark</source>
+        <translation>说明</translation>
+    </message>
+    <message id="411">
+        <source>Rows of the file</source>
+        <translation>文件中的行</translation>
+    </message>
+    <message id="412">
+        <source>%1 of 16 channels ticked.</source>
+        <translation>已勾选 %1 个信道（最多 16 个）。</translation>
+    </message>
+    <message id="413">
+        <source>The radio holds 16 channels: untick a row before ticking another.</source>
+        <translation>对讲机只有 16 个信道：请先取消勾选一行，再勾选其他行。</translation>
+    </message>
+    <message id="414">
+        <source>ticked, lands on channel %1</source>
+        <translation>已勾选，放入信道 %1</translation>
+    </message>
+    <message id="415">
+        <source>not ticked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message id="416">
+        <source>cannot be imported: %1</source>
+        <translation>无法导入：%1</translation>
+    </message>
+    <message id="417">
+        <source>location %1, %2, %3 MHz, mode %4: %5</source>
+        <translation>位置 %1，%2，%3 MHz，模式 %4：%5</translation>
+    </message>
+    <message id="418">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="419">
+        <source>No row is ticked: tick the rows to import, or cancel.</source>
+        <translation>没有勾选任何行：请勾选要导入的行，或者取消。</translation>
     </message>
 </context>
 </TS>

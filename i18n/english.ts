@@ -1155,13 +1155,17 @@ writes the layout above.</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</source>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</source>
         <translation>A file whose header names the columns of the generic channel CSV
-(Location,Name,Frequency,...) is read as such: every bad line is named
-(up to 20), and past 16 channels the first 16 are taken and the
-locations left out named on standard error.</translation>
+(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58
+takes those rows in that order onto channels 1, 2, ...; without it the
+first 16 rows that can be imported are taken. Rows that cannot be
+imported are skipped, each named on standard error; the status is 3
+when no channel came in.</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
@@ -1710,6 +1714,114 @@ Options:
     <message id="392">
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message id="393">
+        <source>mode %1; the radio is FM only</source>
+        <translation>mode %1; the radio is FM only</translation>
+    </message>
+    <message id="394">
+        <source>offset %1 with duplex %2 read as %3 MHz</source>
+        <translation>offset %1 with duplex %2 read as %3 MHz</translation>
+    </message>
+    <message id="395">
+        <source>location %1: %2 (line %3)</source>
+        <translation>location %1: %2 (line %3)</translation>
+    </message>
+    <message id="396">
+        <source>No row of the file can be imported.</source>
+        <translation>No row of the file can be imported.</translation>
+    </message>
+    <message id="397">
+        <source>'%1' is not a list of locations such as 1-5,12,58</source>
+        <translation>'%1' is not a list of locations such as 1-5,12,58</translation>
+    </message>
+    <message id="398">
+        <source>location %1 is not in the file</source>
+        <translation>location %1 is not in the file</translation>
+    </message>
+    <message id="399">
+        <source>location %1 is named twice in the list</source>
+        <translation>location %1 is named twice in the list</translation>
+    </message>
+    <message id="400">
+        <source>the list names %1 locations; the radio holds 16 channels</source>
+        <translation>the list names %1 locations; the radio holds 16 channels</translation>
+    </message>
+    <message id="401">
+        <source>Import channels from CSV</source>
+        <translation>Import channels from CSV</translation>
+    </message>
+    <message id="402">
+        <source>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</source>
+        <translation>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</translation>
+    </message>
+    <message id="403">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="404">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="405">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="406">
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message id="407">
+        <source>Duplex and offset</source>
+        <translation>Duplex and offset</translation>
+    </message>
+    <message id="408">
+        <source>Tones</source>
+        <translation>Tones</translation>
+    </message>
+    <message id="409">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="410">
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message id="411">
+        <source>Rows of the file</source>
+        <translation>Rows of the file</translation>
+    </message>
+    <message id="412">
+        <source>%1 of 16 channels ticked.</source>
+        <translation>%1 of 16 channels ticked.</translation>
+    </message>
+    <message id="413">
+        <source>The radio holds 16 channels: untick a row before ticking another.</source>
+        <translation>The radio holds 16 channels: untick a row before ticking another.</translation>
+    </message>
+    <message id="414">
+        <source>ticked, lands on channel %1</source>
+        <translation>ticked, lands on channel %1</translation>
+    </message>
+    <message id="415">
+        <source>not ticked</source>
+        <translation>not ticked</translation>
+    </message>
+    <message id="416">
+        <source>cannot be imported: %1</source>
+        <translation>cannot be imported: %1</translation>
+    </message>
+    <message id="417">
+        <source>location %1, %2, %3 MHz, mode %4: %5</source>
+        <translation>location %1, %2, %3 MHz, mode %4: %5</translation>
+    </message>
+    <message id="418">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="419">
+        <source>No row is ticked: tick the rows to import, or cancel.</source>
+        <translation>No row is ticked: tick the rows to import, or cancel.</translation>
     </message>
 </context>
 </TS>

@@ -298,9 +298,11 @@ constexpr EnglishText kEnglishTexts[] = {
      "writes the layout above."},
     {ProgramText::CliAboutImportGeneric,
      "A file whose header names the columns of the generic channel CSV\n"
-     "(Location,Name,Frequency,...) is read as such: every bad line is named\n"
-     "(up to 20), and past 16 channels the first 16 are taken and the\n"
-     "locations left out named on standard error."},
+     "(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58\n"
+     "takes those rows in that order onto channels 1, 2, ...; without it the\n"
+     "first 16 rows that can be imported are taken. Rows that cannot be\n"
+     "imported are skipped, each named on standard error; the status is 3\n"
+     "when no channel came in."},
     {ProgramText::CliBadFormat, "--format takes own or generic, not '%1'"},
     {ProgramText::CliAboutDiff,
      "Lists what differs between two codeplug files (A, then B) by model,\n"
@@ -497,6 +499,35 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ChannelRowName, "Channel %1"},
     {ProgramText::ChannelColumnName, "Channel %1, %2"},
     {ProgramText::CellValueText, "%1: %2"},
+    {ProgramText::CsvModeNotFm, "mode %1; the radio is FM only"},
+    {ProgramText::CsvNegativeOffset, "offset %1 with duplex %2 read as %3 MHz"},
+    {ProgramText::CsvRowProblem, "location %1: %2 (line %3)"},
+    {ProgramText::CsvNoRowImported, "No row of the file can be imported."},
+    {ProgramText::CsvBadLocationList, "'%1' is not a list of locations such as 1-5,12,58"},
+    {ProgramText::CsvLocationNotInFile, "location %1 is not in the file"},
+    {ProgramText::CsvLocationTwice, "location %1 is named twice in the list"},
+    {ProgramText::CsvTooManyLocations, "the list names %1 locations; the radio holds 16 channels"},
+    {ProgramText::ImportRowsCaption, "Import channels from CSV"},
+    {ProgramText::ImportRowsIntro, "Tick the rows to import, at most 16. The Channel column shows "
+                                   "where each ticked row lands; greyed rows cannot be imported."},
+    {ProgramText::ImportColumnChannel, "Channel"},
+    {ProgramText::ImportColumnLocation, "Location"},
+    {ProgramText::ImportColumnName, "Name"},
+    {ProgramText::ImportColumnFrequency, "Frequency"},
+    {ProgramText::ImportColumnDuplex, "Duplex and offset"},
+    {ProgramText::ImportColumnTones, "Tones"},
+    {ProgramText::ImportColumnMode, "Mode"},
+    {ProgramText::ImportColumnRemark, "Remark"},
+    {ProgramText::ImportRowsList, "Rows of the file"},
+    {ProgramText::ImportTickedCount, "%1 of 16 channels ticked."},
+    {ProgramText::ImportSixteenAtMost,
+     "The radio holds 16 channels: untick a row before ticking another."},
+    {ProgramText::ImportRowTicked, "ticked, lands on channel %1"},
+    {ProgramText::ImportRowNotTicked, "not ticked"},
+    {ProgramText::ImportRowRefused, "cannot be imported: %1"},
+    {ProgramText::ImportRowAccessible, "location %1, %2, %3 MHz, mode %4: %5"},
+    {ProgramText::ImportOkAnswer, "OK"},
+    {ProgramText::ImportNoRowTicked, "No row is ticked: tick the rows to import, or cancel."},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -5,6 +5,7 @@
 #include "codeplug/windows/channel_grid.h"
 #include "file/csv_layouts.h"
 #include "file/qcf_file.h"
+#include "file/windows/import_rows_dialog.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "support/app_controls.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 #include <sys/stat.h>
@@ -43,7 +45,7 @@ private slots:
     void unsaved_asksBeforeDropping_data();
     void unsaved_asksBeforeDropping();
     void unsaved_saveGoesToTheCurrentFile();
-    void genericCsv_exportImportAndTheNoteOfChannelsLeftOut();
+    void genericCsv_exportImportThroughTheList();
     void compareWithFile_showsTheDifferingCellsSideBySide();
 
 private:
@@ -453,9 +455,22 @@ void FileCommandsTest::unsaved_saveGoesToTheCurrentFile() {
     QCOMPARE(app_->Form1->windowTitle(), QStringLiteral("Vantrel"));
 }
 
-// The generic layout goes out by its own item and comes back by the one import item;
-// past sixteen channels the import goes on and says which were left out.
-void FileCommandsTest::genericCsv_exportImportAndTheNoteOfChannelsLeftOut() {
+namespace {
+
+// Answers the import list with OK as soon as it opens.
+void answerImportListWithOk() {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<ImportRowsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->OkButton->click();
+    });
+}
+
+} // namespace
+
+// The generic layout goes out by its own item and comes back by the one import item,
+// through the import list; past sixteen rows the first sixteen are ticked.
+void FileCommandsTest::genericCsv_exportImportThroughTheList() {
     ChannelTable& table = app_->codeplug.channels;
     const QStringList row3 = {"145.00000", "88.5", "146.00000", "D023N", "低功率", "禁用", "禁用"};
     for (int column = 1; column <= 7; ++column)
@@ -467,9 +482,11 @@ void FileCommandsTest::genericCsv_exportImportAndTheNoteOfChannelsLeftOut() {
     table.clearChannels();
     prompter_->fileNames << path("generic.csv");
     prompter_->choices << 1; // Discard
+    answerImportListWithOk();
     command(*app_, "ImportCsv1")->trigger();
     QCOMPARE(snapshot().cells, filled.cells);
-    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("open file"));
+    QVERIFY2(prompter_->boxes.last().kind != QStringLiteral("error"),
+             qPrintable(prompter_->boxes.last().text));
 
     QByteArray many = "Location,Frequency\n";
     for (int location = 1; location <= 17; ++location)
@@ -478,10 +495,10 @@ void FileCommandsTest::genericCsv_exportImportAndTheNoteOfChannelsLeftOut() {
     writeAll(path("many.csv"), many);
     prompter_->fileNames << path("many.csv");
     prompter_->choices << 1; // Discard
+    answerImportListWithOk();
     command(*app_, "ImportCsv1")->trigger();
-    QCOMPARE(prompter_->boxes.last().kind, QStringLiteral("information"));
-    QVERIFY2(prompter_->boxes.last().text.contains("117"),
-             qPrintable(prompter_->boxes.last().text));
+    QVERIFY(prompter_->boxes.last().kind != QStringLiteral("error"));
+    QCOMPARE(table.cell(ChannelTable::Frequency1, 1), QStringLiteral("401.00000"));
     QCOMPARE(table.cell(ChannelTable::Frequency1, 16), QStringLiteral("416.00000"));
 }
 

@@ -1,5 +1,8 @@
 #include "codeplug/cell_words.h"
+#include "codeplug/channel_table.h"
 #include "file/generic_csv.h"
+#include "file/generic_import.h"
+#include "i18n/problem_text.h"
 #include "i18n/vocabulary.h"
 #include "support/problem_text.h"
 
@@ -18,8 +21,14 @@ private slots:
     void import_acceptsOtherToolsForms_data();
     void import_acceptsOtherToolsForms();
     void exportThenImport_changesNothing();
-    void badLines_eachNamedWithLineAndColumn();
-    void badLines_pastTwentyCounted();
+    void rowRules_data();
+    void rowRules();
+    void fixture_skipsTheBadRowsAndNamesThem();
+    void reader_data();
+    void reader();
+    void locations_data();
+    void locations();
+    void landing_followsTheChoice();
     void moreThanSixteen_firstSixteenAndTheRestNamed();
     void locationsOutsideTheChannels_fileOrder();
     void export_refusesAToneOutsideTheList();
@@ -51,11 +60,27 @@ QByteArray csvOf(const QStringList& lines) {
     return (QStringList{kHeader} + lines).join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
 
-GenericCsvChannels imported(const QByteArray& csv) {
-    const Result<GenericCsvChannels> read = channelsFromGenericCsv(csv, QLatin1Char('.'));
+QList<GenericCsvRow> rowsOf(const QByteArray& csv, QChar separator = QLatin1Char('.')) {
+    const Result<QList<GenericCsvRow>> read = genericCsvRows(csv, separator);
     if (!read)
         qWarning() << problemText(read);
-    return read ? *read : GenericCsvChannels{};
+    return read ? *read : QList<GenericCsvRow>{};
+}
+
+GenericImport imported(const QByteArray& csv) {
+    return importFirstRows(rowsOf(csv));
+}
+
+QStringList texts(const QList<Problem>& problems) {
+    QStringList lines;
+    for (const Problem& problem : problems)
+        lines << describe(problem);
+    return lines;
+}
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(VANTREL_TEST_DATA "/csv/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -156,9 +181,9 @@ void GenericCsvTest::modes_importAndExportAlike_data() {
 void GenericCsvTest::modes_importAndExportAlike() {
     QFETCH(QString, generic);
     QFETCH(ChannelRow, channel);
-    const GenericCsvChannels read = imported(csvOf({generic}));
-    QCOMPARE(read.rows[0].values, channel.values);
-    QVERIFY(!read.leftOut);
+    const GenericImport read = imported(csvOf({generic}));
+    QCOMPARE(read.channels[0].values, channel.values);
+    QVERIFY(read.notes.isEmpty());
 
     ChannelRows rows;
     rows[0] = channel;
@@ -189,12 +214,11 @@ void GenericCsvTest::import_acceptsOtherToolsForms_data() {
 void GenericCsvTest::import_acceptsOtherToolsForms() {
     QFETCH(QString, generic);
     QFETCH(ChannelRow, channel);
-    const Result<GenericCsvChannels> read =
-        channelsFromGenericCsv(generic.toUtf8(), QLatin1Char(','));
-    QVERIFY2(read.ok(), qPrintable(problemText(read)));
+    const GenericImport read = importFirstRows(rowsOf(generic.toUtf8(), QLatin1Char(',')));
+    QVERIFY2(read.skipped.isEmpty(), qPrintable(texts(read.skipped).join('\n')));
     channel.values[0].replace(QLatin1Char('.'), QLatin1Char(','));
     channel.values[2].replace(QLatin1Char('.'), QLatin1Char(','));
-    QCOMPARE(read->rows[0].values, channel.values);
+    QCOMPARE(read.channels[0].values, channel.values);
 }
 
 // A codeplug in Chinese words, written with a comma, goes out and comes back as it was.
@@ -206,49 +230,217 @@ void GenericCsvTest::exportThenImport_changesNothing() {
     rows[15] = {"550,00000", "D754N", "100,00000", "254.1", "低功率", "启用", "禁用"};
     const Result<QByteArray> exported = channelsToGenericCsv(rows);
     QVERIFY2(exported.ok(), qPrintable(problemText(exported)));
-    const GenericCsvChannels read = imported(*exported);
-    ChannelRows english = read.rows;
+    const GenericImport read = imported(*exported);
+    ChannelRows english = read.channels;
     for (ChannelRow& row : english)
         for (int column : {0, 2})
             row.values[column].replace(QLatin1Char('.'), QLatin1Char(','));
     QVERIFY(carryWords(english, vocabularyOf(Language::Chinese)) == rows);
-    QCOMPARE(*channelsToGenericCsv(read.rows), *exported);
+    QCOMPARE(*channelsToGenericCsv(read.channels), *exported);
 }
 
-void GenericCsvTest::badLines_eachNamedWithLineAndColumn() {
-    const QByteArray csv = csvOf({
-        line({{"Frequency", "145.000000"}}),
-        line({{"Frequency", "999.000000"}}),
-        line({{"Frequency", "145.000000"}, {"Tone", "TSQL"}, {"cToneFreq", "88.6"}}),
-        line({{"Frequency", "145.000000"}, {"Duplex", "+"}, {"Offset", "500.000000"}}),
-        line({{"Frequency", "145.000000"}, {"Tone", "DTCS"}, {"DtcsPolarity", "NX"}}),
-        line({{"Frequency", "145.000000"}, {"Tone", "Cross"}, {"CrossMode", "Tone->Nothing"}}),
-        line({{"Frequency", "145.000000"}, {"Duplex", "sideways"}}),
-        line({{"Frequency", "145.000000"}, {"Tone", "Tone"}, {"rToneFreq", "88.5"}}),
-    });
-    const Result<GenericCsvChannels> read = channelsFromGenericCsv(csv, QLatin1Char('.'));
-    QCOMPARE(problemText(read),
-             QStringLiteral(
-                 "Line 3, column 3: '999.000000' is not a frequency from 100.00000 to 550.00000 "
-                 "MHz\n"
-                 "Line 4, column 8: '88.6' is not OFF or a tone of the tone list\n"
-                 "Line 5, column 5: '500.000000' does not give a transmit frequency from 100 to "
-                 "550 MHz\n"
-                 "Line 6, column 10: 'NX' is not a DCS polarity (NN, NR, RN or RR)\n"
-                 "Line 7, column 12: 'Tone->Nothing' is not a cross mode such as Tone->DTCS\n"
-                 "Line 8, column 4: 'sideways' is not a duplex of the generic channel CSV "
-                 "(empty, +, -, split or off)"));
+void GenericCsvTest::rowRules_data() {
+    QTest::addColumn<QString>("generic");
+    QTest::addColumn<QString>("reason"); // empty: the row imports
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("transmit"); // the TX frequency of an imported row
+    QTest::newRow("FM") << line({{"Frequency", "145.000000"}}) << ""
+                        << ""
+                        << "145.00000";
+    QTest::newRow("NFM, lower case") << line({{"Frequency", "145.000000"}, {"Mode", "nfm"}}) << ""
+                                     << ""
+                                     << "145.00000";
+    QTest::newRow("no mode") << line({{"Frequency", "145.000000"}, {"Mode", ""}}) << ""
+                             << ""
+                             << "145.00000";
+    QTest::newRow("AM") << line({{"Frequency", "121.500000"}, {"Mode", "AM"}})
+                        << "mode AM; the radio is FM only"
+                        << ""
+                        << "";
+    QTest::newRow("DV") << line({{"Frequency", "145.375000"}, {"Mode", "DV"}})
+                        << "mode DV; the radio is FM only"
+                        << ""
+                        << "";
+    QTest::newRow("DMR") << line({{"Frequency", "438.200000"}, {"Mode", "DMR"}})
+                         << "mode DMR; the radio is FM only"
+                         << ""
+                         << "";
+    QTest::newRow("WFM") << line({{"Frequency", "145.000000"}, {"Mode", "WFM"}})
+                         << "mode WFM; the radio is FM only"
+                         << ""
+                         << "";
+    QTest::newRow("negative offset with -")
+        << line({{"Frequency", "438.500000"}, {"Duplex", "-"}, {"Offset", "-7.6000"}}) << ""
+        << "offset -7.6000 with duplex - read as 7.600000 MHz"
+        << "430.90000";
+    QTest::newRow("negative offset with +")
+        << line({{"Frequency", "145.000000"}, {"Duplex", "+"}, {"Offset", "-0.6"}}) << ""
+        << "offset -0.6 with duplex + read as 0.600000 MHz"
+        << "145.60000";
+    QTest::newRow("negative split is no frequency")
+        << line({{"Frequency", "145.000000"}, {"Duplex", "split"}, {"Offset", "-435.0"}})
+        << "'-435.0' does not give a transmit frequency from 100 to 550 MHz"
+        << ""
+        << "";
+    QTest::newRow("transmit out of range after the offset")
+        << line({{"Frequency", "545.000000"}, {"Duplex", "+"}, {"Offset", "10.000000"}})
+        << "'10.000000' does not give a transmit frequency from 100 to 550 MHz"
+        << ""
+        << "";
+    QTest::newRow("receive out of range")
+        << line({{"Frequency", "999.000000"}})
+        << "'999.000000' is not a frequency from 100.00000 to 550.00000 MHz"
+        << ""
+        << "";
+    QTest::newRow("tone outside the list")
+        << line({{"Frequency", "145.000000"}, {"Tone", "TSQL"}, {"cToneFreq", "88.6"}})
+        << "'88.6' is not OFF or a tone of the tone list"
+        << ""
+        << "";
+    QTest::newRow("bad polarity") << line({{"Frequency", "145.000000"},
+                                           {"Tone", "DTCS"},
+                                           {"DtcsPolarity", "NX"}})
+                                  << "'NX' is not a DCS polarity (NN, NR, RN or RR)"
+                                  << ""
+                                  << "";
+    QTest::newRow("bad duplex") << line({{"Frequency", "145.000000"}, {"Duplex", "sideways"}})
+                                << "'sideways' is not a duplex of the generic channel CSV "
+                                   "(empty, +, -, split or off)"
+                                << ""
+                                << "";
 }
 
-void GenericCsvTest::badLines_pastTwentyCounted() {
+// Each row is judged alone: it imports, imports with a note, or is refused by name.
+void GenericCsvTest::rowRules() {
+    QFETCH(QString, generic);
+    QFETCH(QString, reason);
+    QFETCH(QString, note);
+    QFETCH(QString, transmit);
+    const QList<GenericCsvRow> rows = rowsOf(csvOf({generic}));
+    QCOMPARE(rows.size(), 1);
+    const GenericCsvRow& row = rows.first();
+    QCOMPARE(row.line, 2);
+    QCOMPARE(row.importable(), reason.isEmpty());
+    QCOMPARE(row.reason ? describe(*row.reason) : QString(), reason);
+    QCOMPARE(row.note ? describe(*row.note) : QString(), note);
+    if (row.importable())
+        QCOMPARE(row.channel->cell(ChannelTable::Frequency2), transmit);
+}
+
+// The fixture shows each rule once: the bad rows are skipped and named with their
+// location and line (a quoted line break makes a row two lines), the good ones come in
+// in file order, the slips with a note.
+void GenericCsvTest::fixture_skipsTheBadRowsAndNamesThem() {
+    const QList<GenericCsvRow> rows = rowsOf(fixture("generic_rules.csv"));
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(rows.first().line, 2);
+    QCOMPARE(rows.at(1).line, 4);
+    const GenericImport read = importFirstRows(rows);
+    QCOMPARE(read.count, 5);
+    QCOMPARE(texts(read.skipped),
+             QStringList({"location 103: mode AM; the radio is FM only (line 5)",
+                          "location 104: mode DV; the radio is FM only (line 6)",
+                          "location 105: mode DMR; the radio is FM only (line 7)",
+                          "location 109: '99.9' is not OFF or a tone of the tone list (line 11)"}));
+    QCOMPARE(texts(read.notes),
+             QStringList(
+                 {"location 102: offset -0.600000 with duplex - read as 0.600000 MHz (line 4)",
+                  "location 108: offset -7.600000 with duplex - read as 7.600000 MHz (line 10)"}));
+    QCOMPARE(read.channels[0].cell(ChannelTable::Frequency1), QStringLiteral("145.15000"));
+    QCOMPARE(read.channels[1].cell(ChannelTable::Frequency2), QStringLiteral("144.75000"));
+    QCOMPARE(read.channels[4].cell(ChannelTable::Tone1), QStringLiteral("D125N"));
+    QVERIFY(!read.channels[5].exists());
+}
+
+void GenericCsvTest::reader_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("CR only") << fixture("generic_cr_only.csv")
+                             << QStringList{"Net", "Repeater", "Air"} << QList<int>{2, 3, 4};
+    QTest::newRow("LF, quoted line break and quotes")
+        << QByteArray("Location,Name,Frequency\n1,\"two\nlines\",145\n2,\"say \"\"hi\"\"\",146\n")
+        << QStringList{"two\nlines", "say \"hi\""} << QList<int>{2, 4};
+    QTest::newRow("CR LF inside quotes, blank line, no end")
+        << QByteArray("Location,Name,Frequency\r\n1,\"a\r\nb\",145\r\n\r\n2,c,146")
+        << QStringList{"a\nb", "c"} << QList<int>{2, 5};
+    QTest::newRow("quote never closed")
+        << QByteArray("Location,Name,Frequency\n1,\"open,145\n2,x,146\n")
+        << QStringList{"open,145\n2,x,146"} << QList<int>{2};
+}
+
+// Records after RFC 4180 with any line end; a row keeps the line it starts on.
+void GenericCsvTest::reader() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, lines);
+    QVERIFY(isGenericCsv(csv));
+    const QList<GenericCsvRow> rows = rowsOf(csv);
+    QStringList readNames;
+    QList<int> readLines;
+    for (const GenericCsvRow& row : rows) {
+        readNames << row.name;
+        readLines << row.line;
+    }
+    QCOMPARE(readNames, names);
+    QCOMPARE(readLines, lines);
+}
+
+void GenericCsvTest::locations_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("picked"); // locations of the rows picked, in order
+    QTest::addColumn<QString>("error");
+    QTest::newRow("ranges and single ones")
+        << "3-5,1, 9" << QStringList{"3", "4", "5", "1", "9"} << "";
+    QTest::newRow("leading zeros in the file") << "7" << QStringList{"07"} << "";
+    QTest::newRow("a row that cannot be imported is picked") << "8" << QStringList{"8"} << "";
+    QTest::newRow("not a list") << "1-" << QStringList{}
+                                << "'1-' is not a list of locations such as 1-5,12,58";
+    QTest::newRow("backwards range")
+        << "5-3" << QStringList{} << "'5-3' is not a list of locations such as 1-5,12,58";
+    QTest::newRow("empty") << "" << QStringList{}
+                           << "'' is not a list of locations such as 1-5,12,58";
+    QTest::newRow("not in the file") << "1,42" << QStringList{} << "location 42 is not in the file";
+    QTest::newRow("twice") << "1-3,2" << QStringList{} << "location 2 is named twice in the list";
+    QTest::newRow("more than sixteen")
+        << "1-17" << QStringList{} << "the list names 17 locations; the radio holds 16 channels";
+}
+
+void GenericCsvTest::locations() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, picked);
+    QFETCH(QString, error);
     QStringList lines;
-    for (int i = 0; i < 23; ++i)
-        lines << line({{"Frequency", "50.000000"}});
-    const QString text = problemText(channelsFromGenericCsv(csvOf(lines), QLatin1Char('.')));
-    QCOMPARE(text.count(QLatin1Char('\n')), 20);
-    QVERIFY(text.contains(QStringLiteral("Line 21, column 3")));
-    QVERIFY(!text.contains(QStringLiteral("Line 22,")));
-    QVERIFY(text.endsWith(QStringLiteral("... and 3 more bad lines")));
+    for (int location = 1; location <= 20; ++location)
+        lines << line({{"Location", location == 7 ? QString("07") : QString::number(location)},
+                       {"Frequency", "145.000000"},
+                       {"Mode", location == 8 ? QString("AM") : QString("FM")}});
+    const QList<GenericCsvRow> rows = rowsOf(csvOf(lines));
+    const Result<QList<int>> chosen = rowsOfLocations(rows, list);
+    QCOMPARE(chosen ? QString() : describe(chosen.problem()), error);
+    QStringList locations;
+    for (int index : chosen ? *chosen : QList<int>{})
+        locations << rows.at(index).location;
+    QCOMPARE(locations, picked);
+}
+
+// Picked rows land in the list's order on channels 1, 2, …, a refused one taking none;
+// without a list, rows numbered 1..16 keep their numbers.
+void GenericCsvTest::landing_followsTheChoice() {
+    QStringList lines;
+    for (int location : {22, 3, 5, 9})
+        lines << line({{"Location", QString::number(location)},
+                       {"Frequency", QStringLiteral("14%1.000000").arg(location % 10)},
+                       {"Mode", location == 5 ? QString("AM") : QString("FM")}});
+    const QList<GenericCsvRow> rows = rowsOf(csvOf(lines));
+    QCOMPARE(landingChannels(rows, {3, 2, 0, 1}, Placement::InOrder), QList<int>({1, 0, 2, 3}));
+    QCOMPARE(landingChannels(rows, {1, 3}, Placement::OwnNumbers), QList<int>({3, 9}));
+    QCOMPARE(landingChannels(rows, {0, 1}, Placement::OwnNumbers), QList<int>({1, 2}));
+    const GenericImport read = importRows(rows, {3, 2, 0}, Placement::InOrder);
+    QCOMPARE(read.count, 2);
+    QCOMPARE(read.channels[0].cell(ChannelTable::Frequency1), QStringLiteral("149.00000"));
+    QCOMPARE(read.channels[1].cell(ChannelTable::Frequency1), QStringLiteral("142.00000"));
+    QVERIFY(!read.channels[2].exists());
 }
 
 void GenericCsvTest::moreThanSixteen_firstSixteenAndTheRestNamed() {
@@ -256,30 +448,30 @@ void GenericCsvTest::moreThanSixteen_firstSixteenAndTheRestNamed() {
     for (int location = 0; location < 18; ++location)
         lines << line({{"Location", QString::number(location)},
                        {"Frequency", QStringLiteral("%1.000000").arg(400 + location)}});
-    const GenericCsvChannels read = imported(csvOf(lines));
-    QCOMPARE(read.rows[0].values[0], QStringLiteral("400.00000"));
-    QCOMPARE(read.rows[15].values[0], QStringLiteral("415.00000"));
-    QVERIFY(read.leftOut);
-    QCOMPARE(describe(*read.leftOut),
+    const GenericImport read = imported(csvOf(lines));
+    QCOMPARE(read.channels[0].values[0], QStringLiteral("400.00000"));
+    QCOMPARE(read.channels[15].values[0], QStringLiteral("415.00000"));
+    QCOMPARE(read.notes.size(), 1);
+    QCOMPARE(describe(read.notes.first()),
              QStringLiteral("The file holds 18 channels and the radio 16: locations 16, 17 were "
                             "left out"));
 }
 
 void GenericCsvTest::locationsOutsideTheChannels_fileOrder() {
     // Locations 1..16 keep their places; a location outside them puts all in file order.
-    const GenericCsvChannels placed =
+    const GenericImport placed =
         imported(csvOf({line({{"Location", "9"}, {"Frequency", "145.000000"}}),
                         line({{"Location", "2"}, {"Frequency", "146.000000"}})}));
-    QCOMPARE(placed.rows[8].values[0], QStringLiteral("145.00000"));
-    QCOMPARE(placed.rows[1].values[0], QStringLiteral("146.00000"));
-    QVERIFY(!placed.rows[0].exists());
-    const GenericCsvChannels ordered =
+    QCOMPARE(placed.channels[8].values[0], QStringLiteral("145.00000"));
+    QCOMPARE(placed.channels[1].values[0], QStringLiteral("146.00000"));
+    QVERIFY(!placed.channels[0].exists());
+    const GenericImport ordered =
         imported(csvOf({line({{"Location", "9"}, {"Frequency", "145.000000"}}),
                         line({{"Location", "20"}, {"Frequency", "146.000000"}})}));
-    QCOMPARE(ordered.rows[0].values[0], QStringLiteral("145.00000"));
-    QCOMPARE(ordered.rows[1].values[0], QStringLiteral("146.00000"));
-    QVERIFY(!ordered.rows[8].exists());
-    QVERIFY(!ordered.leftOut);
+    QCOMPARE(ordered.channels[0].values[0], QStringLiteral("145.00000"));
+    QCOMPARE(ordered.channels[1].values[0], QStringLiteral("146.00000"));
+    QVERIFY(!ordered.channels[8].exists());
+    QVERIFY(ordered.notes.isEmpty());
 }
 
 void GenericCsvTest::export_refusesAToneOutsideTheList() {
@@ -294,6 +486,7 @@ void GenericCsvTest::layoutIsToldByItsHeader() {
     QVERIFY(isGenericCsv("\xEF\xBB\xBFlocation,FREQUENCY\n"));
     QVERIFY(!isGenericCsv("Channel,Frequency1,Tone1,Frequency2,Tone2,Power,SwitchA,SwitchB\r\n"));
     QVERIFY(!isGenericCsv("Frequency\n"));
+    QVERIFY(isGenericCsv("Location,Frequency\r1,145\r"));
 }
 
 QTEST_GUILESS_MAIN(GenericCsvTest)

@@ -5,6 +5,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
 #include "file/csv_layouts.h"
+#include "file/windows/import_rows_dialog.h"
 #include "i18n/stored_texts.h"
 #include "radio/dialogs/read_dialog.h"
 #include "radio/sim/sim_memory.h"
@@ -39,6 +40,7 @@ enum class Change {
     Open,
     Read,
     CsvImport,
+    GenericCsvImport,
 };
 
 // A radio holding channel 1 on 400-470MHz.
@@ -210,6 +212,26 @@ void UndoTest::perform(Change change) {
         item("ImportCsv1")->trigger();
         break;
     }
+    case Change::GenericCsvImport: {
+        // Two rows of a club list, the import list answered OK as it opened.
+        QFile csv(path("club.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Name,Frequency,Mode\r\n40,A,145.500000,FM\r\n41,B,121.5,AM\r\n"
+                  "42,C,146.000000,NFM\r\n");
+        csv.close();
+        prompter_->fileNames << path("club.csv");
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<ImportRowsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->tickedRows(), QList<int>({0, 2}));
+            dialog->OkButton->click();
+        });
+        item("ImportCsv1")->trigger();
+        QCOMPARE(app_->codeplug.channels.cell(ChannelTable::Frequency1, 2),
+                 QStringLiteral("146.00000"));
+        QVERIFY(app_->codeplug.channels.cell(ChannelTable::Frequency1, 3).isEmpty());
+        break;
+    }
     }
 }
 
@@ -231,6 +253,7 @@ void UndoTest::undoRedo_eachKindOfChange_data() {
     QTest::newRow("Open") << Change::Open << "&Undo opening of example.qcf" << true;
     QTest::newRow("Read") << Change::Read << "&Undo read from the radio" << true;
     QTest::newRow("CSV import") << Change::CsvImport << "&Undo CSV import" << false;
+    QTest::newRow("generic CSV import") << Change::GenericCsvImport << "&Undo CSV import" << false;
 }
 
 void UndoTest::undoRedo_eachKindOfChange() {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -25,6 +26,8 @@ private slots:
     void help_ofOneCommand();
     void genericCsv_exportThenImportKeepsTheChannels();
     void genericCsv_pastSixteenImportsWithANote();
+    void genericCsv_locationsPickRowsInOrder();
+    void genericCsv_fixtureNamesSkippedRowsAndTheBand();
     void diff_listsTheChangedCells_data();
     void diff_listsTheChangedCells();
     void show_printsTheCodeplugAsATable();
@@ -58,9 +61,10 @@ void VantrelCliTest::exportThenImport_replacesChannelsKeepsBase() {
 
     writeAll(csv, readAll(csv) + "3,430.02500,D023N,,OFF,Low,OFF,ON\r\n");
     const QString out = dir.filePath("out.qcf");
-    run = runCli({"import-csv", csv, kExample, out});
+    run = runCli({"import-csv", csv, kExample, out, "--lang", "english"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.err.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("vantrel-cli: Warning: channels outside the range of model "
+                                     "136-174MHz: 3 (430.02500)\n"));
 
     QcfFile base;
     QVERIFY(base.load(kExample).ok());
@@ -89,7 +93,8 @@ void VantrelCliTest::failures_data() {
         << QStringList{"--help", "extra"} << 2 << "vantrel-cli: usage: vantrel-cli --help\n";
     QTest::newRow("missing argument")
         << QStringList{"import-csv", "in.csv", "base.qcf"} << 2
-        << "vantrel-cli: usage: vantrel-cli import-csv IN.csv BASE.qcf OUT.qcf\n";
+        << "vantrel-cli: usage: vantrel-cli import-csv [--locations LIST] IN.csv BASE.qcf OUT.qcf "
+           "[--lang chinese|english]\n";
     QTest::newRow("missing qcf")
         << QStringList{"export-csv", "@/missing.qcf", "@/out.csv"} << 3
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
@@ -110,11 +115,23 @@ void VantrelCliTest::failures_data() {
         << QStringList{"export-csv", "--format", "generic", kExample} << 2
         << "vantrel-cli: usage: vantrel-cli export-csv [--format own|generic] FILE.qcf "
            "OUT.csv\n";
-    QTest::newRow("bad generic csv lines")
+    QTest::newRow("no generic row can be imported")
         << QStringList{"import-csv", "@/bad-generic.csv", kExample, "@/out.qcf"} << 3
-        << "vantrel-cli: cannot read @/bad-generic.csv: Line 2, column 3: '1145.000000' is not "
-           "a frequency from 100.00000 to 550.00000 MHz\nLine 3, column 4: 'Sideways' is not a "
-           "duplex of the generic channel CSV (empty, +, -, split or off)\n";
+        << "vantrel-cli: location 1: '1145.000000' is not a frequency from 100.00000 to "
+           "550.00000 MHz (line 2)\nvantrel-cli: location 2: 'Sideways' is not a duplex of the "
+           "generic channel CSV (empty, +, -, split or off) (line 3)\n";
+    QTest::newRow("location list that is none")
+        << QStringList{"import-csv",        "--locations", "1,x",
+                       "@/bad-generic.csv", kExample,      "@/out.qcf"}
+        << 2 << "vantrel-cli: '1,x' is not a list of locations such as 1-5,12,58\n";
+    QTest::newRow("location not in the file")
+        << QStringList{"import-csv",        "--locations", "2-4",
+                       "@/bad-generic.csv", kExample,      "@/out.qcf"}
+        << 2 << "vantrel-cli: location 3 is not in the file\n";
+    QTest::newRow("location list for our own layout")
+        << QStringList{"import-csv", "--locations", "1", "@/good.csv", kExample, "@/out.qcf"} << 2
+        << "vantrel-cli: usage: vantrel-cli import-csv [--locations LIST] IN.csv BASE.qcf OUT.qcf "
+           "[--lang chinese|english]\n";
     QTest::newRow("diff of a missing file")
         << QStringList{"diff", kExample, "@/missing.qcf"} << 3
         << "vantrel-cli: cannot read @/missing.qcf: No such file or directory\n";
@@ -173,7 +190,7 @@ void VantrelCliTest::help_namesEveryCommand() {
     QVERIFY(run.out.contains("show FILE.qcf"));
     QVERIFY(run.out.contains("[--quiet]"));
     QVERIFY(run.out.contains("[--force]"));
-    QVERIFY(run.out.contains("import-csv IN.csv BASE.qcf OUT.qcf"));
+    QVERIFY(run.out.contains("import-csv [--locations LIST] IN.csv BASE.qcf OUT.qcf"));
     QVERIFY(run.out.contains("Exit status"));
     // Help may name the language it speaks, and nothing else.
     const CliRun english = runCli({"--help", "--lang", "english"});
@@ -258,9 +275,10 @@ void VantrelCliTest::genericCsv_exportThenImportKeepsTheChannels() {
     QVERIFY(readAll(csv).contains("\r\n5,,438.500000,-,7.600000,Cross,100.0,88.5,023,NR,023,"
                                   "Tone->DTCS,FM,5.00,S,Low,,,,,\r\n"));
     const QString out = dir.filePath("out.qcf");
-    run = runCli({"import-csv", csv, kExample, out});
+    run = runCli({"import-csv", csv, kExample, out, "--lang", "english"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.err.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("vantrel-cli: Warning: channels outside the range of model "
+                                     "136-174MHz: 5 (438.50000, 430.90000)\n"));
     QCOMPARE(readAll(out), readAll(qcf));
     QCOMPARE(runCli({"export-csv", "--format", "own", qcf, csv}).status, 0);
     QVERIFY(readAll(csv).startsWith("Channel,Frequency1,"));
@@ -280,6 +298,70 @@ void VantrelCliTest::genericCsv_pastSixteenImportsWithANote() {
     QcfFile written;
     QVERIFY(written.load(out).ok());
     QCOMPARE(written.channels[15].values[0], QStringLiteral("145.50000"));
+}
+
+// A club list of 200 rows with a few bad ones: --locations picks 16 rows from all over
+// the file, they land in the list's order, every bad row is named, and the import stands.
+void VantrelCliTest::genericCsv_locationsPickRowsInOrder() {
+    QTemporaryDir dir;
+    QByteArray csv = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n";
+    const QSet<int> bad = {4, 77, 150};
+    for (int location = 1; location <= 200; ++location) {
+        const QByteArray mode = location == 77 ? "AM" : "FM";
+        const QByteArray frequency =
+            location == 150 ? "600.000000" : QByteArray::number(144 + location * 0.0125, 'f', 6);
+        const QByteArray tone = location == 4 ? "Tone,12.3" : ",88.5";
+        csv += QByteArray::number(location) + ",Site " + QByteArray::number(location) + "," +
+               frequency + ",,0.000000," + tone + "," + mode + "\r\n";
+    }
+    writeAll(dir.filePath("club.csv"), csv);
+    const QString out = dir.filePath("out.qcf");
+    const CliRun run = runCli({"import-csv", "--locations", "190-200,3,4,58,120,2",
+                               dir.filePath("club.csv"), kExample, out, "--lang", "english"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err,
+             QStringLiteral("vantrel-cli: location 4: '12.3' is not OFF or a tone of the tone "
+                            "list (line 5)\n"
+                            "vantrel-cli: location 77: mode AM; the radio is FM only (line 78)\n"
+                            "vantrel-cli: location 150: '600.000000' is not a frequency from "
+                            "100.00000 to 550.00000 MHz (line 151)\n"));
+    QcfFile written;
+    QVERIFY(written.load(out).ok());
+    const QList<int> expected = {190, 191, 192, 193, 194, 195, 196, 197,
+                                 198, 199, 200, 3,   58,  120, 2};
+    for (int channel = 0; channel < expected.size(); ++channel)
+        QCOMPARE(written.channels[channel].values[0],
+                 QString::number(144 + expected.at(channel) * 0.0125, 'f', 5));
+    QVERIFY(!written.channels[15].exists());
+}
+
+// The fixture: skipped rows and notes named, the channels outside the base file's band
+// named in one warning that names the band; none importable: exit 3, nothing written.
+void VantrelCliTest::genericCsv_fixtureNamesSkippedRowsAndTheBand() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.qcf");
+    const QString fixture = QStringLiteral(VANTREL_TEST_DATA "/csv/generic_rules.csv");
+    CliRun run = runCli({"import-csv", fixture, kExample, out, "--lang", "english"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(0),
+             QStringLiteral("vantrel-cli: location 103: mode AM; the radio is FM only (line 5)"));
+    QCOMPARE(lines.at(5),
+             QStringLiteral("vantrel-cli: location 108: offset -7.600000 with duplex - "
+                            "read as 7.600000 MHz (line 10)"));
+    QCOMPARE(lines.at(6),
+             QStringLiteral("vantrel-cli: Warning: channels outside the range of model "
+                            "136-174MHz: 3 (442.10000, 447.10000), 5 (438.50000, "
+                            "430.90000)"));
+    QVERIFY(QFile::exists(out));
+
+    const QString none = dir.filePath("none.qcf");
+    run = runCli(
+        {"import-csv", "--locations", "103-105", fixture, kExample, none, "--lang", "english"});
+    QCOMPARE(run.status, 3);
+    QVERIFY(run.err.contains("location 104: mode DV; the radio is FM only (line 6)"));
+    QVERIFY(!QFile::exists(none));
 }
 
 void VantrelCliTest::diff_listsTheChangedCells_data() {
