@@ -210,7 +210,7 @@ void TForm1::createMenus() {
     S1 = action(N1, "S1", QStringLiteral("保存(&S)"), QKeySequence(QStringLiteral("Ctrl+S")));
     SaveAs1 = action(N1, "SaveAs1", QStringLiteral("另存为(&A)..."),
                      QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    RecentFiles1 = menu(N1, "RecentFiles1", QStringLiteral("最近的文件(&T)"));
+    RecentFiles1 = menu(N1, "RecentFiles1", QStringLiteral("最近使用的文件(&T)"));
     recentMenu_ = new RecentFilesMenu(recent_, RecentFiles1);
     connect(recentMenu_, &RecentFilesMenu::chosen, this, &TForm1::openRecent);
     N1->addSeparator();

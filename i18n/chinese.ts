@@ -1153,10 +1153,10 @@ first 16 rows that can be imported are taken. Rows that cannot be
 imported are skipped, each named on standard error; the status is 3
 when no channel came in.</source>
         <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
-按该格式读取：--locations 1-5,12,58 按所列顺序把这些行放入
-信道 1、2……；不加此选项时，取前 16 个可导入的行。无法导入的行
-被跳过，并逐一在标准错误输出中列出；没有导入任何信道时，
-退出状态为 3。</translation>
+按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
+依次放入信道 1、2……；不加此选项时，取前 16 个可导入的行。
+无法导入的行会被跳过，并逐一在标准错误输出中列出；
+没有导入任何信道时，退出状态为 3。</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
@@ -1666,11 +1666,11 @@ Options:
     </message>
     <message id="383">
         <source>Recen&amp;t files</source>
-        <translation>最近的文件(&amp;T)</translation>
+        <translation>最近使用的文件(&amp;T)</translation>
     </message>
     <message id="384">
         <source>The file %1 is not there any more (moved, renamed or deleted). It has been removed from the recent files.</source>
-        <translation>文件“%1”已不存在（可能已被移动、改名或删除），已从最近的文件列表中移除。</translation>
+        <translation>文件 %1 已不存在（可能已被移动、改名或删除），已从最近使用的文件列表中移除。</translation>
     </message>
     <message id="385">
         <source>%1: %2</source>
@@ -1686,7 +1686,7 @@ Options:
     </message>
     <message id="388">
         <source>cannot write to standard output: %1</source>
-        <translation>无法写入标准输出：%1</translation>
+        <translation>无法写入标准输出：%1。</translation>
     </message>
     <message id="389">
         <source>Channels</source>
@@ -1698,7 +1698,7 @@ Options:
     </message>
     <message id="391">
         <source>Channel %1, %2</source>
-        <translation>信道 %1，%2</translation>
+        <translation>信道 %1 的%2</translation>
     </message>
     <message id="392">
         <source>%1: %2</source>
@@ -1706,15 +1706,15 @@ Options:
     </message>
     <message id="393">
         <source>mode %1; the radio is FM only</source>
-        <translation>模式 %1；对讲机只支持 FM</translation>
+        <translation>模式为 %1，对讲机只支持 FM</translation>
     </message>
     <message id="394">
         <source>offset %1 with duplex %2 read as %3 MHz</source>
-        <translation>频差 %1（方向 %2）按 %3 MHz 读取</translation>
+        <translation>双工方式为 %2 时，频差 %1 按 %3 MHz 读取</translation>
     </message>
     <message id="395">
         <source>location %1: %2 (line %3)</source>
-        <translation>位置 %1：%2（第 %3 行）</translation>
+        <translation>位置 %1：%2（第 %3 行）。</translation>
     </message>
     <message id="396">
         <source>No row of the file can be imported.</source>
@@ -1722,23 +1722,23 @@ Options:
     </message>
     <message id="397">
         <source>'%1' is not a list of locations such as 1-5,12,58</source>
-        <translation>“%1”不是位置列表（格式如 1-5,12,58）</translation>
+        <translation>“%1”不是有效的位置列表（如 1-5,12,58）。</translation>
     </message>
     <message id="398">
         <source>location %1 is not in the file</source>
-        <translation>文件中没有位置 %1</translation>
+        <translation>文件中没有位置 %1。</translation>
     </message>
     <message id="399">
         <source>location %1 is named twice in the list</source>
-        <translation>位置 %1 在列表中出现了两次</translation>
+        <translation>位置 %1 在列表中重复出现。</translation>
     </message>
     <message id="400">
         <source>the list names %1 locations; the radio holds 16 channels</source>
-        <translation>列表中有 %1 个位置，而对讲机只有 16 个信道</translation>
+        <translation>列表中有 %1 个位置，而对讲机只有 16 个信道。</translation>
     </message>
     <message id="401">
         <source>Import channels from CSV</source>
-        <translation>从 CSV 导入信道</translation>
+        <translation>从 CSV 文件导入信道</translation>
     </message>
     <message id="402">
         <source>Tick the rows to import, at most 16. The Channel column shows where each ticked row lands; greyed rows cannot be imported.</source>
@@ -1762,7 +1762,7 @@ Options:
     </message>
     <message id="407">
         <source>Duplex and offset</source>
-        <translation>频差方向与频差</translation>
+        <translation>双工方式与频差</translation>
     </message>
     <message id="408">
         <source>Tones</source>
@@ -1774,7 +1774,7 @@ Options:
     </message>
     <message id="410">
         <source>Remark</source>
-        <translation>说明</translation>
+        <translation>备注</translation>
     </message>
     <message id="411">
         <source>Rows of the file</source>
@@ -1790,7 +1790,7 @@ Options:
     </message>
     <message id="414">
         <source>ticked, lands on channel %1</source>
-        <translation>已勾选，放入信道 %1</translation>
+        <translation>已勾选，将放入信道 %1</translation>
     </message>
     <message id="415">
         <source>not ticked</source>

@@ -217,7 +217,7 @@ void TestAccessibility::listsAreNamedByTheirLabels_data() {
                              << "扫描允许"
                              << "型号"
                              << "信道表"
-                             << "信道 1，接收亚音";
+                             << "信道 1 的接收亚音";
 }
 
 void TestAccessibility::listsAreNamedByTheirLabels() {
@@ -252,8 +252,8 @@ void TestAccessibility::gridReadsCaptionsAsHeadersAndCellsByChannel_data() {
     QTest::newRow("chinese") << "chinese"
                              << QStringList{"信道",     "接收频率", "接收亚音", "发射频率",
                                             "发射亚音", "功率",     "扫描添加", "繁忙锁定"}
-                             << "信道 3，接收亚音：88.5"
-                             << "信道 16，发射频率：";
+                             << "信道 3 的接收亚音：88.5"
+                             << "信道 16 的发射频率：";
 }
 
 void TestAccessibility::gridReadsCaptionsAsHeadersAndCellsByChannel() {
