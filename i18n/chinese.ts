@@ -913,11 +913,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="213">
         <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz。</translation>
+        <translation>“%1”已改为 %2：对讲机支持的最低频率为 100 MHz。</translation>
     </message>
     <message id="214">
         <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz。</translation>
+        <translation>“%1”已改为 %2：对讲机支持的最高频率为 550 MHz。</translation>
     </message>
     <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
