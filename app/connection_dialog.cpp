@@ -47,7 +47,10 @@ ConnectionDialog::ConnectionDialog(QWidget* parent)
 bool ConnectionDialog::test(const QString& device, const QString& portCaption) {
     if (check_.running())
         return false;
-    const QString title = withoutAccelerator(programText(ProgramText::TestConnectionItem));
+    // The menu item's "..." says that a dialog opens; the dialog's own title goes without.
+    QString title = withoutAccelerator(programText(ProgramText::TestConnectionItem));
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
     setWindowTitle(title + QStringLiteral(" — ") + portCaption);
     StatusLabel->setText(programText(ProgramText::ConnectionTesting).arg(portCaption));
     BusyBar->setRange(0, 0); // busy: how long the radio takes is not known

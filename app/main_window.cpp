@@ -253,7 +253,7 @@ void TForm1::createMenus() {
         COM[port - 1] = item;
         connect(item, &QAction::triggered, this, [this, port] { COMClick(port); });
     }
-    TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接(&T)"));
+    TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接(&T)..."));
     connect(TestConnection1, &QAction::triggered, this, &TForm1::TestConnection1Click);
     N19 = menu(N22, "N19", QStringLiteral("语言(&L)"));
     N20 = action(N19, "N20", QStringLiteral("中文(&C)"));

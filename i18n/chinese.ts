@@ -685,7 +685,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="157">
         <source>Channel %1, %2: wrote %3, the radio holds %4</source>
-        <translation>信道 %1 的%2：写入的是 %3，对讲机中是 %4。</translation>
+        <translation>信道 %1 的%2：写入的是“%3”，对讲机中是“%4”。</translation>
     </message>
     <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
@@ -693,7 +693,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="159">
         <source>Model: wrote %1, the radio holds %2</source>
-        <translation>型号：写入的是 %1，对讲机中是 %2。</translation>
+        <translation>型号：写入的是“%1”，对讲机中是“%2”。</translation>
     </message>
     <message id="160">
         <source>%1 (and %2 more)</source>
@@ -761,11 +761,11 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="176">
         <source>The check after the write failed: the radio may not hold the new data. Write it again before using it.</source>
-        <translation>写频后校验失败：对讲机中可能不是新数据。使用前请重新写频。</translation>
+        <translation>写频后校验失败：对讲机中的数据可能并未更新。使用前请重新写频。</translation>
     </message>
     <message id="177">
         <source>The check after the write failed: the radio may not hold the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
-        <translation>写频后校验失败：对讲机中可能不是新数据。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
+        <translation>写频后校验失败：对讲机中的数据可能并未更新。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
     </message>
     <message id="178">
         <source>Unsaved changes</source>
@@ -913,11 +913,11 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="213">
         <source>'%1' became %2: the radio tunes no lower than 100 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最低频率为 100 MHz。</translation>
+        <translation>“%1”已改为 %2：对讲机支持的最低频率为 100 MHz。</translation>
     </message>
     <message id="214">
         <source>'%1' became %2: the radio tunes no higher than 550 MHz</source>
-        <translation>“%1”已改为 %2：对讲机可调的最高频率为 550 MHz。</translation>
+        <translation>“%1”已改为 %2：对讲机支持的最高频率为 550 MHz。</translation>
     </message>
     <message id="215">
         <source>'%1' became %2: raised to the next 5 kHz or 6.25 kHz step</source>
@@ -941,7 +941,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="220">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation>“%1”不是亚音：请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
+        <translation>“%1”不是亚音，请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
     </message>
     <message id="221">
         <source>"%1" is neither %2 nor %3</source>
@@ -963,7 +963,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="225">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
-        <translation>信道 16 已被占用，没有空行：请先删除或移动信道 16。</translation>
+        <translation>信道 16 中有数据，因此没有空行：请先删除或移动信道 16。</translation>
     </message>
     <message id="226">
         <source>Cu&amp;t</source>
@@ -1330,8 +1330,8 @@ sudo systemctl stop %4
         <translation>串口设备 %1 正被另一个程序占用，当前用户无法查看是哪个程序：可能是系统服务，例如连接线一插上就占用串口的盲文显示器服务。用命令“sudo fuser -v %1”可以查出该程序；请关闭该程序或停止该服务后重试。</translation>
     </message>
     <message id="304">
-        <source>&amp;Test connection</source>
-        <translation>测试连接(&amp;T)</translation>
+        <source>&amp;Test connection...</source>
+        <translation>测试连接(&amp;T)...</translation>
     </message>
     <message id="305">
         <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
@@ -1550,7 +1550,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="356">
         <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
-        <translation>将%1（型号 %2，16 个信道中用了 %3 个）写入每个勾选的端口。</translation>
+        <translation>将%1（型号 %2，16 个信道中已用 %3 个）写入每个勾选的端口。</translation>
     </message>
     <message id="357">
         <source>the windows' data</source>
@@ -1782,7 +1782,7 @@ Options:
     </message>
     <message id="412">
         <source>%1 of 16 channels ticked.</source>
-        <translation>已勾选 %1 个信道（最多 16 个）。</translation>
+        <translation>16 个信道中已勾选 %1 个。</translation>
     </message>
     <message id="413">
         <source>The radio holds 16 channels: untick a row before ticking another.</source>

@@ -1340,8 +1340,8 @@ and, if you do not use it, keep it from starting again with “sudo systemctl di
         <translation>The serial device %1 is in use by another program, which your user cannot see: it may be a system service, such as a braille display service that takes the programming cable as soon as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the service, then try again.</translation>
     </message>
     <message id="304">
-        <source>&amp;Test connection</source>
-        <translation>&amp;Test connection</translation>
+        <source>&amp;Test connection...</source>
+        <translation>&amp;Test connection...</translation>
     </message>
     <message id="305">
         <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>

@@ -375,7 +375,7 @@ constexpr EnglishText kEnglishTexts[] = {
      "system service, such as a braille display service that takes the programming cable as soon "
      "as it is plugged in. The command “sudo fuser -v %1” names it; close that program or stop the "
      "service, then try again."},
-    {ProgramText::TestConnectionItem, "&Test connection"},
+    {ProgramText::TestConnectionItem, "&Test connection..."},
     {ProgramText::ProbeAnswered,
      "%1: the radio answered the handshake and was told to leave programming mode "
      "again. The connection works."},

@@ -222,7 +222,7 @@ void MainWindowTest::typedFrequency_noteInStatusBar() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(app.codeplug.channels.cell(1, 2), QStringLiteral("100.00000"));
     QCOMPARE(app.Form1->statusBar()->currentMessage(),
-             QStringLiteral("“50”已改为 100.00000：对讲机可调的最低频率为 100 MHz。"));
+             QStringLiteral("“50”已改为 100.00000：对讲机支持的最低频率为 100 MHz。"));
 }
 
 void MainWindowTest::help_opensGuideInAppliedLanguage_data() {

@@ -185,8 +185,10 @@ void TestPortMenu::testConnectionSaysWhatHappened() {
     QVERIFY(dialog->running());
     // The simulator's link is named as a stable name is: its name, then its device.
     const QString port = "COM1: radio (" + QFileInfo(radio.device()).symLinkTarget() + ")";
-    QCOMPARE(dialog->windowTitle(),
-             withoutAccelerator(programText(ProgramText::TestConnectionItem)) + " — " + port);
+    // The title is the menu item's text without its accelerator and its "...".
+    const QString title = language == "chinese" ? QStringLiteral("测试连接")
+                                                  : QStringLiteral("Test connection");
+    QCOMPARE(dialog->windowTitle(), title + " — " + port);
     QCOMPARE(dialog->statusText(), programText(ProgramText::ConnectionTesting).arg(port));
     QCOMPARE(control<QPushButton>(dialog, "CloseButton")->text(),
              programText(ProgramText::CancelAnswer));

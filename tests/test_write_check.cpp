@@ -130,7 +130,7 @@ void TestWriteCheck::fieldNamesInChinese() {
     const QString text = problemText(checked);
     loadProgramTexts(*englishTexts);
     QCOMPARE(text, QStringLiteral(
-                       "信道 1 的接收亚音：写入的是 67.0，对讲机中是 OFF（另有 1 处不一致）。"));
+                       "信道 1 的接收亚音：写入的是“67.0”，对讲机中是“OFF”（另有 1 处不一致）。"));
 }
 
 // The radio acknowledges every block but keeps none: the write succeeds, the read
