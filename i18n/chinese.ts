@@ -419,7 +419,7 @@
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>与对讲机的连接（%1）已断开。请检查连接线是否插好，然后重试。</translation>
+        <translation>通过 %1 与对讲机的连接已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
@@ -447,7 +447,7 @@
     </message>
     <message id="112">
         <source>The %1 setting (entry %2) cannot be written to the radio.</source>
-        <translation>%1（第 %2 项）无法写入对讲机。</translation>
+        <translation>功能选项“%1”的值 %2 无法写入对讲机。</translation>
     </message>
     <message id="113">
         <source>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</source>
@@ -689,7 +689,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
-        <translation>%1：写入的是第 %2 项，对讲机中是第 %3 项。</translation>
+        <translation>功能选项“%1”：写入的值为 %2，对讲机中为 %3。</translation>
     </message>
     <message id="159">
         <source>Model: wrote %1, the radio holds %2</source>
@@ -821,7 +821,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="191">
         <source>Channel %1, %2: "%3" cannot be written to the radio, which tunes only 100 to 550 MHz.</source>
-        <translation>信道 %1 的%2“%3”无法写入对讲机：对讲机只支持 100 到 550 MHz。</translation>
+        <translation>信道 %1 的%2“%3”无法写入对讲机：该对讲机的频率范围为 100 到 550 MHz。</translation>
     </message>
     <message id="192">
         <source>Channel %1, %2: "%3" cannot be written to the radio: a DCS code has only the digits 0 to 7.</source>
@@ -933,7 +933,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="218">
         <source>Nothing was pasted: channel %1 (line %2 of the pasted text), %3: %4</source>
-        <translation>未粘贴任何内容。信道 %1（粘贴文本第 %2 行）的%3：%4。</translation>
+        <translation>未粘贴任何内容：信道 %1（粘贴文本第 %2 行）的%3：%4。</translation>
     </message>
     <message id="219">
         <source>"%1" is not a frequency in MHz</source>
@@ -1069,7 +1069,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="250">
         <source>Is a directory</source>
-        <translation>这是一个目录</translation>
+        <translation>是目录</translation>
     </message>
     <message id="251">
         <source>No space left on device</source>
@@ -1152,7 +1152,7 @@ takes those rows in that order onto channels 1, 2, ...; without it the
 first 16 rows that can be imported are taken. Rows that cannot be
 imported are skipped, each named on standard error; the status is 3
 when no channel came in.</source>
-        <translation>表头为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
+        <translation>标题行为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
 按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
 依次放入信道 1、2……；不加此选项时，取前 16 个可导入的行。
 无法导入的行会被跳过，并逐一在标准错误输出中列出；
@@ -1275,7 +1275,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="294">
         <source>The windows hold the same as %1.</source>
-        <translation>窗口中的数据与%1相同。</translation>
+        <translation>窗口中的数据与 %1 相同。</translation>
     </message>
     <message id="295">
         <source>the radio</source>
@@ -1335,15 +1335,15 @@ sudo systemctl stop %4
     </message>
     <message id="305">
         <source>%1: the radio answered the handshake and was told to leave programming mode again. The connection works.</source>
-        <translation>%1：对讲机已应答握手，并已收到退出编程模式的命令。连接正常。</translation>
+        <translation>%1：对讲机已响应握手，程序已发送退出编程模式的命令。连接正常。</translation>
     </message>
     <message id="306">
         <source>%1: the port opened, but the radio did not answer the handshake. Check that the radio is switched on and that the programming cable is plugged firmly into the radio and the computer.</source>
-        <translation>%1：端口已打开，但对讲机没有应答握手。请检查对讲机是否已开机，以及连接线两端是否已分别插紧对讲机和电脑。</translation>
+        <translation>%1：端口已打开，但对讲机没有响应握手。请检查对讲机是否已开机，以及连接线两端是否已分别插紧对讲机和电脑。</translation>
     </message>
     <message id="307">
         <source>%1: the radio answered the handshake, but the end command could not be sent: %2</source>
-        <translation>%1：对讲机已应答握手，但无法发送结束命令：%2。</translation>
+        <translation>%1：对讲机已响应握手，但无法发送结束命令：%2。</translation>
     </message>
     <message id="308">
         <source>not plugged in</source>
@@ -1384,7 +1384,7 @@ the radio answered.</source>
     </message>
     <message id="316">
         <source>demo radio</source>
-        <translation>演示对讲机</translation>
+        <translation>模拟对讲机</translation>
     </message>
     <message id="317">
         <source>“%1” (process %2)</source>
@@ -1456,7 +1456,7 @@ the radio answered.</source>
     </message>
     <message id="334">
         <source>Waiting for a radio</source>
-        <translation>等待对讲机</translation>
+        <translation>正在等待对讲机</translation>
     </message>
     <message id="335">
         <source>Done, connect the next radio</source>
@@ -1526,7 +1526,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="351">
         <source>%1: the radio answered the handshake but did not acknowledge it, so it can be neither read nor written. Switch the radio off and on again and check the programming cable.</source>
-        <translation>%1：对讲机应答了握手，但未发送确认，因此无法读频或写频。请将对讲机关机后重新开机，并检查连接线。</translation>
+        <translation>%1：对讲机响应了握手，但未发送确认，因此无法读频或写频。请将对讲机关机后重新开机，并检查连接线。</translation>
     </message>
     <message id="352">
         <source>The serial device %1 is in use by “%2” (process %3) of the user %4. Close that program, or ask its user to, then try again.</source>
@@ -1550,7 +1550,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="356">
         <source>Writes %1 (model %2, %3 of 16 channels) to every checked port.</source>
-        <translation>将%1（型号 %2，16 个信道中已用 %3 个）写入每个勾选的端口。</translation>
+        <translation>将 %1 写入每个勾选的端口（型号：%2；已用信道：%3/16）。</translation>
     </message>
     <message id="357">
         <source>the windows' data</source>
@@ -1558,7 +1558,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="358">
         <source>%1 with its unsaved changes</source>
-        <translation>%1及其未保存的修改</translation>
+        <translation>%1 及其未保存的修改</translation>
     </message>
     <message id="359">
         <source>not selected</source>
