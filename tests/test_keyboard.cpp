@@ -239,8 +239,9 @@ void KeyboardTest::saveAs_andRecentFilesAcrossARestart() {
     QCOMPARE(recentItems(), (QStringList{"&1 " + path("b.qcf"), "&2 " + path("a.qcf")}));
 
     fixture_.stop();
-    const QByteArray recent = QByteArray("[recent]\nfile1=") + path("b.qcf").toUtf8() +
-                              "\nfile2=" + path("a.qcf").toUtf8() + "\n";
+    // A settings file the program made itself ends its lines with CR LF.
+    const QByteArray recent = QByteArray("[recent]\r\nfile1=") + path("b.qcf").toUtf8() +
+                              "\r\nfile2=" + path("a.qcf").toUtf8() + "\r\n";
     QVERIFY(fixture_.readIni().contains(recent));
     VantrelApp& again = start("english");
     QCOMPARE(recentItems(), (QStringList{"&1 " + path("b.qcf"), "&2 " + path("a.qcf")}));

@@ -99,14 +99,15 @@ void StartOptionsTest::endsAtOnce_data() {
         << "--config DIR"
         << "";
     // Help speaks the language the window would start in.
-    QTest::newRow("help in Chinese") << false << QStringList{"--help", "--lang", "chinese"} << 0
+    QTest::newRow("help in Chinese") << "" << QStringList{"--help", "--lang", "chinese"} << 0
                                      << "用法：vantrel [选项] [FILE.qcf]"
                                      << "";
-    QTest::newRow("help as the installer chose") << false << QStringList{"--config", "@", "--help"}
+    QTest::newRow("help as the installer chose") << "" << QStringList{"--config", "@", "--help"}
                                                  << 0 << "将设置文件（myini.ini）保存在 DIR 中。"
                                                  << "";
     QTest::newRow("Qt's options, then help in Chinese")
-        << true << QStringList{"-reverse", "--lang", "chinese", "-h"} << 0 << "显示本帮助后退出。"
+        << "offscreen" << QStringList{"-reverse", "--lang", "chinese", "-h"} << 0
+        << "显示本帮助后退出。"
         << "";
     QTest::newRow("Qt's option and a bad one")
         << "offscreen" << QStringList{"-reverse", "--bogus"} << 2 << ""
