@@ -536,7 +536,7 @@ DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to COM4.
 
 Commands:
 </source>
-        <translation>用法：vantrel-cli 命令 参数...
+        <translation>用法：vantrel-cli COMMAND ARGUMENTS...
 在脚本中读写 Vantrel 频率文件（.qcf）和对讲机。
 DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
 
@@ -630,7 +630,7 @@ and column and nothing is written.</source>
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
 its words in the language given (default: the system's). No file is
 written when the read fails.</source>
-        <translation>读取整台对讲机，生成与“保存”相同的频率文件；文件中的文字
+        <translation>读取对讲机的全部数据，生成与“保存”相同的频率文件；文件中的文字
 使用 --lang 指定的语言（默认为系统语言）。读频失败时不生成文件。</translation>
     </message>
     <message id="146">
@@ -829,7 +829,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="193">
         <source>The %1 setting holds %2, a value its list lacks, and cannot be written to the radio. Pick one of its entries in the function options.</source>
-        <translation>%1的值为 %2，不在可选列表中，无法写入对讲机。请在功能选项中另选一项。</translation>
+        <translation>功能选项“%1”的值为 %2，不在可选列表中，无法写入对讲机。请在功能选项中另选一项。</translation>
     </message>
     <message id="194">
         <source>The radio holds the value %1 here, which this list lacks. Pick an entry before writing.</source>
@@ -1131,7 +1131,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="265">
         <source>... and %1 more bad lines</source>
-        <translation>另有 %1 行有错误，未一一列出</translation>
+        <translation>……另有 %1 行有错误，未一一列出。</translation>
     </message>
     <message id="266">
         <source>The file holds %1 channels and the radio 16: locations %2 were left out</source>
@@ -1372,7 +1372,7 @@ sudo systemctl stop %4
     <message id="314">
         <source>Lists the serial ports present: device, stable name, description, USB ids,
 and whether you may open it. Exits 0 also when there is none.</source>
-        <translation>列出本机现有的串口：设备、固定名称、说明、USB 标识，
+        <translation>列出本机现有的串口：设备、by-id 名称、说明、USB 标识，
 以及当前用户能否打开。没有串口时退出状态也为 0。</translation>
     </message>
     <message id="315">
@@ -1534,7 +1534,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="353">
         <source>%1: interrupted by Ctrl+C; nothing more was sent and the port is closed</source>
-        <translation>%1：已按 Ctrl+C 中断，之后未再发送任何数据，端口已关闭。</translation>
+        <translation>%1：已按 Ctrl+C 中止，之后未再发送任何数据，端口已关闭。</translation>
     </message>
     <message id="354">
         <source>Usage: vantrel-cli %1 %2
@@ -1610,7 +1610,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="371">
         <source>Stop now? The radio will be left partly written.</source>
-        <translation>现在停止吗？停止后对讲机只会写入部分数据。</translation>
+        <translation>确定现在停止吗？停止后对讲机中将只有部分新数据。</translation>
     </message>
     <message id="372">
         <source>The write completed: every block was written and acknowledged by the radio. The check that reads the radio back was not finished.</source>
