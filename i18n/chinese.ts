@@ -1053,7 +1053,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="246">
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
-        <translation>信道 %1 的 %2 列含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
+        <translation>信道 %1 的%2含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
@@ -1069,7 +1069,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="250">
         <source>Is a directory</source>
-        <translation>是目录</translation>
+        <translation>这是目录，不是文件</translation>
     </message>
     <message id="251">
         <source>No space left on device</source>
@@ -1097,7 +1097,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="257">
         <source>Export channels as &amp;generic CSV...</source>
-        <translation>按通用信道 CSV 格式导出信道(&amp;G)...</translation>
+        <translation>导出为通用信道 CSV(&amp;G)...</translation>
     </message>
     <message id="258">
         <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
@@ -1283,7 +1283,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="296">
         <source>The serial device %1 does not exist. Is the programming cable plugged in? These serial ports are present: %2.</source>
-        <translation>串口设备 %1 不存在。连接线是否已插好？现有的串口：%2。</translation>
+        <translation>串口设备 %1 不存在。请检查连接线是否已插好。现有的串口：%2。</translation>
     </message>
     <message id="297">
         <source>The serial device %1 does not exist, and no serial port is present at all. Plug in the programming cable, then try again.</source>
