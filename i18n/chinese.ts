@@ -387,11 +387,11 @@
     </message>
     <message id="97">
         <source>'%1' is not High or Low</source>
-        <translation>“%1”既不是 High，也不是 Low</translation>
+        <translation>“%1”既不是“High”，也不是“Low”</translation>
     </message>
     <message id="98">
         <source>'%1' is not ON or OFF</source>
-        <translation>“%1”既不是 ON，也不是 OFF</translation>
+        <translation>“%1”既不是“ON”，也不是“OFF”</translation>
     </message>
     <message id="99">
         <source>a channel needs its first frequency</source>
