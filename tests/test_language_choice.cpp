@@ -57,7 +57,7 @@ void LanguageChoiceTest::programTexts_inBothLanguages() {
     QCOMPARE(programText(ProgramText::CsvBadPower), QStringLiteral("'%1' is not High or Low"));
     loadProgramTexts(*LanguageLibrary::open("chinese", folders));
     QCOMPARE(programText(ProgramText::CsvBadPower).arg("x"),
-             QStringLiteral("“x”既不是 High，也不是 Low"));
+             QStringLiteral("“x”既不是“High”，也不是“Low”"));
     QCOMPARE(programText(ProgramText::InvalidInteger).arg("x"),
              QStringLiteral("“x”不是有效的整数。"));
     loadProgramTexts(*LanguageLibrary::open("english", folders));
