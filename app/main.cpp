@@ -1,3 +1,4 @@
+#include "app/first_paint.h"
 #include "app/vantrel_app.h"
 #include "i18n/language_library.h"
 #include "i18n/problem_text.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(holdStartMessage);
     QApplication application(argc, argv);
     releaseStartMessages();
+    FirstPaint::installIfAsked();
     // Qt takes the options it serves (-style, -platform, -reverse …) out of the arguments:
     // read what is left of them.
     if (!options) {

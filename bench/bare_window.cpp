@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: a bare Qt main window with what Vantrel's has
 // around its content (a menu bar, a tool bar, an MDI area, a status bar) and nothing
 // else. bench_first_window measures Vantrel's first window against it.
-#include "first_paint.h"
+#include "app/first_paint.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    FirstPaint::install();
+    FirstPaint::installIfAsked();
     QMainWindow window;
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Open"));

@@ -1,7 +1,8 @@
-// Start-up at the floor: starts Vantrel's first window and a bare Qt main window
+// Start-up at the floor: starts the vantrel program and a bare Qt main window
 // (bench_bare_window) turn about, N times each, and compares the time from starting
 // the process to the first painted window, and the memory it took then (resident and
-// peak, from /proc). Runs on the display given (DISPLAY) or offscreen.
+// peak, from /proc). Both print that marker because VANTREL_FIRST_PAINT is set. Runs on
+// the display given (DISPLAY) or offscreen.
 //   bench_first_window [ROUNDS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,9 @@ double median(std::vector<double> values) {
 
 bool startOnce(const QString& program, const QStringList& arguments, Start& start) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_FIRST_PAINT"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
@@ -70,7 +74,8 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString barePath = QStringLiteral(BARE_WINDOW_PROGRAM);
+    const QString vantrelPath = QStringLiteral(VANTREL_PROGRAM);
     QTemporaryDir config;
     const QStringList vantrelArguments{QStringLiteral("--config"), config.path(),
                                        QStringLiteral("--lang"), QStringLiteral("chinese")};
@@ -78,13 +83,13 @@ int main(int argc, char* argv[]) {
     Samples vantrel;
     Start start;
     // One of each first, unmeasured: the disk cache then holds both.
-    startOnce(folder + QStringLiteral("/bench_bare_window"), {}, start);
-    startOnce(folder + QStringLiteral("/bench_vantrel_window"), vantrelArguments, start);
+    startOnce(barePath, {}, start);
+    startOnce(vantrelPath, vantrelArguments, start);
     for (int round = 0; round < rounds; ++round) {
-        if (!startOnce(folder + QStringLiteral("/bench_bare_window"), {}, start))
+        if (!startOnce(barePath, {}, start))
             return 1;
         add(bare, start);
-        if (!startOnce(folder + QStringLiteral("/bench_vantrel_window"), vantrelArguments, start))
+        if (!startOnce(vantrelPath, vantrelArguments, start))
             return 1;
         add(vantrel, start);
     }

@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The marker of the start-up benchmark: at the first paint of a top-level window the
-// program prints "painted VmRSS_kB VmHWM_kB" on standard output and ends at once, so
-// the driver reads the time to a painted window and the memory it took.
+// The marker of the start-up benchmark (bench_first_window): at the first paint of a
+// top-level window the program prints "painted VmRSS_kB VmHWM_kB" on standard output
+// and ends at once, so the driver reads the time to a painted window and the memory it
+// took. Only when the environment variable VANTREL_FIRST_PAINT is set.
 class FirstPaint : public QObject {
 public:
-    static void install() { qApp->installEventFilter(new FirstPaint); }
+    static void installIfAsked() {
+        if (qEnvironmentVariableIsSet("VANTREL_FIRST_PAINT"))
+            qApp->installEventFilter(new FirstPaint);
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
