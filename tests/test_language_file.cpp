@@ -1,6 +1,7 @@
 #include "i18n/language_library.h"
 #include "i18n/program_texts.h"
 #include "i18n/qm_reader.h"
+#include "i18n/window_texts.h"
 #include "support/file_bytes.h"
 
 #include <QRandomGenerator>
@@ -16,6 +17,8 @@ using namespace vantrel;
 class LanguageFileTest : public QObject {
     Q_OBJECT
 private slots:
+    void withoutAccelerator_dropsTheMenuLetter_data();
+    void withoutAccelerator_dropsTheMenuLetter();
     void realFile_givesWhatQtGives_data();
     void realFile_givesWhatQtGives();
     void builtFile_readsItsMessages();
@@ -245,6 +248,39 @@ void LanguageFileTest::randomMutations_neverCrash() {
     // Much damage is seen; the rest falls on text that stays well-formed, a share that
     // grows with every sentence the program adds (about half of the rounds now).
     QVERIFY2(refused > rounds / 3, qPrintable(QString::number(refused)));
+}
+
+void LanguageFileTest::withoutAccelerator_dropsTheMenuLetter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chinese, ASCII brackets") << "关于(&A)..."
+                                             << "关于...";
+    QTest::newRow("Chinese, full-width brackets") << "读频（&D）"
+                                                  << "读频";
+    QTest::newRow("mixed brackets") << "写频(&W）"
+                                    << "写频";
+    QTest::newRow("English") << "&Test connection"
+                             << "Test connection";
+    QTest::newRow("two marks") << "a(&B)c(&D)"
+                               << "ac";
+    QTest::newRow("mark at the end, nothing after") << "x(&Y)"
+                                                    << "x";
+    QTest::newRow("brackets without a letter") << "(&)"
+                                               << "()";
+    QTest::newRow("two letters stay") << "(&AB)"
+                                      << "(AB)";
+    QTest::newRow("a new mark formed by a removal stays") << "((&A)&B)"
+                                                          << "(B)";
+    QTest::newRow("nothing to drop") << "plain"
+                                     << "plain";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void LanguageFileTest::withoutAccelerator_dropsTheMenuLetter() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QCOMPARE(withoutAccelerator(text), title);
 }
 
 QTEST_GUILESS_MAIN(LanguageFileTest)
