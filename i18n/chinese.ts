@@ -383,7 +383,7 @@
     </message>
     <message id="96">
         <source>'%1' is not OFF or a tone of the tone list</source>
-        <translation>“%1”既不是 OFF，也不是亚音列表中的亚音</translation>
+        <translation>“%1”既不是“OFF”，也不是亚音列表中的亚音</translation>
     </message>
     <message id="97">
         <source>'%1' is not High or Low</source>
@@ -435,7 +435,7 @@
     </message>
     <message id="109">
         <source>The radio sent a %1 that cannot be read (%2).</source>
-        <translation>对讲机发来的%1数据无法识别（%2）。</translation>
+        <translation>无法读取对讲机发来的%1数据（%2）。</translation>
     </message>
     <message id="110">
         <source>nothing received</source>
@@ -451,7 +451,7 @@
     </message>
     <message id="113">
         <source>The model "%1" cannot be written to the radio; choose a model such as 136-174MHz.</source>
-        <translation>型号“%1”无法写入对讲机。请选择类似 136-174MHz 的型号。</translation>
+        <translation>型号“%1”无法写入对讲机。请选择形如 136-174MHz 的型号。</translation>
     </message>
     <message id="114">
         <source>The power values %1 and %2 (0 to 255) with low-voltage level %3 (0 to 2) cannot be written to the radio.</source>
@@ -837,13 +837,13 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="195">
         <source>Warning: channels outside the range of model %1: %2</source>
-        <translation>警告：以下信道超出型号 %1 的频率范围：%2。</translation>
+        <translation>警告：信道 %2 超出型号 %1 的频率范围。</translation>
     </message>
     <message id="196">
         <source>These channels lie outside the range of model %1: %2
 
 The radio may not transmit or receive on them. Write anyway?</source>
-        <translation>以下信道超出型号 %1 的频率范围：%2
+        <translation>以下信道超出型号 %1 的频率范围：%2。
 
 对讲机可能无法在这些频率上发射或接收。仍要写频吗？</translation>
     </message>
@@ -963,7 +963,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="225">
         <source>Channel 16 is in use, so no row is free: delete or move channel 16 first.</source>
-        <translation>信道 16 中有数据，因此没有空行：请先删除或移动信道 16。</translation>
+        <translation>信道 16 中有数据，无法插入空行：请先删除或移动信道 16。</translation>
     </message>
     <message id="226">
         <source>Cu&amp;t</source>
@@ -1097,7 +1097,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="257">
         <source>Export channels as &amp;generic CSV...</source>
-        <translation>导出为通用信道 CSV(&amp;G)...</translation>
+        <translation>导出信道到通用 CSV 文件(&amp;G)...</translation>
     </message>
     <message id="258">
         <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
@@ -1384,7 +1384,7 @@ the radio answered.</source>
     </message>
     <message id="316">
         <source>demo radio</source>
-        <translation>模拟对讲机</translation>
+        <translation>虚拟对讲机</translation>
     </message>
     <message id="317">
         <source>“%1” (process %2)</source>
@@ -1492,7 +1492,7 @@ the radio answered.</source>
     </message>
     <message id="343">
         <source>%1 is not a radio image saved by Vantrel, or it is damaged.</source>
-        <translation>%1 不是 Vantrel 保存的对讲机映像文件，或已损坏。</translation>
+        <translation>%1 不是 Vantrel 保存的对讲机镜像文件，或已损坏。</translation>
     </message>
     <message id="344">
         <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</source>
@@ -1510,11 +1510,11 @@ the radio answered.</source>
         <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
 the one beside the .qcf given), then reads the radio back to check it.</source>
         <translation>将备份原样写回对讲机（使用备份的 .img 文件，或与所给 .qcf
-文件位于同一目录的映像文件），然后回读对讲机进行校验。</translation>
+文件位于同一目录的镜像文件），然后回读对讲机进行校验。</translation>
     </message>
     <message id="348">
         <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
-        <translation>%1 所在目录中没有对应的原始映像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
+        <translation>%1 所在目录中没有对应的原始镜像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
     </message>
     <message id="349">
         <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
@@ -1642,7 +1642,7 @@ Options:
     </message>
     <message id="377">
         <source>Use a simulated radio instead of a cable.</source>
-        <translation>用模拟对讲机代替连接线。</translation>
+        <translation>用虚拟对讲机代替连接线。</translation>
     </message>
     <message id="378">
         <source>Enable the power adjustment (dealers).</source>

@@ -323,7 +323,7 @@ void TestTransferSequences::aFailureSpeaksTheLanguageAppliedWhenShown() {
         QStringLiteral("The radio did not answer as expected.\n\n"
                        "Channel 2: The radio sent a squelch tone that cannot be read (A380)."));
     loadProgramTexts(*chineseTexts);
-    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：对讲机发来的亚音数据无法识别（A380）。"));
+    QCOMPARE(reasonOf(outcome), QStringLiteral("信道 2：无法读取对讲机发来的亚音数据（A380）。"));
     loadProgramTexts(*englishTexts);
 }
 
