@@ -270,10 +270,17 @@ void TestAccessibility::gridReadsCaptionsAsHeadersAndCellsByChannel() {
     QCOMPARE(table->columnCount(), int(headers.size()));
     for (int column = 0; column < headers.size(); ++column) {
         QCOMPARE(table->columnDescription(column), headers[column]);
+        // Qt hands the header cells to the caller, unregistered: registering them hands
+        // them to Qt's cache, whose delete is the only one open to us.
         const QList<QAccessibleInterface*> header =
             table->cellAt(1, column)->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(header.size(), 1);
-        QCOMPARE(header.first()->text(QAccessible::Name), headers[column]);
+        const QString name =
+            header.size() == 1 ? header.first()->text(QAccessible::Name) : QString();
+        const qsizetype count = header.size();
+        for (QAccessibleInterface* cell : header)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+        QCOMPARE(count, 1);
+        QCOMPARE(name, headers[column]);
     }
     QCOMPARE(table->cellAt(3, ChannelTable::Tone1)->text(QAccessible::Name), toneCell);
     QCOMPARE(table->cellAt(16, ChannelTable::Frequency2)->text(QAccessible::Name), emptyCell);
