@@ -5,6 +5,7 @@
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
 #include "support/controls.h"
+#include "support/english_words.h"
 #include "support/scripted_prompter.h"
 #include "support/table_rows.h"
 
@@ -111,12 +112,7 @@ QString referenceOffset(const QString& typed, QChar separator) {
 
 void ValueEntryTest::init() {
     QLocale::setDefault(QLocale::c());
-    StoredTexts& words = storedTexts();
-    words = StoredTexts{};
-    words.OffWord = QStringLiteral("Off");
-    words.OnWord = QStringLiteral("On");
-    words.HighWord = QStringLiteral("High");
-    words.LowWord = QStringLiteral("Low");
+    const StoredTexts& words = useEnglishWords();
     codeplug_ = std::make_unique<Codeplug>();
     history_ = std::make_unique<EditHistory>(*codeplug_);
     table_ = &codeplug_->channels;
