@@ -306,12 +306,12 @@ void TestRadioDialogs::faultMatrix() {
             failedIn << programText(failedPhaseText(each));
         QVERIFY2(failedIn.contains(phase), qPrintable(phase));
     }
-    QTest::qWait(50);
-    const QStringList frames = transcript.hostFrames();
-    QVERIFY(!frames.isEmpty());
-    // The backup read ends with the end command, as do a write and its check that went through.
+    QTest::qWait(50); // time for a stray end command to show
+    QVERIFY(!transcript.hostFrames().isEmpty());
+    // The backup read ends with the end command, as do a write and its check that went
+    // through. The end command is not awaited: the radio may log it a moment later.
     const int ends = outcome == Outcome::Stopped ? 1 : outcome == Outcome::NotConfirmed ? 3 : 0;
-    QCOMPARE(frames.count(QStringLiteral("646F")), ends);
+    QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), ends);
     // The waits sleep: a failure that takes its time takes little processor time.
     if (seconds > 0.3)
         QVERIFY2(
@@ -464,7 +464,7 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     QCOMPARE(radio.memory().mid(0x0020, 4).toHex(), QByteArray("00255114"));
     QCOMPARE(radio.memory().mid(0x03E0, 8),
              QByteArray::fromHex(encodeBand(QStringLiteral("136-174MHz"))->toLatin1()));
-    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3);
+    QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3);
 }
 
 // The backup before a write is the same file wherever it is taken: the window's, under
@@ -545,7 +545,8 @@ void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo() {
         QCOMPARE(radio.memory(), before);
     }
     // The backup read ends with the end command; a write and its check add two.
-    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), write ? 3 : 1);
+    // The last end command is not awaited: the radio may log it a moment later.
+    QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), write ? 3 : 1);
 }
 
 // A write the check finds missing: the dialog says it failed, where, and offers the
@@ -575,7 +576,7 @@ void TestRadioDialogs::failedWriteOffersTheBackupBackInOneClick() {
     QCOMPARE(prompter_->boxes.size(), 1);
     QCOMPARE(radio.memory(), before);
     // Backup, write and check, then the image's write and its check.
-    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 5);
+    QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 5);
 }
 
 void TestRadioDialogs::writeRefusesBeforeTheHandshake() {

@@ -167,7 +167,9 @@ void TestRadioRunner::radioNamedTwoWaysIsWrittenOnce() {
     QCOMPARE(record.outcomes.size(), 1);
     QCOMPARE(record.outcomes.first().device, radio.device());
     QVERIFY(record.outcomes.first().result.ok());
-    QCOMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3); // backup, write, check
+    // Backup, write and check each end with the end command. It is not awaited, so the
+    // radio may log the last one a moment after the run ends.
+    QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), 3);
 }
 
 // The engine keeps the log: a line per radio as it ends, with its backup, in the
