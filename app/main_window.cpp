@@ -127,7 +127,7 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     setCentralWidget(mdiArea_);
     createMenus();
     createToolBar();
-    StatusBar1 = new QLabel(QStringLiteral("PARVEX专用调频手持对讲机PX-4410编程软件"));
+    StatusBar1 = new QLabel;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusBar1, 1);
     DeviceLabel = new QLabel;
@@ -137,6 +137,9 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     statusBar()->addPermanentWidget(DeviceLabel);
     statusBar()->setFixedHeight(kStatusBarHeight);
     statusBar()->setSizeGripEnabled(false);
+    // Set once in the bar, which measures what it is given: the start language
+    // replaces this before any layout, and only its font is loaded.
+    StatusBar1->setText(QStringLiteral("PARVEX专用调频手持对讲机PX-4410编程软件"));
     createPortMenus();
     placeOnScreen(*this, kWindowSize);
     FormCreate();
@@ -179,6 +182,9 @@ void TForm1::attach(const AppWindows& windows) {
     for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
              windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
         dialog->setLockedWindows(locked);
+    // Before the first layout: words of the other language, measured once, would load
+    // their font for nothing.
+    switchLanguage(startLanguage(options_));
 }
 
 int TForm1::PortNumber() const {
@@ -444,7 +450,6 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     COM[PortNumber() - 1]->trigger();
-    switchLanguage(startLanguage(options_));
     // Said once here, in the applied language; the exit then keeps quiet about it.
     if (const Problem* unread = settings_->readProblem())
         prompter().error(this, describe(Problem(ProgramText::SettingsNotRead).withReason(*unread)));

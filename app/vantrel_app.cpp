@@ -29,17 +29,9 @@ VantrelApp::VantrelApp(const StartOptions& options)
           (registerPictures(), std::make_unique<TForm1>(codeplug, *serialControl_, options))) {
     radio = radioRunner_.get();
     Form1 = mainWindow_.get();
-    // The child windows live in the main frame; the channel editor, added last, is
-    // the active one in front.
     Form4 = new TForm4(codeplug.options);
-    Form4->setWindowIcon(Form1->windowIcon());
-    Form1->mdiArea()->addSubWindow(Form4);
-    Form4->show();
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
-    Form2->setWindowIcon(Form1->windowIcon());
     Form2->showBandOf(codeplug.bands);
-    Form1->mdiArea()->addSubWindow(Form2);
-    Form2->show();
     writeDialog_ = std::make_unique<TForm3>();
     aboutBox_ = std::make_unique<TForm5>();
     readDialog_ = std::make_unique<TForm6>();
@@ -49,7 +41,16 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form6 = readDialog_.get();
     Form7 = powerDialog_.get();
     attachRadioDialogs();
+    // Attaching applies the start language: before the child windows go into the main
+    // frame, which measures their titles.
     Form1->attach(*this);
+    // The child windows live in the main frame; the channel editor, added last, is
+    // the active one in front.
+    for (QWidget* child : std::initializer_list<QWidget*>{Form4, Form2}) {
+        child->setWindowIcon(Form1->windowIcon());
+        Form1->mdiArea()->addSubWindow(child);
+        child->show();
+    }
     if (options.demo)
         startDemoRadio();
 }

@@ -31,7 +31,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint
     small.setPixelSize(13);
     label->setFont(small);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -121,15 +120,24 @@ void TForm7::applyTexts(const WindowTexts& texts) {
     Label1->setText(texts.text(72));
     Label2->setText(texts.text(73));
     Label3->setText(texts.text(74));
-    // Sized to the new words: the English ones are longer than the Chinese.
-    for (QLabel* label : {Label1, Label2, Label3})
-        label->adjustSize();
+    if (isVisible())
+        fitLabels();
     const std::pair<QLabel*, QWidget*> named[] = {
         {Label1, Edit1}, {Label3, Edit2}, {Label2, ComboBox1}};
     for (const auto& [label, field] : named)
         nameByLabel(label, field);
     DsFancyButton1->setText(texts.text(75));
     DsFancyButton2->setText(texts.text(76));
+}
+
+void TForm7::fitLabels() {
+    for (QLabel* label : {Label1, Label2, Label3})
+        label->adjustSize();
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    fitLabels();
+    RadioDialog::showEvent(event);
 }
 
 bool TForm7::eventFilter(QObject* watched, QEvent* event) {

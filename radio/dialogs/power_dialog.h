@@ -31,6 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void FormClose() override;
 
 private:
@@ -43,6 +44,10 @@ private:
     QLabel* Image1;
     QPushButton* DsFancyButton1; // read
     QPushButton* DsFancyButton2; // write
+
+    // The labels take the size of their words, measured when shown (or given new
+    // words while shown): never at start, where it would load a font for nothing.
+    void fitLabels();
 
     // Typed characters other than the digits are kept from the value fields;
     // editing, navigation and shortcut keys pass.

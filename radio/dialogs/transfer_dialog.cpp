@@ -23,11 +23,14 @@ constexpr int kPanel1Width = 195;
 constexpr int kPanel2Width = 80;
 
 QLabel* makePanel(QStatusBar* bar, const char* name, int width, const QString& text) {
-    auto* panel = new QLabel(text, bar);
+    auto* panel = new QLabel(bar);
     panel->setObjectName(QLatin1String(name));
     panel->setFixedWidth(width);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel);
+    // Given after the bar took it, which measures what it holds: a start in another
+    // language then never loads this text's font.
+    panel->setText(text);
     return panel;
 }
 
