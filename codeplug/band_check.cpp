@@ -3,8 +3,6 @@
 #include "codeplug/frequency_limits.h"
 #include "codeplug/frequency_text.h"
 
-#include <QRegularExpression>
-
 namespace vantrel {
 
 namespace {
@@ -17,12 +15,19 @@ bool inside(const QString& cell, const BandRange& range) {
 } // namespace
 
 std::optional<BandRange> bandRange(const QString& band) {
-    static const QRegularExpression shape(QStringLiteral("^(\\d{3})-(\\d{3})MHz$"));
-    const QRegularExpressionMatch match = shape.match(band);
-    if (!match.hasMatch())
+    // "136-174MHz", read by hand: it is read at start, where a regular expression
+    // would bring up its engine for this alone.
+    const auto digits = [&band](int from) {
+        for (int i = from; i < from + 3; ++i)
+            if (band[i] < QLatin1Char('0') || band[i] > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if (band.size() != 10 || !digits(0) || band[3] != QLatin1Char('-') || !digits(4) ||
+        !band.endsWith(QLatin1String("MHz")))
         return std::nullopt;
-    return BandRange{match.captured(1).toLongLong() * TenHertzPerMHz,
-                     match.captured(2).toLongLong() * TenHertzPerMHz};
+    return BandRange{band.left(3).toLongLong() * TenHertzPerMHz,
+                     band.mid(4, 3).toLongLong() * TenHertzPerMHz};
 }
 
 bool frequencyOutsideBand(const QString& cell, const QString& band) {

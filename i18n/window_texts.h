@@ -33,6 +33,10 @@ private:
 // becomes "关于...", "&Test connection" "Test connection".
 QString withoutAccelerator(QString text);
 
+// The text without the accelerator that Chinese captions carry in brackets at their
+// end, "(&S)" or "（&S）"; other ampersands stay.
+QString withoutBracketedAccelerator(const QString& text);
+
 // A window that shows numbered texts: it sets its own controls from the ids it owns,
 // in the order of the ids.
 class WindowTextsView {

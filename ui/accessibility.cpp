@@ -1,8 +1,9 @@
 #include "ui/accessibility.h"
 
+#include "i18n/window_texts.h"
+
 #include <QAccessible>
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace vantrel {
 
@@ -10,8 +11,7 @@ QString nameFromLabel(const QString& labelText) {
     QString name = labelText;
     // "&&" stays as one "&"; a single "&" marks the accelerator, "(&S)" in Chinese.
     name.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    static const QRegularExpression kChineseAccelerator(QStringLiteral("\\(&.\\)"));
-    name.remove(kChineseAccelerator);
+    name = withoutBracketedAccelerator(name);
     name.remove(QLatin1Char('&'));
     name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     name = name.trimmed();
