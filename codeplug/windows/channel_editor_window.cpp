@@ -98,9 +98,6 @@ void TForm2::buildEditors() {
     bsSkinEdit1->setGeometry(46, 44, 80, 18);
     bsSkinEdit1->setMaxLength(kFrequencyEditorLength);
     bsSkinEdit1->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    bsSkinEdit1->setFont(font);
     QPalette palette = bsSkinEdit1->palette();
     palette.setColor(QPalette::Text, Qt::black);
     bsSkinEdit1->setPalette(palette);
@@ -306,6 +303,13 @@ void TForm2::openFrequencyEditor() {
     textBeforeEdit_ = table_.cell(EditCol, EditRow);
     bsSkinEdit1->setText(textBeforeEdit_);
     frequencyKeys_->setOffsetAllowed(EditCol == ChannelTable::Frequency2);
+    // Its font is given when it first opens: finding it is slow, and at start the
+    // editor is hidden.
+    if (!bsSkinEdit1->testAttribute(Qt::WA_SetFont)) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(14);
+        bsSkinEdit1->setFont(font);
+    }
     bsSkinEdit1->show();
     bsSkinEdit1->raise();
 }
