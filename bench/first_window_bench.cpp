@@ -1,11 +1,13 @@
 // Start-up at the floor: starts the vantrel program and a bare Qt main window
 // (bench_bare_window) turn about, N times each, and compares the time from starting
 // the process to the first painted window, and the memory it took then (resident and
-// peak, from /proc). Both print that marker because VANTREL_FIRST_PAINT is set. Runs on
-// the display given (DISPLAY) or offscreen.
+// peak, from /proc). Both print that marker because VANTREL_FIRST_PAINT is set. Each
+// language is measured against the bare window in that language. Runs on the display
+// given (DISPLAY) or offscreen.
 //   bench_first_window [ROUNDS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -67,6 +69,38 @@ void print(const char* name, const Samples& samples) {
                 median(samples.peakKb) / 1024);
 }
 
+// Measures Vantrel started in the language against the bare window in it, turn about.
+bool compare(const char* language, int rounds, const QString& configFolder) {
+    const QString barePath = QStringLiteral(BARE_WINDOW_PROGRAM);
+    const QString vantrelPath = QStringLiteral(VANTREL_PROGRAM);
+    const QStringList bareArguments{QLatin1String(language)};
+    const QStringList vantrelArguments{QStringLiteral("--config"), configFolder,
+                                       QStringLiteral("--lang"), QLatin1String(language)};
+    Samples bare;
+    Samples vantrel;
+    Start start;
+    // One of each first, unmeasured: the disk cache then holds both.
+    startOnce(barePath, bareArguments, start);
+    startOnce(vantrelPath, vantrelArguments, start);
+    for (int round = 0; round < rounds; ++round) {
+        if (!startOnce(barePath, bareArguments, start))
+            return false;
+        add(bare, start);
+        if (!startOnce(vantrelPath, vantrelArguments, start))
+            return false;
+        add(vantrel, start);
+    }
+    std::printf("in %s, median of %d starts each:\n", language, rounds);
+    print("bare window", bare);
+    print("Vantrel", vantrel);
+    std::printf("time ratio %.2f (goal at most 1.10), resident +%.1f MB, peak +%.1f MB "
+                "(goal at most +8 MB)\n\n",
+                median(vantrel.milliseconds) / median(bare.milliseconds),
+                (median(vantrel.rssKb) - median(bare.rssKb)) / 1024,
+                (median(vantrel.peakKb) - median(bare.peakKb)) / 1024);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,35 +108,16 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString barePath = QStringLiteral(BARE_WINDOW_PROGRAM);
-    const QString vantrelPath = QStringLiteral(VANTREL_PROGRAM);
+    std::printf("on %s\n", qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                               ? "the display"
+                               : qgetenv("QT_QPA_PLATFORM").constData());
     QTemporaryDir config;
-    const QStringList vantrelArguments{QStringLiteral("--config"), config.path(),
-                                       QStringLiteral("--lang"), QStringLiteral("chinese")};
-    Samples bare;
-    Samples vantrel;
-    Start start;
-    // One of each first, unmeasured: the disk cache then holds both.
-    startOnce(barePath, {}, start);
-    startOnce(vantrelPath, vantrelArguments, start);
-    for (int round = 0; round < rounds; ++round) {
-        if (!startOnce(barePath, {}, start))
+    // Without it each start warns about it on standard error.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    for (const char* language : {"english", "chinese"})
+        if (!compare(language, rounds, config.path()))
             return 1;
-        add(bare, start);
-        if (!startOnce(vantrelPath, vantrelArguments, start))
-            return 1;
-        add(vantrel, start);
-    }
-    std::printf("median of %d starts each, on %s:\n", rounds,
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-                    ? "the display"
-                    : qgetenv("QT_QPA_PLATFORM").constData());
-    print("bare window", bare);
-    print("Vantrel", vantrel);
-    std::printf("time ratio %.2f (goal at most 1.10), resident +%.1f MB, peak +%.1f MB "
-                "(goal at most +8 MB)\n",
-                median(vantrel.milliseconds) / median(bare.milliseconds),
-                (median(vantrel.rssKb) - median(bare.rssKb)) / 1024,
-                (median(vantrel.peakKb) - median(bare.peakKb)) / 1024);
     return 0;
 }
