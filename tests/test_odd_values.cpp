@@ -133,6 +133,7 @@ void TestOddValues::readShowsOddValuesFlaggedInEitherLanguage() {
     QCOMPARE(voice->count(), app.codeplug.options.entries(FunctionOptions::Voice).size());
     QVERIFY(voice->toolTip().isEmpty());
     QVERIFY(!isFlagRed(voice->palette().color(QPalette::ButtonText)));
+    QVERIFY(!isFlagRed(voice->view()->palette().color(QPalette::Text)));
     // So does a cell the user corrects.
     app.codeplug.channels.setCell(ChannelTable::Tone2, 1, QStringLiteral("D023N"));
     QVERIFY(!gridData(ChannelTable::Tone2, 1, Qt::ForegroundRole).isValid());

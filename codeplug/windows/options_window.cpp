@@ -48,7 +48,9 @@ constexpr QPalette::ColorRole kBackgroundRoles[] = {QPalette::Base, QPalette::Bu
 constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Inactive};
 
 // Flags the list itself, or gives it back the usual colours; its open list keeps the
-// usual colours either way (only the raw value there is red).
+// usual colours either way (only the raw value there is red). The open list is made
+// on first use, which is slow: it is given its colours only when the list is flagged,
+// and keeps them, while an unflagged list's open list inherits the usual ones.
 void markFlagged(QComboBox* combo, bool flagged) {
     QPalette palette;
     if (flagged) {
@@ -61,6 +63,8 @@ void markFlagged(QComboBox* combo, bool flagged) {
         }
     }
     combo->setPalette(palette); // an empty palette: inherit again
+    if (!flagged)
+        return;
     QPalette usual = QApplication::palette(combo->view());
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         const auto colorGroup = QPalette::ColorGroup(group);
