@@ -5,6 +5,7 @@
 #include "cli/radio_run.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
+#include "i18n/text_joins.h"
 #include "radio/port_list.h"
 #include "radio/radio_jobs.h"
 #include "radio/radio_runner.h"
@@ -28,8 +29,7 @@ QStringList devicesOf(const RadioArguments& arguments) {
 }
 
 QString joined(const QStringList& devices) {
-    return devices.isEmpty() ? programText(ProgramText::BatchNoBackup)
-                             : devices.join(QStringLiteral(", "));
+    return devices.isEmpty() ? programText(ProgramText::BatchNoBackup) : listed(devices);
 }
 
 // Runs the job on every radio until each has ended, their outcomes in the order of the

@@ -2,6 +2,7 @@
 
 #include "codeplug/frequency_limits.h"
 #include "codeplug/frequency_text.h"
+#include "i18n/text_joins.h"
 
 namespace vantrel {
 
@@ -58,11 +59,9 @@ QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, const QSt
 QString listChannelsOutsideBand(const QList<ChannelOutsideBand>& channels) {
     QStringList items;
     for (const ChannelOutsideBand& channel : channels) {
-        items << QStringLiteral("%1 (%2)")
-                     .arg(channel.channel)
-                     .arg(channel.frequencies.join(QLatin1String(", ")));
+        items << withNote(QString::number(channel.channel), listed(channel.frequencies));
     }
-    return items.join(QLatin1String(", "));
+    return listed(items);
 }
 
 } // namespace vantrel

@@ -837,7 +837,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="195">
         <source>Warning: channels outside the range of model %1: %2</source>
-        <translation>警告：信道 %2 超出型号 %1 的频率范围。</translation>
+        <translation>警告：以下信道超出型号 %1 的频率范围：%2。</translation>
     </message>
     <message id="196">
         <source>These channels lie outside the range of model %1: %2
@@ -1811,6 +1811,18 @@ Options:
     <message id="419">
         <source>No row is ticked: tick the rows to import, or cancel.</source>
         <translation>没有勾选任何行：请勾选要导入的行，或者取消。</translation>
+    </message>
+    <message id="420">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="421">
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message id="422">
+        <source>COM%1: %2</source>
+        <translation>COM%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -1823,5 +1823,17 @@ Options:
         <source>No row is ticked: tick the rows to import, or cancel.</source>
         <translation>No row is ticked: tick the rows to import, or cancel.</translation>
     </message>
+    <message id="420">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message id="421">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="422">
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
 </context>
 </TS>

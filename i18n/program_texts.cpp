@@ -528,6 +528,9 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::ImportRowAccessible, "location %1, %2, %3 MHz, mode %4: %5"},
     {ProgramText::ImportOkAnswer, "OK"},
     {ProgramText::ImportNoRowTicked, "No row is ticked: tick the rows to import, or cancel."},
+    {ProgramText::ListSeparator, ", "},
+    {ProgramText::TextWithNote, "%1 (%2)"},
+    {ProgramText::PortWithDevice, "COM%1: %2"},
 };
 
 // Entry i is number 82 + i, and every number has one.

@@ -369,7 +369,10 @@ enum class ProgramText : int {
     ImportRowAccessible,
     ImportOkAnswer,
     ImportNoRowTicked,
-    Last = ImportNoRowTicked,
+    ListSeparator,
+    TextWithNote,
+    PortWithDevice,
+    Last = PortWithDevice,
 };
 
 // The text in the language applied last; the English text given when no language has

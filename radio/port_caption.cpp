@@ -1,6 +1,7 @@
 #include "radio/port_caption.h"
 
 #include "i18n/program_texts.h"
+#include "i18n/text_joins.h"
 #include "radio/port_list.h"
 #include "radio/serial_control.h"
 
@@ -10,32 +11,27 @@ namespace vantrel {
 
 namespace {
 
-QString inBrackets(const QString& text) {
-    return QStringLiteral(" (") + text + QLatin1Char(')');
-}
-
 QString deviceCaption(const QString& path) {
     if (!QFileInfo::exists(path))
-        return path + inBrackets(programText(ProgramText::PortNotPresent));
+        return withNote(path, programText(ProgramText::PortNotPresent));
     const QString device = resolvedDevice(path);
     if (device == path)
         return path;
-    return QFileInfo(path).fileName() + inBrackets(device);
+    return withNote(QFileInfo(path).fileName(), device);
 }
 
 } // namespace
 
 QString portCaption(const SerialControl& control, int port) {
-    const QString name = QStringLiteral("COM%1: ").arg(port);
     const QString device = control.deviceOfPort(port);
-    if (control.demoRunning())
-        return name + programText(ProgramText::DemoRadioDevice) + inBrackets(device);
-    return name + deviceCaption(device);
+    const QString caption = control.demoRunning()
+                                ? withNote(programText(ProgramText::DemoRadioDevice), device)
+                                : deviceCaption(device);
+    return programText(ProgramText::PortWithDevice).arg(port).arg(caption);
 }
 
 QString portTitle(const SerialControl& control, int port) {
-    return QStringLiteral("COM%1").arg(port) +
-           inBrackets(resolvedDevice(control.deviceOfPort(port)));
+    return withNote(QStringLiteral("COM%1").arg(port), resolvedDevice(control.deviceOfPort(port)));
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "radio/port_diagnosis.h"
 
 #include "i18n/system_reason.h"
+#include "i18n/text_joins.h"
 #include "radio/port_list.h"
 
 #include <QDir>
@@ -176,7 +177,7 @@ Problem describeOpenFailure(const OpenFailureFacts& facts) {
         if (facts.presentPorts.isEmpty())
             return Problem(ProgramText::DeviceMissingNoPorts, {facts.device});
         return Problem(ProgramText::DeviceMissingListed,
-                       {facts.device, facts.presentPorts.join(QStringLiteral(", "))});
+                       {facts.device, listed(facts.presentPorts)});
     case QSerialPort::PermissionError:
         return facts.accessible ? busyProblem(facts) : permissionProblem(facts);
     default:

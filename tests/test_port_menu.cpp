@@ -102,12 +102,13 @@ void TestPortMenu::portMenuBindsTheStableNameAndKeepsIt() {
     const SerialControl& control = fixture_.app->serialControl();
     QCOMPARE(control.CommPort(), 3);
     QCOMPARE(control.device(), cable_.byId);
-    const QString shown = "COM3: usb-Maker_Cable_X1-if00-port0 (" + cable_.device + ")";
+    // The Chinese punctuation: full-width colon and brackets.
+    const QString shown = "COM3：usb-Maker_Cable_X1-if00-port0（" + cable_.device + "）";
     QCOMPARE(fixture_.app->Form1->findChild<QLabel*>("DeviceLabel")->text(), shown);
     QCOMPARE(fixture_.app->Form1->toolButton("ToolButton33")->toolTip(), shown);
     QVERIFY(fixture_.app->Form1->toolButton("ToolButton31")
                 ->toolTip()
-                .startsWith("COM1: /dev/ttyUSB0"));
+                .startsWith("COM1：/dev/ttyUSB0"));
 
     fixture_.stop();
     QVERIFY2(
@@ -184,10 +185,12 @@ void TestPortMenu::testConnectionSaysWhatHappened() {
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(dialog->running());
     // The simulator's link is named as a stable name is: its name, then its device.
-    const QString port = "COM1: radio (" + QFileInfo(radio.device()).symLinkTarget() + ")";
+    const QString device = QFileInfo(radio.device()).symLinkTarget();
+    const QString port = language == "chinese" ? QString("COM1：radio（" + device + "）")
+                                               : QString("COM1: radio (" + device + ")");
     // The title is the menu item's text without its accelerator and its "...".
-    const QString title = language == "chinese" ? QStringLiteral("测试连接")
-                                                  : QStringLiteral("Test connection");
+    const QString title =
+        language == "chinese" ? QStringLiteral("测试连接") : QStringLiteral("Test connection");
     QCOMPARE(dialog->windowTitle(), title + " — " + port);
     QCOMPARE(dialog->statusText(), programText(ProgramText::ConnectionTesting).arg(port));
     QCOMPARE(control<QPushButton>(dialog, "CloseButton")->text(),
@@ -236,7 +239,7 @@ void TestPortMenu::readDialogNamesTheDevice() {
     fixture_.startOnPort1(radio.device());
     fixture_.app->Form1->N6Click();
     QVERIFY(fixture_.app->Form6->isVisible());
-    const QString title = "读频 — COM1 (" + QFileInfo(radio.device()).symLinkTarget() + ")";
+    const QString title = "读频 — COM1（" + QFileInfo(radio.device()).symLinkTarget() + "）";
     QCOMPARE(fixture_.app->Form6->windowTitle(), title);
     fixture_.app->Form6->close();
     fixture_.app->Form1->N6Click(); // named once, not once more each time

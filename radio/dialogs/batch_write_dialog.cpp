@@ -3,6 +3,7 @@
 #include "codeplug/codeplug.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
+#include "i18n/text_joins.h"
 #include "radio/dialogs/write_source.h"
 #include "radio/port_list.h"
 #include "radio/serial_control.h"
@@ -117,7 +118,7 @@ QList<BatchPort> BatchWriteDialog::portsOf(const SerialControl& control) {
     QList<BatchPort> ports;
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         const QString device = control.deviceNamed(QString::number(port));
-        ports << BatchPort{QStringLiteral("COM%1 (%2)").arg(port).arg(device), device};
+        ports << BatchPort{withNote(QStringLiteral("COM%1").arg(port), device), device};
     }
     for (const QString& device : presentPorts())
         ports << BatchPort{device, device};
