@@ -367,7 +367,7 @@
     </message>
     <message id="92">
         <source>a quoted field is not closed</source>
-        <translation>引号括起的字段缺少结束引号</translation>
+        <translation>带引号的字段缺少结束引号</translation>
     </message>
     <message id="93">
         <source>'%1' is not a channel number from 1 to 16</source>
@@ -419,7 +419,7 @@
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>通过 %1 与对讲机的连接已断开。请检查连接线是否插好，然后重试。</translation>
+        <translation>与对讲机的连接（%1）已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
@@ -537,7 +537,7 @@ DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to COM4.
 Commands:
 </source>
         <translation>用法：vantrel-cli COMMAND ARGUMENTS...
-在脚本中读写 Vantrel 频率文件（.qcf）和对讲机。
+供脚本调用，用于处理 Vantrel 频率文件（.qcf）和读写对讲机。
 DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
 
 命令：
@@ -582,7 +582,7 @@ Exit status:
     </message>
     <message id="137">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
-        <translation>--set 需要 HIGH LOW LEVEL 三个值：高功率、低功率（0 到 255）和低电压等级（0 到 2），而不是“%1”。</translation>
+        <translation>--set 需要 HIGH LOW LEVEL 三个值：高功率和低功率（0 到 255）、低电压等级（0 到 2）；“%1”无效。</translation>
     </message>
     <message id="138">
         <source>high power: %1
@@ -606,7 +606,7 @@ low-voltage level: %3
     </message>
     <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
-        <translation>--lang 只能是 chinese 或 english，而不是“%1”。</translation>
+        <translation>“%1”无效：--lang 只能是 chinese 或 english。</translation>
     </message>
     <message id="142">
         <source>reading</source>
@@ -621,10 +621,9 @@ low-voltage level: %3
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</source>
-        <translation>用 CSV 文件中的信道，加上 BASE.qcf 的型号和功能选项，
-生成频率文件，其中的文字与 BASE.qcf 使用同一种语言。
-先检查 CSV 的每一行；如有错误，指出第一个错误所在的行和列，
-且不写入任何文件。</translation>
+        <translation>用 CSV 文件中的信道和 BASE.qcf 中的型号、功能选项生成频率文件，
+文字所用的语言与 BASE.qcf 相同。生成前逐行检查 CSV；发现错误时
+指出第一个错误所在的行和列，不写入任何文件。</translation>
     </message>
     <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
@@ -773,7 +772,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="179">
         <source>The model, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
-        <translation>型号、功能选项或信道自上次保存、打开、读频或写频以来已被修改。是否保存？</translation>
+        <translation>自上次保存、打开、读频或写频以来，型号、功能选项或信道已有修改。是否保存？</translation>
     </message>
     <message id="180">
         <source>&amp;Save</source>
@@ -797,7 +796,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
-        <translation>每次写频前所做的备份，位于 %1：</translation>
+        <translation>每次写频前自动生成的备份（位于 %1）：</translation>
     </message>
     <message id="186">
         <source>Taken</source>
@@ -1053,7 +1052,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="246">
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
-        <translation>信道 %1 的%2含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
+        <translation>信道 %1 的%2含有换行符或 NUL 字符，会打乱 CSV 文件的行结构。</translation>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
@@ -1141,9 +1140,9 @@ The radio may not transmit or receive on them. Write anyway?</source>
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
 writes the layout above.</source>
-        <translation>--format generic 写出其他业余无线电软件通用的信道 CSV 格式
-（Location,Name,Frequency,Duplex,Offset,Tone,...）；own（默认）
-写出上述本程序自己的格式。</translation>
+        <translation>--format generic 输出各种业余无线电软件通用的信道 CSV 格式
+（Location,Name,Frequency,Duplex,Offset,Tone,...）；own 为默认值，
+输出上文所述的本程序格式。</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
@@ -1160,7 +1159,7 @@ when no channel came in.</source>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
-        <translation>--format 只能是 own 或 generic，而不是“%1”。</translation>
+        <translation>“%1”无效：--format 只能是 own 或 generic。</translation>
     </message>
     <message id="270">
         <source>Lists what differs between two codeplug files (A, then B) by model,
@@ -1168,10 +1167,10 @@ option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
 read, 4 the radio did not answer as expected.</source>
-        <translation>逐项（型号、功能选项、信道）列出两个频率文件的不同之处，
-先 A 后 B，使用 --lang 指定的语言。加 --port 时读取对讲机
-（不写入任何数据），列出对讲机与文件的不同之处。退出状态：
-0 相同；1 不同；3 文件无法读取；4 对讲机应答异常。</translation>
+        <translation>按型号、功能选项和信道逐项列出两个频率文件的不同之处（先 A 后 B），
+文字使用 --lang 指定的语言。加 --port 时读取对讲机（不写入任何数据），
+列出对讲机与文件的不同之处。退出状态：0 相同；1 不同；
+3 文件无法读取；4 对讲机应答异常。</translation>
     </message>
     <message id="271">
         <source>Prints the model, the options and the sixteen channels of a codeplug
@@ -1510,7 +1509,7 @@ the radio answered.</source>
         <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
 the one beside the .qcf given), then reads the radio back to check it.</source>
         <translation>将备份原样写回对讲机（使用备份的 .img 文件，或与所给 .qcf
-文件位于同一目录的镜像文件），然后回读对讲机进行校验。</translation>
+文件位于同一目录的镜像文件），然后回读对讲机并校验。</translation>
     </message>
     <message id="348">
         <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
