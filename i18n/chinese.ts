@@ -1154,7 +1154,7 @@ when no channel came in.</source>
         <translation>标题行为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
 按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
 依次放入信道 1、2……；不加此选项时，取前 16 个可导入的行。
-无法导入的行会被跳过，并逐一在标准错误输出中列出；
+无法导入的行直接跳过，并逐一在标准错误输出中列出；
 没有导入任何信道时，退出状态为 3。</translation>
     </message>
     <message id="269">
