@@ -1176,7 +1176,7 @@ read, 4 the radio did not answer as expected.</source>
         <source>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</source>
         <translation>以表格形式显示频率文件的型号、功能选项和 16 个信道，
-使用 --lang 指定的语言。</translation>
+文字使用 --lang 指定的语言。</translation>
     </message>
     <message id="272">
         <source>On success one line says what was done, where, how long it took, and
