@@ -796,7 +796,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
-        <translation>每次写频前自动生成的备份（位于 %1）：</translation>
+        <translation>每次写频前自动生成的备份，位于 %1：</translation>
     </message>
     <message id="186">
         <source>Taken</source>
