@@ -634,11 +634,12 @@ written when the read fails.</source>
     </message>
     <message id="146">
         <source>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</source>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</source>
         <translation>先检查整个文件，再将其中的型号、功能选项和信道写入对讲机；
-文件中的中英文文字均可识别。--verify 会回读对讲机，并列出
-所有不一致的数据块。</translation>
+文件中的中英文文字均可识别。写完后默认回读对讲机并校验，
+发现不一致时指出第一处，并说明另有几处；加 --no-verify 则跳过校验。</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the

@@ -639,11 +639,13 @@ written when the read fails.</translation>
     </message>
     <message id="146">
         <source>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</source>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</source>
         <translation>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</translation>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
