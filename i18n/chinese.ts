@@ -1097,7 +1097,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="257">
         <source>Export channels as &amp;generic CSV...</source>
-        <translation>导出信道到通用 CSV 文件(&amp;G)...</translation>
+        <translation>导出为通用信道 CSV 文件(&amp;G)...</translation>
     </message>
     <message id="258">
         <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
@@ -1140,10 +1140,10 @@ The radio may not transmit or receive on them. Write anyway?</source>
     <message id="267">
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</source>
-        <translation>--format generic 输出各种业余无线电软件通用的信道 CSV 格式
-（Location,Name,Frequency,Duplex,Offset,Tone,...）；own 为默认值，
-输出上文所述的本程序格式。</translation>
+writes Vantrel's own layout.</source>
+        <translation>--format generic 输出通用信道 CSV 格式，即业余无线电写频软件之间
+交换信道所用的格式（Location,Name,Frequency,Duplex,Offset,Tone,...）；
+own 为默认值，输出本程序自己的格式。</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
@@ -1152,8 +1152,8 @@ takes those rows in that order onto channels 1, 2, ...; without it the
 first 16 rows that can be imported are taken. Rows that cannot be
 imported are skipped, each named on standard error; the status is 3
 when no channel came in.</source>
-        <translation>标题行为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
-按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
+        <translation>如果文件的标题行是通用信道 CSV 格式的列名（Location,Name,Frequency,...），
+则按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
 依次放入信道 1、2……；不加此选项时，取前 16 个可导入的行。
 无法导入的行直接跳过，并逐一在标准错误输出中列出；
 没有导入任何信道时，退出状态为 3。</translation>

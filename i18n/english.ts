@@ -1150,10 +1150,10 @@ The radio may not transmit or receive on them. Write anyway?</translation>
     <message id="267">
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</source>
+writes Vantrel's own layout.</source>
         <translation>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</translation>
+writes Vantrel's own layout.</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV

@@ -296,7 +296,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliAboutCsvFormat,
      "--format generic writes the generic channel CSV of amateur tools\n"
      "(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,\n"
-     "writes the layout above."},
+     "writes Vantrel's own layout."},
     {ProgramText::CliAboutImportGeneric,
      "A file whose header names the columns of the generic channel CSV\n"
      "(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58\n"
