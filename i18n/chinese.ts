@@ -383,7 +383,7 @@
     </message>
     <message id="96">
         <source>'%1' is not OFF or a tone of the tone list</source>
-        <translation>“%1”既不是“OFF”，也不是亚音列表中的亚音</translation>
+        <translation>“%1”既不是“OFF”，也不在亚音列表中</translation>
     </message>
     <message id="97">
         <source>'%1' is not High or Low</source>
@@ -941,7 +941,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="220">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation>“%1”不是亚音，请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
+        <translation>“%1”不是亚音：请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
     </message>
     <message id="221">
         <source>"%1" is neither %2 nor %3</source>
@@ -1215,11 +1215,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="279">
         <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
-        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，%4 个信道，已保存到 %5。</translation>
+        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，已用信道 %4/16，已保存到 %5。</translation>
     </message>
     <message id="280">
         <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
-        <translation>已通过 %2 将 %1 写入对讲机，用时 %3 秒：型号 %4，%5 个信道；备份：%6；校验：%7。</translation>
+        <translation>已通过 %2 将 %1 写入对讲机，用时 %3 秒：型号 %4，已用信道 %5/16；备份：%6；校验：%7。</translation>
     </message>
     <message id="281">
         <source>none</source>
@@ -1514,7 +1514,7 @@ the one beside the .qcf given), then reads the radio back to check it.</source>
     </message>
     <message id="348">
         <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
-        <translation>%1 所在目录中没有对应的原始镜像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
+        <translation>%1 所在目录中没有对应的镜像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
     </message>
     <message id="349">
         <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
@@ -1710,7 +1710,7 @@ Options:
     </message>
     <message id="394">
         <source>offset %1 with duplex %2 read as %3 MHz</source>
-        <translation>双工方式为 %2 时，频差 %1 按 %3 MHz 读取</translation>
+        <translation>双工方式为“%2”时，频差 %1 按 %3 MHz 读取</translation>
     </message>
     <message id="395">
         <source>location %1: %2 (line %3)</source>
