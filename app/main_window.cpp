@@ -222,7 +222,7 @@ void TForm1::createMenus() {
     N1->addSeparator();
     ExportCsv1 = action(N1, "ExportCsv1", QStringLiteral("导出信道到 CSV 文件(&E)..."));
     ExportGenericCsv1 =
-        action(N1, "ExportGenericCsv1", QStringLiteral("导出信道到通用 CSV 文件(&G)..."));
+        action(N1, "ExportGenericCsv1", QStringLiteral("导出为通用信道 CSV 文件(&G)..."));
     ImportCsv1 = action(N1, "ImportCsv1", QStringLiteral("从 CSV 文件导入信道(&I)..."));
     N1->addSeparator();
     RestoreBackup1 = action(N1, "RestoreBackup1", QStringLiteral("从备份恢复(&B)..."));

@@ -367,7 +367,7 @@
     </message>
     <message id="92">
         <source>a quoted field is not closed</source>
-        <translation>引号括起的字段缺少结束引号</translation>
+        <translation>带引号的字段缺少结束引号</translation>
     </message>
     <message id="93">
         <source>'%1' is not a channel number from 1 to 16</source>
@@ -383,7 +383,7 @@
     </message>
     <message id="96">
         <source>'%1' is not OFF or a tone of the tone list</source>
-        <translation>“%1”既不是“OFF”，也不是亚音列表中的亚音</translation>
+        <translation>“%1”既不是“OFF”，也不在亚音列表中</translation>
     </message>
     <message id="97">
         <source>'%1' is not High or Low</source>
@@ -419,7 +419,7 @@
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>通过 %1 与对讲机的连接已断开。请检查连接线是否插好，然后重试。</translation>
+        <translation>与对讲机的连接（%1）已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
@@ -537,7 +537,7 @@ DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to COM4.
 Commands:
 </source>
         <translation>用法：vantrel-cli COMMAND ARGUMENTS...
-在脚本中读写 Vantrel 频率文件（.qcf）和对讲机。
+供脚本调用，用于处理 Vantrel 频率文件（.qcf）和读写对讲机。
 DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
 
 命令：
@@ -582,7 +582,7 @@ Exit status:
     </message>
     <message id="137">
         <source>--set takes HIGH and LOW power 0..255 and LEVEL 0..2, not '%1'</source>
-        <translation>--set 需要 HIGH LOW LEVEL 三个值：高功率、低功率（0 到 255）和低电压等级（0 到 2），而不是“%1”。</translation>
+        <translation>--set 需要 HIGH LOW LEVEL 三个值：高功率和低功率（0 到 255）、低电压等级（0 到 2）；“%1”无效。</translation>
     </message>
     <message id="138">
         <source>high power: %1
@@ -606,7 +606,7 @@ low-voltage level: %3
     </message>
     <message id="141">
         <source>--lang takes chinese or english, not '%1'</source>
-        <translation>--lang 只能是 chinese 或 english，而不是“%1”。</translation>
+        <translation>“%1”无效：--lang 只能是 chinese 或 english。</translation>
     </message>
     <message id="142">
         <source>reading</source>
@@ -621,10 +621,9 @@ low-voltage level: %3
 and options of BASE.qcf, its words in the language of BASE.qcf.
 Every CSV row is checked first; the first error is named by line
 and column and nothing is written.</source>
-        <translation>用 CSV 文件中的信道，加上 BASE.qcf 的型号和功能选项，
-生成频率文件，其中的文字与 BASE.qcf 使用同一种语言。
-先检查 CSV 的每一行；如有错误，指出第一个错误所在的行和列，
-且不写入任何文件。</translation>
+        <translation>用 CSV 文件中的信道和 BASE.qcf 中的型号、功能选项生成频率文件，
+文字所用的语言与 BASE.qcf 相同。生成前逐行检查 CSV；发现错误时
+指出第一个错误所在的行和列，不写入任何文件。</translation>
     </message>
     <message id="145">
         <source>Reads the whole radio and writes it as a codeplug file, as Save does,
@@ -635,11 +634,12 @@ written when the read fails.</source>
     </message>
     <message id="146">
         <source>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</source>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</source>
         <translation>先检查整个文件，再将其中的型号、功能选项和信道写入对讲机；
-文件中的中英文文字均可识别。--verify 会回读对讲机，并列出
-所有不一致的数据块。</translation>
+文件中的中英文文字均可识别。写完后默认回读对讲机并校验，
+发现不一致时指出第一处，并说明另有几处；加 --no-verify 则跳过校验。</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
@@ -773,7 +773,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="179">
         <source>The model, options or channels have changed since they were last saved, opened, read or written. Save the changes?</source>
-        <translation>型号、功能选项或信道自上次保存、打开、读频或写频以来已被修改。是否保存？</translation>
+        <translation>自上次保存、打开、读频或写频以来，型号、功能选项或信道已有修改。是否保存？</translation>
     </message>
     <message id="180">
         <source>&amp;Save</source>
@@ -797,7 +797,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="185">
         <source>Backups taken before each write, in %1:</source>
-        <translation>每次写频前所做的备份，位于 %1：</translation>
+        <translation>每次写频前自动生成的备份，位于 %1：</translation>
     </message>
     <message id="186">
         <source>Taken</source>
@@ -941,7 +941,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="220">
         <source>"%1" is not a tone: give an entry of the tone list, a CTCSS tone such as 88.5 or a DCS code such as D023N</source>
-        <translation>“%1”不是亚音，请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
+        <translation>“%1”不是亚音：请填写亚音列表中的一项、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N）</translation>
     </message>
     <message id="221">
         <source>"%1" is neither %2 nor %3</source>
@@ -1053,7 +1053,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="246">
         <source>Channel %1, %2: the cell holds a line break or a NUL character, which would break the CSV row</source>
-        <translation>信道 %1 的%2含有换行符或 NUL 字符，会破坏 CSV 行。</translation>
+        <translation>信道 %1 的%2含有换行符或 NUL 字符，会打乱 CSV 文件的行结构。</translation>
     </message>
     <message id="247">
         <source>Sodrake files (*.qcf)</source>
@@ -1097,7 +1097,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="257">
         <source>Export channels as &amp;generic CSV...</source>
-        <translation>导出信道到通用 CSV 文件(&amp;G)...</translation>
+        <translation>导出为通用信道 CSV 文件(&amp;G)...</translation>
     </message>
     <message id="258">
         <source>Channel %1, %2: '%3' has no form in the generic channel CSV</source>
@@ -1140,10 +1140,10 @@ The radio may not transmit or receive on them. Write anyway?</source>
     <message id="267">
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</source>
-        <translation>--format generic 写出其他业余无线电软件通用的信道 CSV 格式
-（Location,Name,Frequency,Duplex,Offset,Tone,...）；own（默认）
-写出上述本程序自己的格式。</translation>
+writes Vantrel's own layout.</source>
+        <translation>--format generic 输出通用信道 CSV 格式，即业余无线电写频软件之间
+交换信道所用的格式（Location,Name,Frequency,Duplex,Offset,Tone,...）；
+own 为默认值，输出本程序自己的格式。</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV
@@ -1152,15 +1152,15 @@ takes those rows in that order onto channels 1, 2, ...; without it the
 first 16 rows that can be imported are taken. Rows that cannot be
 imported are skipped, each named on standard error; the status is 3
 when no channel came in.</source>
-        <translation>标题行为通用信道 CSV 列名（Location,Name,Frequency,...）的文件
-按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
+        <translation>如果文件的标题行是通用信道 CSV 格式的列名（Location,Name,Frequency,...），
+则按该格式读取：加 --locations 1-5,12,58 时，按所列顺序将这些行
 依次放入信道 1、2……；不加此选项时，取前 16 个可导入的行。
-无法导入的行会被跳过，并逐一在标准错误输出中列出；
+无法导入的行直接跳过，并逐一在标准错误输出中列出；
 没有导入任何信道时，退出状态为 3。</translation>
     </message>
     <message id="269">
         <source>--format takes own or generic, not '%1'</source>
-        <translation>--format 只能是 own 或 generic，而不是“%1”。</translation>
+        <translation>“%1”无效：--format 只能是 own 或 generic。</translation>
     </message>
     <message id="270">
         <source>Lists what differs between two codeplug files (A, then B) by model,
@@ -1168,16 +1168,16 @@ option and channel, in the language given. With --port it reads the
 radio (nothing is written) and lists what differs from the radio to
 the file. Exit status 0 the same, 1 different, 3 a file could not be
 read, 4 the radio did not answer as expected.</source>
-        <translation>逐项（型号、功能选项、信道）列出两个频率文件的不同之处，
-先 A 后 B，使用 --lang 指定的语言。加 --port 时读取对讲机
-（不写入任何数据），列出对讲机与文件的不同之处。退出状态：
-0 相同；1 不同；3 文件无法读取；4 对讲机应答异常。</translation>
+        <translation>按型号、功能选项和信道逐项列出两个频率文件的不同之处（先 A 后 B），
+文字使用 --lang 指定的语言。加 --port 时读取对讲机（不写入任何数据），
+列出对讲机与文件的不同之处。退出状态：0 相同；1 不同；
+3 文件无法读取；4 对讲机应答异常。</translation>
     </message>
     <message id="271">
         <source>Prints the model, the options and the sixteen channels of a codeplug
 file as a table, in the language given.</source>
         <translation>以表格形式显示频率文件的型号、功能选项和 16 个信道，
-使用 --lang 指定的语言。</translation>
+文字使用 --lang 指定的语言。</translation>
     </message>
     <message id="272">
         <source>On success one line says what was done, where, how long it took, and
@@ -1215,11 +1215,11 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="279">
         <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
-        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，%4 个信道，已保存到 %5。</translation>
+        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，已用信道 %4/16，已保存到 %5。</translation>
     </message>
     <message id="280">
         <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
-        <translation>已通过 %2 将 %1 写入对讲机，用时 %3 秒：型号 %4，%5 个信道；备份：%6；校验：%7。</translation>
+        <translation>已通过 %2 将 %1 写入对讲机，用时 %3 秒：型号 %4，已用信道 %5/16；备份：%6；校验：%7。</translation>
     </message>
     <message id="281">
         <source>none</source>
@@ -1510,11 +1510,11 @@ the radio answered.</source>
         <source>Writes a backup back to the radio exactly as it was taken (its .img file, or
 the one beside the .qcf given), then reads the radio back to check it.</source>
         <translation>将备份原样写回对讲机（使用备份的 .img 文件，或与所给 .qcf
-文件位于同一目录的镜像文件），然后回读对讲机进行校验。</translation>
+文件位于同一目录的镜像文件），然后回读对讲机并校验。</translation>
     </message>
     <message id="348">
         <source>%1 has no exact image beside it (%2). Open it and write it like any codeplug file.</source>
-        <translation>%1 所在目录中没有对应的原始镜像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
+        <translation>%1 所在目录中没有对应的镜像文件（%2）。请打开该文件，按普通频率文件写频。</translation>
     </message>
     <message id="349">
         <source>The check after the restore failed: the block at %1 holds %2, the backup %3.</source>
@@ -1710,7 +1710,7 @@ Options:
     </message>
     <message id="394">
         <source>offset %1 with duplex %2 read as %3 MHz</source>
-        <translation>双工方式为 %2 时，频差 %1 按 %3 MHz 读取</translation>
+        <translation>双工方式为“%2”时，频差 %1 按 %3 MHz 读取</translation>
     </message>
     <message id="395">
         <source>location %1: %2 (line %3)</source>

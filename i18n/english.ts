@@ -639,11 +639,13 @@ written when the read fails.</translation>
     </message>
     <message id="146">
         <source>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</source>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</source>
         <translation>Checks the whole file, then writes its model, options and channels to
-the radio; words of either language are understood. --verify reads
-the radio back and lists every block that differs.</translation>
+the radio; words of either language are understood. Then it reads the
+radio back and names the first value that differs and how many more;
+--no-verify skips this check.</translation>
     </message>
     <message id="147">
         <source>Prints the high and the low transmit power (0..255) and the
@@ -1148,10 +1150,10 @@ The radio may not transmit or receive on them. Write anyway?</translation>
     <message id="267">
         <source>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</source>
+writes Vantrel's own layout.</source>
         <translation>--format generic writes the generic channel CSV of amateur tools
 (Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,
-writes the layout above.</translation>
+writes Vantrel's own layout.</translation>
     </message>
     <message id="268">
         <source>A file whose header names the columns of the generic channel CSV

@@ -123,8 +123,9 @@ constexpr EnglishText kEnglishTexts[] = {
      "written when the read fails."},
     {ProgramText::CliAboutWrite,
      "Checks the whole file, then writes its model, options and channels to\n"
-     "the radio; words of either language are understood. --verify reads\n"
-     "the radio back and lists every block that differs."},
+     "the radio; words of either language are understood. Then it reads the\n"
+     "radio back and names the first value that differs and how many more;\n"
+     "--no-verify skips this check."},
     {ProgramText::CliAboutCalibration,
      "Prints the high and the low transmit power (0..255) and the\n"
      "low-voltage level (0..2); --set writes them."},
@@ -295,7 +296,7 @@ constexpr EnglishText kEnglishTexts[] = {
     {ProgramText::CliAboutCsvFormat,
      "--format generic writes the generic channel CSV of amateur tools\n"
      "(Location,Name,Frequency,Duplex,Offset,Tone,...); own, the default,\n"
-     "writes the layout above."},
+     "writes Vantrel's own layout."},
     {ProgramText::CliAboutImportGeneric,
      "A file whose header names the columns of the generic channel CSV\n"
      "(Location,Name,Frequency,...) is read as such: --locations 1-5,12,58\n"
