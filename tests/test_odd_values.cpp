@@ -146,6 +146,9 @@ void TestOddValues::writeRefusesOddValuesByName() {
     command(app, "N21")->trigger();
     press(app.Form6);
     app.Form6->close(); // the write dialog takes the port
+    // The read's end command is not awaited: the radio may log it a moment later.
+    QTRY_COMPARE(transcript.hostFrames().value(transcript.hostFrames().size() - 1),
+                 QStringLiteral("646F"));
     const int readFrames = transcript.hostFrames().size();
 
     const auto refusal = [&]() {

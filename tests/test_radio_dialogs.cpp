@@ -406,6 +406,7 @@ void TestRadioDialogs::closingMidTransferCancelsAndTheDialogWorksAgain() {
     dialog->close();
     QVERIFY(!dialog->running());
     QVERIFY(probePort(radio.device()));
+    QTest::qWait(100); // the radio logs a frame still on the line
     const int sent = transcript.hostFrames().size();
     QTest::qWait(200);
     QCOMPARE(transcript.hostFrames().size(), sent); // nothing more went out
