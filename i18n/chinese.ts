@@ -333,7 +333,7 @@
     </message>
     <message id="84">
         <source>'%1' is not a valid floating point value</source>
-        <translation>“%1”不是有效的数字。</translation>
+        <translation>“%1”不是有效的数值。</translation>
     </message>
     <message id="85">
         <source>Unable to write to %1</source>
@@ -349,7 +349,7 @@
     </message>
     <message id="88">
         <source>'%1' cannot be written in the GBK character set</source>
-        <translation>“%1”无法以 GBK 字符集保存。</translation>
+        <translation>“%1”无法用 GBK 字符集表示。</translation>
     </message>
     <message id="89">
         <source>Line %1, column %2: %3</source>
@@ -357,7 +357,7 @@
     </message>
     <message id="90">
         <source>expected the header row %1</source>
-        <translation>此处应为标题行 %1</translation>
+        <translation>此处应为标题行：%1</translation>
     </message>
     <message id="91" numerus="yes">
         <source>expected %n fields, found %1</source>
@@ -410,8 +410,8 @@
         <translation>串口设备 %1 正被其他程序占用。请关闭该程序后重试。</translation>
     </message>
     <message id="103">
-        <source>You have no permission to use the serial device %1. Add your user to the dialout group (sudo adduser $USER dialout), then log out and log in again.</source>
-        <translation>没有使用串口设备 %1 的权限。请将当前用户加入 dialout 组（sudo adduser $USER dialout），然后注销并重新登录。</translation>
+        <source>You have no permission to use the serial device %1. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
+        <translation>没有使用串口设备 %1 的权限。请将当前用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</translation>
     </message>
     <message id="104">
         <source>The serial device %1 cannot be opened: %2</source>
@@ -419,7 +419,7 @@
     </message>
     <message id="105">
         <source>The connection to the radio on %1 was lost. Check that the programming cable is plugged in, then try again.</source>
-        <translation>与对讲机的连接（%1）已断开。请检查连接线是否插好，然后重试。</translation>
+        <translation>通过 %1 与对讲机的连接已断开。请检查连接线是否插好，然后重试。</translation>
     </message>
     <message id="106">
         <source>Sending to the radio on %1 failed: %2</source>
@@ -537,7 +537,7 @@ DEVICE is a serial device path; 1 to 4 stand for the ports COM1 to COM4.
 Commands:
 </source>
         <translation>用法：vantrel-cli COMMAND ARGUMENTS...
-供脚本调用，用于处理 Vantrel 频率文件（.qcf）和读写对讲机。
+供脚本调用：处理 Vantrel 频率文件（.qcf），读写对讲机。
 DEVICE 为串口设备路径；1 到 4 分别代表 COM1 到 COM4 端口。
 
 命令：
@@ -665,7 +665,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="152">
         <source>The write was stopped before it finished. The radio now holds only part of the new data: write it again before using it.</source>
-        <translation>写频未完成就中止了。对讲机中现在只有部分新数据，使用前请重新写频。</translation>
+        <translation>写频未完成即已中止。对讲机中现在只有部分新数据，使用前请重新写频。</translation>
     </message>
     <message id="153">
         <source>The radio did not answer the read of the %1 block.</source>
@@ -689,7 +689,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="158">
         <source>Option %1: wrote entry %2, the radio holds entry %3</source>
-        <translation>功能选项“%1”：写入的值为 %2，对讲机中为 %3。</translation>
+        <translation>功能选项“%1”：写入的是 %2，对讲机中是 %3。</translation>
     </message>
     <message id="159">
         <source>Model: wrote %1, the radio holds %2</source>
@@ -737,7 +737,7 @@ low-voltage level (0..2); --set writes them.</source>
     </message>
     <message id="170">
         <source>The write was stopped before it finished. The radio may now hold only part of the new data. What it held before is saved in the backup %1: open it (File, Restore from backup) and write it back, or write again.</source>
-        <translation>写频未完成就中止了，对讲机中现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
+        <translation>写频未完成即已中止，对讲机中现在可能只有部分新数据。写频前的数据已保存在备份 %1 中：请通过“文件 → 从备份恢复”打开并写回对讲机，或者重新写频。</translation>
     </message>
     <message id="171">
         <source>Backing up the radio</source>
@@ -1033,7 +1033,7 @@ The radio may not transmit or receive on them. Write anyway?</source>
     </message>
     <message id="241">
         <source>%1, line %2: the line is longer than %3 bytes</source>
-        <translation>%1 第 %2 行超过 %3 字节。</translation>
+        <translation>%1 第 %2 行过长（超过 %3 字节）。</translation>
     </message>
     <message id="242">
         <source>%1, line %2: %3</source>
@@ -1215,7 +1215,7 @@ standard error); an existing file is replaced only with --force.</source>
     </message>
     <message id="279">
         <source>Read the radio on %1 in %2 s: model %3, channels: %4, saved to %5</source>
-        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，已用信道 %4/16，已保存到 %5。</translation>
+        <translation>已通过 %1 读频，用时 %2 秒：型号 %3，已用信道 %4/16；文件：%5。</translation>
     </message>
     <message id="280">
         <source>Wrote %1 to the radio on %2 in %3 s: model %4, channels: %5; backup: %6; check: %7</source>
@@ -1496,11 +1496,11 @@ the radio answered.</source>
     </message>
     <message id="344">
         <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1. Write anyway?</source>
-        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），原始数据已原样保存到 %1。仍要写频吗？</translation>
+        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），存储器中的全部字节已原样保存到 %1。仍要写频吗？</translation>
     </message>
     <message id="345">
         <source>The radio's memory cannot be read as channels (erased or damaged). Its exact bytes were kept in %1.</source>
-        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），原始数据已原样保存到 %1。</translation>
+        <translation>对讲机存储器中的内容无法识别为信道数据（可能已被擦除或已损坏），存储器中的全部字节已原样保存到 %1。</translation>
     </message>
     <message id="346">
         <source>The backup could not be saved in the folder %1, so nothing was written to the radio. Choose another folder with --backup-dir DIR, or write without a backup with --no-backup.</source>

@@ -411,8 +411,8 @@
         <translation>The serial device %1 is in use by another program. Close that program, then try again.</translation>
     </message>
     <message id="103">
-        <source>You have no permission to use the serial device %1. Add your user to the dialout group (sudo adduser $USER dialout), then log out and log in again.</source>
-        <translation>You have no permission to use the serial device %1. Add your user to the dialout group (sudo adduser $USER dialout), then log out and log in again.</translation>
+        <source>You have no permission to use the serial device %1. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
+        <translation>You have no permission to use the serial device %1. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and log in again.</translation>
     </message>
     <message id="104">
         <source>The serial device %1 cannot be opened: %2</source>

@@ -45,7 +45,7 @@ constexpr EnglishText kEnglishTexts[] = {
                               "program, then try again."},
     {ProgramText::DevicePermission,
      "You have no permission to use the serial device %1. Add your user to the "
-     "dialout group (sudo adduser $USER dialout), then log out and log in again."},
+     "dialout group (sudo usermod -aG dialout $USER), then log out and log in again."},
     {ProgramText::DeviceOpenFailed, "The serial device %1 cannot be opened: %2"},
     {ProgramText::DeviceLost,
      "The connection to the radio on %1 was lost. Check that the programming cable "

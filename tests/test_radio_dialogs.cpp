@@ -617,7 +617,7 @@ void TestRadioDialogs::writeCommitsTheEditedCellFirst() {
     QVERIFY(transcript.hostFrames().isEmpty());
     QCOMPARE(prompter_->boxes.size(), 1);
     // The window speaks Chinese here.
-    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的数字。"));
+    QCOMPARE(prompter_->boxes.last().text, QStringLiteral("“14x”不是有效的数值。"));
     app.Form3->close();
 
     // Typed but not yet committed: the write commits it first (new-channel defaults).
