@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <variant>
 
@@ -18,13 +19,17 @@ struct Count {
 };
 
 // One value of a problem's text, filled into its next placeholder: a text shown as it
-// is (a file name, a cell, a number), a word of the language files, or a problem of
-// its own whose sentence goes in. A count instead fills %n and picks the plural form.
+// is (a file name, a cell, a number), a list of such texts (joined in the punctuation
+// of the language applied when it is shown), a word of the language files, or a
+// problem of its own whose sentence goes in. A count instead fills %n and picks the
+// plural form.
 class ProblemArgument {
 public:
-    using Value = std::variant<QString, ProgramText, std::shared_ptr<const Problem>, Count>;
+    using Value =
+        std::variant<QString, QStringList, ProgramText, std::shared_ptr<const Problem>, Count>;
 
     ProblemArgument(const QString& text) : value_(text) {}
+    ProblemArgument(const QStringList& items) : value_(items) {}
     ProblemArgument(int number) : value_(QString::number(number)) {}
     ProblemArgument(ProgramText word) : value_(word) {}
     ProblemArgument(Count count) : value_(count) {}

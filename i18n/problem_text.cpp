@@ -1,6 +1,7 @@
 #include "i18n/problem_text.h"
 
 #include "i18n/stored_texts.h"
+#include "i18n/text_joins.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -38,6 +39,8 @@ QString argumentText(const ProblemArgument::Value& value) {
         return withoutFullStop(describe(**nested));
     if (const auto* count = std::get_if<Count>(&value))
         return QString::number(count->n);
+    if (const auto* items = std::get_if<QStringList>(&value))
+        return listed(*items);
     return std::get<QString>(value);
 }
 

@@ -1,7 +1,6 @@
 #include "radio/port_diagnosis.h"
 
 #include "i18n/system_reason.h"
-#include "i18n/text_joins.h"
 #include "radio/port_list.h"
 
 #include <QDir>
@@ -176,8 +175,8 @@ Problem describeOpenFailure(const OpenFailureFacts& facts) {
     case QSerialPort::DeviceNotFoundError:
         if (facts.presentPorts.isEmpty())
             return Problem(ProgramText::DeviceMissingNoPorts, {facts.device});
-        return Problem(ProgramText::DeviceMissingListed,
-                       {facts.device, listed(facts.presentPorts)});
+        // The list is joined where it is shown: this runs on a radio's own thread.
+        return Problem(ProgramText::DeviceMissingListed, {facts.device, facts.presentPorts});
     case QSerialPort::PermissionError:
         return facts.accessible ? busyProblem(facts) : permissionProblem(facts);
     default:
