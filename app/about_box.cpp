@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
-#include <QIcon>
+#include "ui/pictures.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ TForm5::TForm5(QWidget* parent)
     : StayOnTopDialog(QStringLiteral("关于..."), QSize(357, 202), parent) {
     setObjectName(QStringLiteral("Form5"));
     Image1 = makeLabel(this, "Image1", QString(), {24, 16, 49, 57});
-    Image1->setPixmap(QIcon(QStringLiteral(":/images/radio.svg")).pixmap(44, 46));
+    Image1->setPixmap(pictureIcon(QStringLiteral("radio")).pixmap(44, 46));
     Label1 = makeLabel(this, "Label1", QStringLiteral("Sodrake对讲机编程软件"), {96, 32, 249, 17});
     Label2 = makeLabel(this, "Label2", QStringLiteral("版本：") + QStringLiteral(VANTREL_VERSION),
                        {96, 64, 249, 17});

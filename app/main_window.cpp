@@ -32,6 +32,7 @@
 #include "radio/serial_control.h"
 #include "settings/settings_file.h"
 #include "ui/accessibility.h"
+#include "ui/pictures.h"
 #include "ui/prompter.h"
 #include "ui/screen_fit.h"
 
@@ -41,13 +42,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,20 +66,8 @@ constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
 const QKeySequence kReadShortcut(QStringLiteral("Ctrl+Shift+R"));
 const QKeySequence kWriteShortcut(QStringLiteral("Ctrl+Shift+W"));
 
-// Drawn by the renderer itself: loading it as an image would first read through
-// every image format plugin there is.
-QPixmap logoPicture() {
-    QSvgRenderer renderer(QStringLiteral(":/images/logo.svg"));
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(std::move(image));
-}
-
 QIcon picture(const char* name) {
-    return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
+    return pictureIcon(QLatin1String(name));
 }
 
 QWidget* makeGap(int width, bool line) {
@@ -134,11 +120,11 @@ const TForm1::ToolItem TForm1::kToolItems[] = {
 TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOptions& options)
     : codeplug_(codeplug), serialControl_(serialControl), options_(options),
       history_(new EditHistory(codeplug, this)),
-      mdiArea_(
-          new LogoMdiArea(logoPicture(), kLogoPlace - QPoint(0, kButtonSize.height() + 2), this)) {
+      mdiArea_(new LogoMdiArea(picturePixmap(QStringLiteral("logo")),
+                               kLogoPlace - QPoint(0, kButtonSize.height() + 2), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantrel"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/vantrel.svg")));
+    setWindowIcon(pictureIcon(QStringLiteral("vantrel")));
     setCentralWidget(mdiArea_);
     createMenus();
     createToolBar();

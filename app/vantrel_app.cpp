@@ -14,19 +14,12 @@
 #include "radio/serial_control.h"
 #include "ui/prompter.h"
 
-// The pictures are compiled into a static library: register them by hand (outside any
-// namespace, where the resource's initialiser is declared).
-static void registerPictures() {
-    Q_INIT_RESOURCE(images);
-}
-
 namespace vantrel {
 
 VantrelApp::VantrelApp(const StartOptions& options)
     : radioRunner_(std::make_unique<RadioRunner>()),
       serialControl_(std::make_unique<SerialControl>()),
-      mainWindow_(
-          (registerPictures(), std::make_unique<TForm1>(codeplug, *serialControl_, options))) {
+      mainWindow_(std::make_unique<TForm1>(codeplug, *serialControl_, options)) {
     radio = radioRunner_.get();
     Form1 = mainWindow_.get();
     Form4 = new TForm4(codeplug.options);

@@ -48,10 +48,9 @@ set(CPACK_DEBIAN_FILE_NAME vantrel_${PROJECT_VERSION}_${VANTREL_DEB_ARCH}.deb)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VANTREL_DEB_ARCH})
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Dependencies come from the libraries the two programs link (dpkg-shlibdeps), and
-# the one Qt loads as plugins: the icons and the logo are SVG pictures.
+# Dependencies come from the libraries the two programs link (dpkg-shlibdeps). The
+# pictures are rendered when the program is built: it loads no SVG support.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Chinese needs a CJK font; Qt's own words (buttons, file dialogs) their translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

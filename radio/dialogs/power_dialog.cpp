@@ -7,13 +7,13 @@
 #include "radio/serial_control.h"
 #include "radio/transfer_messages.h"
 #include "ui/accessibility.h"
+#include "ui/pictures.h"
 #include "ui/prompter.h"
 
 #include <QKeyEvent>
 
 #include <QComboBox>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,7 +99,7 @@ TForm7::TForm7(QWidget* parent) : RadioDialog(QStringLiteral("功率调整"), QS
     Image1 = new QLabel(panel);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(224, 40, 57, 57);
-    Image1->setPixmap(QIcon(QStringLiteral(":/images/toolbar_power.svg")).pixmap(48, 48));
+    Image1->setPixmap(pictureIcon(QStringLiteral("toolbar_power")).pixmap(48, 48));
     DsFancyButton1 = makeButton(this, "DsFancyButton1", QStringLiteral("读出"), {64, 128});
     DsFancyButton2 = makeButton(this, "DsFancyButton2", QStringLiteral("写入"), {176, 128});
     DsFancyButton2->setEnabled(false);
