@@ -44,9 +44,10 @@ protected:
 
 ChannelGrid::ChannelGrid(ChannelGridModel* model, QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("StringGrid1"));
-    setModel(model);
+    // Hidden before the model comes: a visible header measures every caption then.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab reaches keyPressEvent as a move within the grid.
