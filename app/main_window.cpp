@@ -66,10 +66,6 @@ constexpr QPoint kLogoPlace(240, 152); // from the toolbar's top edge
 const QKeySequence kReadShortcut(QStringLiteral("Ctrl+Shift+R"));
 const QKeySequence kWriteShortcut(QStringLiteral("Ctrl+Shift+W"));
 
-QIcon picture(const char* name) {
-    return pictureIcon(QLatin1String(name));
-}
-
 QWidget* makeGap(int width, bool line) {
     auto* gap = new QFrame;
     gap->setFixedSize(width, kButtonSize.height());
@@ -326,7 +322,7 @@ void TForm1::createToolBar() {
             }
             continue;
         }
-        action->setIcon(picture(item.picture));
+        action->setIcon(pictureIcon(QLatin1String(item.picture)));
         if (item.action)
             action->setToolTip(hints.value(hint++));
         ToolBar1->addAction(action);

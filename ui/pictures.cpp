@@ -2,7 +2,7 @@
 
 #include "ui/picture_file.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QResource>
 
 namespace vantrel {
@@ -21,14 +21,7 @@ QImage readPicture(const QString& path) {
 
 // The names of the picture files, listed once.
 const QStringList& pictureFiles() {
-    static const QStringList files = [] {
-        QStringList names;
-        for (QDirIterator folder(kPictureFolder, QDir::Files); folder.hasNext();) {
-            folder.next();
-            names << folder.fileName();
-        }
-        return names;
-    }();
+    static const QStringList files = QDir(kPictureFolder).entryList(QDir::Files);
     return files;
 }
 

@@ -1,5 +1,5 @@
 // Build tool: renders one SVG drawing at one size into the raw picture file the
-// program reads at start (ui/pictures.h gives the layout).
+// program reads at start (ui/picture_file.h gives the layout).
 //   vantrel_draw_picture DRAWING.svg OUTPUT WIDTH HEIGHT
 #include "app/images/svg_drawing.h"
 #include "ui/picture_file.h"
