@@ -2,6 +2,7 @@
 #include "ui/picture_file.h"
 #include "ui/pictures.h"
 
+#include <QResource>
 #include <QtTest>
 
 using namespace vantrel;
@@ -21,9 +22,12 @@ QImage pixels(const QPixmap& pixmap) {
     return image;
 }
 
-QByteArray header(quint32 width, quint32 height) {
-    const quint32 sides[] = {width, height};
-    return QByteArray(reinterpret_cast<const char*>(sides), sizeof sides);
+constexpr int kHeaderBytes = 12;
+
+// Width, height and kind (0 premultiplied, 1 opaque).
+QByteArray header(quint32 width, quint32 height, quint32 kind = 0) {
+    const quint32 fields[] = {width, height, kind};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
 }
 
 } // namespace
@@ -35,6 +39,7 @@ private slots:
     void pictureIsItsDrawingAtTheSizeAsked_data();
     void pictureIsItsDrawingAtTheSizeAsked();
     void pictureFileKeepsEveryPixel();
+    void opaquePictureIsShownWhereItLies();
     void damagedPictureFileIsRefused_data();
     void damagedPictureFileIsRefused();
 };
@@ -71,8 +76,33 @@ void PicturesTest::pictureFileKeepsEveryPixel() {
     odd.setPixelColor(2, 1, QColor(200, 100, 50, 255));
     const QImage back = pictureFromBytes(pictureFileBytes(odd));
     QCOMPARE(back, odd.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // One with no transparent pixel comes back the same.
+    QImage opaque(2, 3, QImage::Format_RGB32);
+    opaque.fill(QColor(1, 2, 3));
+    QCOMPARE(pictureFromBytes(pictureFileBytes(opaque)), opaque);
     QVERIFY(pictureIcon(QStringLiteral("no such picture")).isNull());
     QVERIFY(picturePixmap(QStringLiteral("no such picture")).isNull());
+}
+
+// The logo, by far the largest picture, is neither copied nor blended when shown.
+void PicturesTest::opaquePictureIsShownWhereItLies() {
+    const QPixmap logo = picturePixmap(QStringLiteral("logo"));
+    QVERIFY(!logo.hasAlphaChannel());
+    QCOMPARE(logo.toImage().format(), QImage::Format_RGB32);
+    const QResource file(QStringLiteral(":/pictures/logo.603x448"));
+    QCOMPARE(logo.toImage().constBits(), file.data() + kHeaderBytes);
+    QImage over(2, 1, QImage::Format_ARGB32_Premultiplied);
+    over.fill(QColor(9, 8, 7, 100));
+    const QByteArray bytes = pictureFileBytes(over);
+    QCOMPARE(pictureOverBytes(bytes).constBits(),
+             reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes);
+    QCOMPARE(pictureOverBytes(bytes), over);
+    // Off a 4-byte boundary the pixels are copied, as 32-bit pixels must be.
+    const QByteArray shifted = '\0' + bytes;
+    const QImage copied = pictureOverBytes(QByteArrayView(shifted).sliced(1));
+    QCOMPARE(copied, over);
+    QCOMPARE_NE(copied.constBits(),
+                reinterpret_cast<const uchar*>(shifted.constData()) + 1 + kHeaderBytes);
 }
 
 void PicturesTest::damagedPictureFileIsRefused_data() {
@@ -80,6 +110,7 @@ void PicturesTest::damagedPictureFileIsRefused_data() {
     const QByteArray twoByTwo(2 * 2 * 4, '\x7f');
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("half a header") << header(2, 2).left(6);
+    QTest::newRow("a kind unknown") << header(2, 2, 2) + twoByTwo;
     QTest::newRow("no pixels") << header(2, 2);
     QTest::newRow("a byte short") << header(2, 2) + twoByTwo.chopped(1);
     QTest::newRow("a byte more") << header(2, 2) + twoByTwo + '\0';

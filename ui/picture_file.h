@@ -6,13 +6,19 @@
 
 namespace vantrel {
 
-// A picture as the program keeps it: its width and height (32-bit, this machine's byte
-// order), then its premultiplied ARGB pixels row by row. The pictures are made when
-// the program is built, on the machine it runs on, so they are read without decoding.
+// A picture as the program keeps it: its width, its height and its kind (32-bit each,
+// this machine's byte order), then its pixels row by row, 32 bits each: premultiplied
+// ARGB, or 0xffRRGGBB for a picture with no transparent pixel, which is what an opaque
+// pixmap holds, so it is shown as it lies. The pictures are made when the program is
+// built, on the machine it runs on, so they are read without decoding.
 QByteArray pictureFileBytes(const QImage& image);
 
-// The picture the bytes hold, or a null image unless they hold exactly the pixels
-// their header announces.
+// The picture the bytes hold, copied, or a null image unless they hold exactly the
+// pixels their header announces.
 QImage pictureFromBytes(QByteArrayView bytes);
+
+// The same picture over bytes that stay as long as the program (its resources): it
+// shares them where they lie at a 4-byte boundary, and copies them only elsewhere.
+QImage pictureOverBytes(QByteArrayView bytes);
 
 } // namespace vantrel

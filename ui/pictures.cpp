@@ -11,12 +11,12 @@ namespace {
 
 const QString kPictureFolder = QStringLiteral(":/pictures");
 
-// The pictures are kept uncompressed in the program: read where they lie.
+// The pictures are kept uncompressed in the program: shown where they lie.
 QImage readPicture(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return pictureFromBytes(QByteArrayView(resource.data(), resource.size()));
+    return pictureOverBytes(QByteArrayView(resource.data(), resource.size()));
 }
 
 // The names of the picture files, listed once.
