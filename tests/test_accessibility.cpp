@@ -229,6 +229,7 @@ void TestAccessibility::listsAreNamedByTheirLabels() {
     QFETCH(QString, tone);
     // Started in the other language, then switched: the names must follow.
     VantrelApp& app = start(language == QLatin1String("english") ? "chinese" : "english");
+    app.Form2->toneSelector(); // made, as when a tone cell was opened before
     command(app, language == QLatin1String("english") ? "N21" : "N20")->trigger();
     QCOMPARE(labelsOf(optionList(app, FunctionOptions::Squelch)), QStringList{squelch});
     QCOMPARE(optionList(app, FunctionOptions::Squelch)->accessibleName(), squelch);

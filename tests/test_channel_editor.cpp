@@ -12,6 +12,7 @@
 #include "support/table_rows.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -93,7 +94,8 @@ private:
     TForm2* form_ = nullptr;
     ChannelGrid* grid_ = nullptr;
     QLineEdit* editor_ = nullptr; // the frequency editor
-    ToneSelector* toneSelector_ = nullptr;
+    // Made on first use, as the window makes it.
+    ToneSelector* toneEditor() const { return form_->toneSelector(); }
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
@@ -123,7 +125,6 @@ void ChannelEditorTest::init() {
     form_ = new TForm2(*table_, *tones_);
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
     editor_ = control<QLineEdit>(form_, "bsSkinEdit1");
-    toneSelector_ = control<ToneSelector>(form_, "ComboBox1");
     form_->setEditHistory(history_.get());
     area_->addSubWindow(form_);
     form_->show();
@@ -323,14 +324,14 @@ void ChannelEditorTest::click_togglesOrOpens() {
         QCOMPARE(table_->cell(column, 6), expected);
     }
     QVERIFY(editor_->isHidden());
-    QVERIFY(toneSelector_->isHidden());
+    QVERIFY(toneEditor()->isHidden());
 
     // The same column of an empty row: nothing opens, nothing changes.
     for (int emptyColumn = 2; emptyColumn <= 7; ++emptyColumn) {
         click(emptyColumn, 7);
         QCOMPARE(rowOf(7), kEmptyRow);
         QVERIFY(editor_->isHidden());
-        QVERIFY(toneSelector_->isHidden());
+        QVERIFY(toneEditor()->isHidden());
     }
 }
 
@@ -450,7 +451,7 @@ void ChannelEditorTest::tab_movesAcrossRowsCommittingFirst() {
     QVERIFY(prompter_->boxes.isEmpty());
     // The focus stays in the grid, or in the selector opened over its tone cell.
     QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus == grid_ || toneSelector_->isAncestorOf(focus) || focus == toneSelector_);
+    QVERIFY(focus == grid_ || toneEditor()->isAncestorOf(focus) || focus == toneEditor());
     if (start.y() == 5) // a new channel: the commit gave it its defaults
         QCOMPARE(rowOf(5),
                  (QStringList{"146.00000", "Off", "146.00000", "Off", "High", "On", "Off"}));
@@ -474,11 +475,11 @@ void ChannelEditorTest::escape_cancelsTheEdit() {
     grid_->moveCurrentTo(cell.x(), cell.y());
     type(typed);
     QVERIFY(table_->cell(cell.x(), cell.y()) != before[cell.y() - 1][cell.x() - 1] ||
-            !toneSelector_->isHidden());
+            !toneEditor()->isHidden());
     press(Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), grid_);
     QCOMPARE(allRows(), before);
-    QVERIFY(toneSelector_->isHidden());
+    QVERIFY(toneEditor()->isHidden());
     if (cell.x() != 2)
         QCOMPARE(editor_->text(), table_->cell(cell.x(), cell.y()));
     press(Qt::Key_Down);
@@ -508,13 +509,13 @@ void ChannelEditorTest::toneTyping_picksFirstMatch() {
     QFETCH(QString, picked);
     setRow(8, sampleChannel(8));
     grid_->moveCurrentTo(2, 8);
-    QVERIFY(toneSelector_->hasFocus());
+    QVERIFY(toneEditor()->hasFocus());
     type(typed);
-    QCOMPARE(toneSelector_->currentText(), picked);
+    QCOMPARE(toneEditor()->currentText(), picked);
     QCOMPARE(table_->cell(2, 8), QStringLiteral("88.5")); // not yet written
     press(Qt::Key_Return);
     QCOMPARE(table_->cell(2, 8), picked);
-    QVERIFY(toneSelector_->isHidden());
+    QVERIFY(toneEditor()->isHidden());
     QCOMPARE(QApplication::focusWidget(), grid_);
 
     table_->setCell(2, 8, QStringLiteral("88.5"));
@@ -544,7 +545,7 @@ void ChannelEditorTest::toneSelector_leftAndRightLeave() {
     press(Qt::Key(key));
     QCOMPARE(current(), QPoint(column, 8));
     QCOMPARE(table_->cell(2, 8), QStringLiteral("91.5"));
-    QVERIFY(toneSelector_->isHidden());
+    QVERIFY(toneEditor()->isHidden());
     QCOMPARE(QApplication::focusWidget(), grid_);
 }
 
@@ -666,7 +667,7 @@ void ChannelEditorTest::channelDelete() {
     QVERIFY(editorOpenOver(1, editorRow));
     QCOMPARE(grid_->row(), editorRow);
     QCOMPARE(editor_->text(), table_->cell(1, editorRow));
-    QVERIFY(toneSelector_->isHidden());
+    QVERIFY(toneEditor()->isHidden());
 }
 
 void ChannelEditorTest::toneSelector_data() {
@@ -691,8 +692,14 @@ void ChannelEditorTest::toneSelector() {
     QFETCH(QString, after);
     setRow(8, sampleChannel(8));
     table_->setCell(4, 8, before);
+    // Made when a tone cell first opens, named for assistive technology then.
+    QVERIFY(!form_->findChild<ToneSelector*>());
     click(4, 8);
-    ToneSelector* selector = toneSelector_;
+    ToneSelector* selector = form_->findChild<ToneSelector*>();
+    QVERIFY(selector);
+    QCOMPARE(selector, toneEditor());
+    QCOMPARE(control<QLabel>(form_, "ToneLabel")->buddy(), selector);
+    QVERIFY(!selector->accessibleName().isEmpty());
     QVERIFY(selector->isVisible());
     QCOMPARE(selector->currentText(), before);
     QCOMPARE(selector->pos(), grid_->cellRect(4, 8).topLeft() + QPoint(10, 8));
@@ -798,25 +805,25 @@ void ChannelEditorTest::toneList_firstOpeningShowsList() {
     QFETCH(bool, byKey);
     setRow(8, sampleChannel(8));
     click(2, 8);
-    QVERIFY(toneSelector_->hasFocus());
+    QVERIFY(toneEditor()->hasFocus());
     if (byKey) {
         press(Qt::Key_F4);
     } else {
         QStyleOptionComboBox option;
-        option.initFrom(toneSelector_);
+        option.initFrom(toneEditor());
         option.editable = true;
         option.subControls = QStyle::SC_All;
-        const QRect arrow = toneSelector_->style()->subControlRect(
-            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, toneSelector_);
-        QTest::mouseClick(toneSelector_, Qt::LeftButton, {}, arrow.center());
+        const QRect arrow = toneEditor()->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, toneEditor());
+        QTest::mouseClick(toneEditor(), Qt::LeftButton, {}, arrow.center());
     }
-    QTRY_VERIFY(toneSelector_->view()->isVisible());
-    QVERIFY(toneSelector_->isVisible());
+    QTRY_VERIFY(toneEditor()->view()->isVisible());
+    QVERIFY(toneEditor()->isVisible());
     QTest::qWait(50); // nothing that arrives after the opening closes it again
-    QVERIFY(toneSelector_->view()->isVisible());
-    QVERIFY(toneSelector_->isVisible());
-    toneSelector_->hidePopup();
-    QVERIFY(toneSelector_->isVisible());
+    QVERIFY(toneEditor()->view()->isVisible());
+    QVERIFY(toneEditor()->isVisible());
+    toneEditor()->hidePopup();
+    QVERIFY(toneEditor()->isVisible());
     QCOMPARE(table_->cell(2, 8), QStringLiteral("88.5"));
 }
 

@@ -43,7 +43,8 @@ private:
     std::unique_ptr<ScriptedPrompter> prompter_;
     TForm2* form_ = nullptr;
     ChannelGrid* grid_ = nullptr;
-    ToneSelector* toneSelector_ = nullptr;
+    // Made on first use, as the window makes it.
+    ToneSelector* toneEditor() const { return form_->toneSelector(); }
 };
 
 namespace {
@@ -123,7 +124,6 @@ void ValueEntryTest::init() {
     form_ = new TForm2(*table_, codeplug_->tones);
     form_->setEditHistory(history_.get());
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
-    toneSelector_ = control<ToneSelector>(form_, "ComboBox1");
     area_->addSubWindow(form_);
     form_->show();
     area_->show();
@@ -231,7 +231,7 @@ void ValueEntryTest::value_becomesWhatWasMeant() {
     if (entry == Entry::Typed) {
         grid_->moveCurrentTo(column, kRow);
         if (column == 2 || column == 4)
-            QVERIFY(toneSelector_->hasFocus());
+            QVERIFY(toneEditor()->hasFocus());
         typeSlowly(input); // the first key reaches the grid and starts the edit
         press(Qt::Key_Return);
     } else {
@@ -265,12 +265,12 @@ void ValueEntryTest::typedTone_backspaceAndCtrlZTakeBackTheTyping() {
     setRow(kRow, channelCells('.'));
     grid_->moveCurrentTo(2, kRow);
     typeSlowly("259");
-    QCOMPARE(toneSelector_->currentText(), QStringLiteral("259")); // shown as typed
+    QCOMPARE(toneEditor()->currentText(), QStringLiteral("259")); // shown as typed
     press(Qt::Key_Backspace);
-    QCOMPARE(toneSelector_->currentText(), QStringLiteral("250.3"));
+    QCOMPARE(toneEditor()->currentText(), QStringLiteral("250.3"));
     press(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(toneSelector_->currentText(), QStringLiteral("88.5"));
-    QVERIFY(toneSelector_->isVisible());
+    QCOMPARE(toneEditor()->currentText(), QStringLiteral("88.5"));
+    QVERIFY(toneEditor()->isVisible());
     typeSlowly("1035");
     press(Qt::Key_Return);
     QCOMPARE(table_->cell(2, kRow), QStringLiteral("103.5"));

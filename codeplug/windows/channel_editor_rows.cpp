@@ -78,7 +78,7 @@ bool TForm2::prepareRowCommand() {
     if (!commitEdit())
         return false;
     bsSkinEdit1->hide();
-    ComboBox1->hide();
+    hideToneSelector();
     return true;
 }
 

@@ -82,13 +82,11 @@ TForm2::~TForm2() {
     StringGrid1->onContextMenu = nullptr;
     const QObject* senders[] = {ComboBox1, bsSkinEdit1, frequencyKeys_, &table_, this};
     for (const QObject* sender : senders)
-        QObject::disconnect(sender, nullptr, this, nullptr);
+        if (sender)
+            QObject::disconnect(sender, nullptr, this, nullptr);
 }
 
 void TForm2::buildEditors() {
-    ComboBox1 = new ToneSelector(tones_, client());
-    ComboBox1->setGeometry(125, 318, 92, ComboBox1->sizeHint().height());
-    ComboBox1->hide();
     ToneLabel = new QLabel(client());
     ToneLabel->setObjectName(QStringLiteral("ToneLabel"));
     ToneLabel->hide();
@@ -105,6 +103,19 @@ void TForm2::buildEditors() {
     // Installed last, so they see the undo keys first. The frequency typed goes into
     // the cell as it is typed; the tone typed only when the selector closes.
     bsSkinEdit1->installEventFilter(new EditorUndoKeys(this));
+    bsSkinEdit1->hide();
+}
+
+ToneSelector* TForm2::toneSelector() {
+    if (ComboBox1)
+        return ComboBox1;
+    ComboBox1 = new ToneSelector(tones_, client());
+    ComboBox1->setGeometry(125, 318, 92, ComboBox1->sizeHint().height());
+    ComboBox1->hide();
+    // Its place in the tab order is the one it would have had from the start.
+    QWidget::setTabOrder(StringGrid1, ComboBox1);
+    // Installed last, so they see the undo keys first; the tone typed goes into the
+    // cell only when the selector closes.
     auto* toneUndoKeys = new EditorUndoKeys(this);
     toneUndoKeys->typingUnderWay = [this] {
         return ComboBox1->choice() != table_.cell(EditCol, ToneRow);
@@ -114,7 +125,21 @@ void TForm2::buildEditors() {
     ComboBox1->installEventFilter(toneUndoKeys);
     if (ComboBox1->lineEdit())
         ComboBox1->lineEdit()->installEventFilter(toneUndoKeys);
-    bsSkinEdit1->hide();
+    connect(ComboBox1, &ToneSelector::chosen, this, &TForm2::ComboBox1KeyPress);
+    connect(ComboBox1, &ToneSelector::cancelled, this, &TForm2::ComboBox1Cancel);
+    connect(ComboBox1, &ToneSelector::leftBy, this, &TForm2::leaveEditorBy);
+    connect(ComboBox1, &ToneSelector::exited, this, &TForm2::ComboBox1Exit);
+    nameEditors();
+    return ComboBox1;
+}
+
+bool TForm2::toneSelectorOpen() const {
+    return ComboBox1 && !ComboBox1->isHidden();
+}
+
+void TForm2::hideToneSelector() {
+    if (ComboBox1)
+        ComboBox1->hide();
 }
 
 void TForm2::connectHandlers() {
@@ -132,10 +157,6 @@ void TForm2::connectHandlers() {
     connect(frequencyKeys_, &FrequencyKeyFilter::leftBy, this, &TForm2::leaveEditorBy);
     // Edits made with the mouse (pasting) reach the cell as typing does.
     connect(bsSkinEdit1, &QLineEdit::textEdited, this, &TForm2::bsSkinEdit1KeyUp);
-    connect(ComboBox1, &ToneSelector::chosen, this, &TForm2::ComboBox1KeyPress);
-    connect(ComboBox1, &ToneSelector::cancelled, this, &TForm2::ComboBox1Cancel);
-    connect(ComboBox1, &ToneSelector::leftBy, this, &TForm2::leaveEditorBy);
-    connect(ComboBox1, &ToneSelector::exited, this, &TForm2::ComboBox1Exit);
     connect(TeButton1, &QPushButton::clicked, this, &TForm2::TeButton1Click);
     connect(TeButton2, &QPushButton::clicked, this, &TForm2::TeButton2Click);
     connect(TeButton3, &QPushButton::clicked, this, &TForm2::TeButton3Click);
@@ -169,7 +190,7 @@ bool TForm2::commitEdit() {
         return false;
     holdEditStart();
     // An open tone selector's choice counts as typed: Save and Write must see it.
-    if (!ComboBox1->isHidden())
+    if (toneSelectorOpen())
         writeToneChoice();
     const Result<> committed = commitCell();
     if (committed) {
@@ -231,7 +252,7 @@ bool TForm2::StringGrid1SelectCell(int, int) {
 }
 
 void TForm2::StringGrid1Click() {
-    ComboBox1->hide();
+    hideToneSelector();
     bsSkinEdit1->hide();
     EditCol = StringGrid1->col();
     EditRow = StringGrid1->row();
@@ -328,12 +349,15 @@ void TForm2::nameEditors() {
         name(frequencyOpen ? ChannelTable::Frequency2 : ChannelTable::Frequency1));
     // On Linux a list's name is its text; it is named by a label, never shown.
     ToneLabel->setText(name(toneOpen ? EditCol : ChannelTable::Tone1));
+    if (!ComboBox1)
+        return;
     nameByLabel(ToneLabel, ComboBox1);
     if (ComboBox1->lineEdit())
         ComboBox1->lineEdit()->setAccessibleName(ToneLabel->text());
 }
 
 void TForm2::openToneSelector() {
+    toneSelector();
     nameEditors();
     ComboBox1->move(editorPlace());
     ComboBox1->showText(table_.cell(EditCol, EditRow));
@@ -426,8 +450,7 @@ void TForm2::leaveEditorBy(int key) {
 }
 
 void TForm2::StringGrid1Enter() {
-    if (!ComboBox1->isHidden())
-        ComboBox1->hide();
+    hideToneSelector();
 }
 
 void TForm2::bsSkinEdit1KeyPress() {
@@ -520,7 +543,7 @@ void TForm2::moveChannel(int step) {
     if (!commitEdit())
         return;
     bsSkinEdit1->hide();
-    ComboBox1->hide();
+    hideToneSelector();
     const int neighbour = row + step;
     // Before any cell has been opened there is no channel to move (row 0 stays 0).
     if (!ChannelTable::isValueColumn(column) || !ChannelTable::isChannelRow(row) ||
@@ -542,7 +565,7 @@ void TForm2::TeButton4Click() {
         deleteRows();
         return;
     }
-    ComboBox1->hide();
+    hideToneSelector();
     // Before any cell has been opened there is nothing to delete, and the headings
     // never become current.
     if (!ChannelTable::isChannelRow(EditRow))
@@ -589,7 +612,7 @@ void TForm2::followTable(int column, int row) {
     if (!bsSkinEdit1->isHidden() && column == EditCol && row == EditRow &&
         bsSkinEdit1->text() != text)
         bsSkinEdit1->setText(text);
-    if (!ComboBox1->isHidden() && column == EditCol && row == ToneRow &&
+    if (toneSelectorOpen() && column == EditCol && row == ToneRow &&
         ComboBox1->currentText() != text)
         ComboBox1->showText(text);
 }

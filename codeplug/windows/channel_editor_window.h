@@ -48,6 +48,11 @@ public:
     // Frequencies outside the band selected in the list are shown tinted.
     void showBandOf(const BandList& bands);
 
+    // The tone selector over an opened tone cell, made the first time it is needed:
+    // an editable list is about half of this window's making, and many sessions never
+    // open one.
+    ToneSelector* toneSelector();
+
     // Where every change made here is kept as a step to undo (none: not kept).
     void setEditHistory(EditHistory* history) { StringGrid1->setEditHistory(history); }
 
@@ -92,7 +97,7 @@ protected:
 
 private:
     ChannelGrid* StringGrid1;
-    ToneSelector* ComboBox1;
+    ToneSelector* ComboBox1 = nullptr; // made by toneSelector()
     QLabel* ToneLabel; // names the tone selector for assistive technology; never shown
     QLineEdit* bsSkinEdit1;
     QPushButton* TeButton1; // exit
@@ -131,6 +136,8 @@ private:
     void moveChannel(int step);
     void openFrequencyEditor();
     void openToneSelector();
+    bool toneSelectorOpen() const;
+    void hideToneSelector();
     void nameEditors();
     void toggleCell(const QString& onWord, const QString& offWord);
     bool frequencyCellOpen() const;
