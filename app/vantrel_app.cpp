@@ -41,7 +41,12 @@ VantrelApp::VantrelApp(const StartOptions& options)
     // the active one in front.
     for (QWidget* child : std::initializer_list<QWidget*>{Form4, Form2}) {
         child->setWindowIcon(Form1->windowIcon());
+        // Taking a window in, the frame works out its title bar some hundred times,
+        // shaping the whole title each time: it gets its title once it is in.
+        const QString title = child->windowTitle();
+        child->setWindowTitle(QString());
         Form1->mdiArea()->addSubWindow(child);
+        child->setWindowTitle(title);
         child->show();
     }
     if (options.demo)
