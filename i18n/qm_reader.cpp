@@ -1,10 +1,11 @@
 #include "i18n/qm_reader.h"
 
 #include <QByteArrayView>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vantrel {
 
@@ -75,9 +76,10 @@ private:
     qsizetype position_ = 0;
 };
 
+// The texts are views of the file's bytes, which outlive the reading.
 struct Message {
     qsizetype offset = 0; // in the messages section, where the hash table points
-    std::optional<QByteArray> sourceText, context, comment;
+    std::optional<QByteArrayView> sourceText, context, comment;
     QStringList translations; // one, or one for each plural form
     bool nullTranslation = false;
 };
@@ -211,16 +213,18 @@ private:
 // The contents of each section by its tag.
 using Sections = QHash<quint8, QByteArrayView>;
 
-// The hash the table of a file sorts its messages by.
-quint32 elfHash(const QByteArray& text) {
+// The hash the table of a file sorts its messages by: of the source text followed by
+// the comment.
+quint32 elfHash(QByteArrayView sourceText, QByteArrayView comment) {
     quint32 h = 0;
-    for (char c : text) {
-        h = (h << 4) + quint8(c);
-        const quint32 g = h & 0xf0000000;
-        if (g != 0)
-            h ^= g >> 24;
-        h &= ~g;
-    }
+    for (QByteArrayView text : {sourceText, comment})
+        for (char c : text) {
+            h = (h << 4) + quint8(c);
+            const quint32 g = h & 0xf0000000;
+            if (g != 0)
+                h ^= g >> 24;
+            h &= ~g;
+        }
     return h != 0 ? h : 1;
 }
 
@@ -269,11 +273,11 @@ std::optional<Sections> readSections(QByteArrayView bytes) {
 }
 
 // One text field of a message; a field given twice is damage.
-bool readTextField(Cursor& in, std::optional<QByteArray>& field) {
+bool readTextField(Cursor& in, std::optional<QByteArrayView>& field) {
     const auto text = in.counted();
     if (!text || field)
         return false;
-    field = text->toByteArray();
+    field = *text;
     return true;
 }
 
@@ -344,22 +348,25 @@ std::optional<QVector<Message>> readMessages(QByteArrayView section) {
 
 // The hash table lists every message once, by the hash of its source text and comment:
 // a table that does not is damage even where we would not read it.
+// The messages were read in order, so they are sorted by their offsets.
 bool hashesMatch(QByteArrayView table, const QVector<Message>& messages) {
     if (table.size() != qsizetype(messages.size()) * 8)
         return false;
-    QHash<qsizetype, const Message*> byOffset;
-    for (const Message& message : messages)
-        byOffset.insert(message.offset, &message);
-    QSet<qsizetype> listed;
+    std::vector<bool> listed(messages.size());
     Cursor in(table);
     while (!in.atEnd()) {
         const quint32 hash = *in.number();
         const quint32 offset = *in.number();
-        const Message* message = byOffset.value(offset);
-        if (!message || listed.contains(offset) ||
-            hash != elfHash(*message->sourceText + message->comment.value_or(QByteArray())))
+        const auto found = std::lower_bound(
+            messages.begin(), messages.end(), qsizetype(offset),
+            [](const Message& message, qsizetype at) { return message.offset < at; });
+        if (found == messages.end() || found->offset != offset)
             return false;
-        listed.insert(offset);
+        const auto index = std::size_t(found - messages.begin());
+        if (listed[index] ||
+            hash != elfHash(*found->sourceText, found->comment.value_or(QByteArrayView())))
+            return false;
+        listed[index] = true;
     }
     return true;
 }
@@ -378,13 +385,16 @@ std::optional<QmTranslations> readQmTranslations(const QByteArray& bytes) {
         return std::nullopt;
     QmTranslations translations;
     translations.numerusRules = rules.toByteArray();
+    translations.forms.reserve(messages->size());
     for (const Message& message : *messages) {
         // The program asks without context and comment; a null translation is none.
-        if (!message.context.value_or(QByteArray()).isEmpty() ||
-            !message.comment.value_or(QByteArray()).isEmpty() || message.nullTranslation ||
-            message.translations.isEmpty() || translations.forms.contains(*message.sourceText))
+        if (!message.context.value_or(QByteArrayView()).isEmpty() ||
+            !message.comment.value_or(QByteArrayView()).isEmpty() || message.nullTranslation ||
+            message.translations.isEmpty())
             continue;
-        translations.forms.insert(*message.sourceText, message.translations);
+        const QByteArray sourceText = message.sourceText->toByteArray();
+        if (!translations.forms.contains(sourceText))
+            translations.forms.insert(sourceText, message.translations);
     }
     return translations;
 }
