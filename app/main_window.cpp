@@ -348,16 +348,24 @@ void TForm1::createBandSelector() {
     panel->setFixedSize(164, kButtonSize.height());
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 0);
+    // The list is made with its smaller font, the panel's: a font given to a list
+    // afterwards makes its drop-down at once. The label keeps the window's size.
+    QFont labelFont = panel->font();
+    if (labelFont.pointSizeF() > 0)
+        labelFont.setPointSizeF(labelFont.pointSizeF());
+    else
+        labelFont.setPixelSize(labelFont.pixelSize());
+    QFont listFont = panel->font();
+    listFont.setPixelSize(13);
+    panel->setFont(listFont);
     Label1 = new QLabel(QStringLiteral("型号："), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(labelFont);
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setFixedWidth(113);
     ComboBox1->installEventFilter(this);
-    QFont listFont = ComboBox1->font();
-    listFont.setPixelSize(13);
-    ComboBox1->setFont(listFont);
     layout->addWidget(Label1);
     layout->addWidget(ComboBox1);
     // A toolbar of its own: when the window is too narrow for both (a large scale),

@@ -40,6 +40,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init();
     void startup_showsBothChildrenWithEditorInFront();
+    void bandSelector_listHasItsOwnFont();
     void startup_ticksSavedPort();
     void dialogRule_missingDevice_showsBoxOnly();
     void dialogRule_disablesAndClosingEnables_data();
@@ -92,6 +93,23 @@ void MainWindowTest::startup_showsBothChildrenWithEditorInFront() {
         QVERIFY(!dialog->isVisible());
     QVERIFY(!command(app, "N18")->isEnabled());
     QVERIFY(!app.Form1->toolButton(QStringLiteral("ToolButton22"))->isEnabled());
+}
+
+// The model list's own smaller font; its label keeps the window's.
+void MainWindowTest::bandSelector_listHasItsOwnFont() {
+    VantrelApp& app = fixture_.start();
+    QVERIFY(QTest::qWaitForWindowExposed(app.Form1));
+    QComboBox* list = bandSelector(app);
+    QCOMPARE(list->font().pixelSize(), 13);
+    const QFont windowFont = app.Form1->font();
+    const QFont labelFont = control<QLabel>(app.Form1, QStringLiteral("BandBar/Label1"))->font();
+    QCOMPARE(labelFont.pointSizeF(), windowFont.pointSizeF());
+    QCOMPARE(labelFont.pixelSize(), windowFont.pixelSize());
+    QCOMPARE(labelFont.family(), windowFont.family());
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    QCOMPARE(list->view()->font().pixelSize(), 13);
+    list->hidePopup();
 }
 
 void MainWindowTest::startup_ticksSavedPort() {
