@@ -2,7 +2,6 @@
 
 #include "ui/picture_file.h"
 
-#include <QDir>
 #include <QResource>
 
 namespace vantrel {
@@ -19,9 +18,17 @@ QImage readPicture(const QString& path) {
     return pictureOverBytes(QByteArrayView(resource.data(), resource.size()));
 }
 
+// The resource folder's own list of its files: listing it as a directory would build
+// file information for each and sort them, which took twice as long.
+class PictureFolder : public QResource {
+public:
+    PictureFolder() : QResource(kPictureFolder) {}
+    using QResource::children;
+};
+
 // The names of the picture files, listed once.
 const QStringList& pictureFiles() {
-    static const QStringList files = QDir(kPictureFolder).entryList(QDir::Files);
+    static const QStringList files = PictureFolder().children();
     return files;
 }
 
