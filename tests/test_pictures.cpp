@@ -54,7 +54,7 @@ void PicturesTest::pictureIsItsDrawingAtTheSizeAsked_data() {
     QTest::newRow("power dialog") << QStringLiteral("toolbar_power") << QSize(48, 48) << 1.0;
     QTest::newRow("about box, scale 2") << QStringLiteral("radio") << QSize(44, 46) << 2.0;
     QTest::newRow("title bar icon") << QStringLiteral("vantrel") << QSize(16, 16) << 1.0;
-    QTest::newRow("window system icon") << QStringLiteral("vantrel") << QSize(128, 128) << 1.0;
+    QTest::newRow("window system icon") << QStringLiteral("vantrel") << QSize(64, 64) << 1.0;
 }
 
 void PicturesTest::pictureIsItsDrawingAtTheSizeAsked() {
