@@ -37,6 +37,7 @@
 #include "ui/screen_fit.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -120,7 +121,9 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
                                kLogoPlace - QPoint(0, kButtonSize.height() + 2), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantrel"));
-    setWindowIcon(pictureIcon(QStringLiteral("vantrel")));
+    // The program's icon, for each of its windows: the dialogs too, and the menu button
+    // of each child window, whose style would read one from an image file otherwise.
+    QApplication::setWindowIcon(pictureIcon(QStringLiteral("vantrel")));
     setCentralWidget(mdiArea_);
     createMenus();
     createToolBar();
