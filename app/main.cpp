@@ -4,6 +4,7 @@
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "settings/start_options.h"
+#include "ui/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QByteArrayList>
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     releaseStartMessages();
     FirstPaint::installIfAsked();
+    deferStandardIcons();
     // Qt takes the options it serves (-style, -platform, -reverse …) out of the arguments:
     // read what is left of them.
     if (!options) {
