@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -306,7 +307,13 @@ void MainWindowTest::qtTextsAndFileFilter_followLanguage() {
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     QCOMPARE(FileCommands::codeplugFilter(), QStringLiteral("Sodrake  文件 (*.qcf)"));
+    // The menu of each child window, which Qt names as it makes it, before any language.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(app.Form2->systemMenu()->actions().last()->text(), QStringLiteral("关闭(&C)"));
+    QCOMPARE(app.Form4->systemMenu()->actions().first()->text(), QStringLiteral("恢复(&R)"));
     command(app, "N21")->trigger(); // English
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(app.Form2->systemMenu()->actions().last()->text(), QStringLiteral("&Close"));
     QDialogButtonBox english(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(FileCommands::codeplugFilter(), QStringLiteral("Sodrake files (*.qcf)"));

@@ -1,7 +1,9 @@
 #include "ui/mdi_child_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTimer>
 #include <algorithm>
 
@@ -32,12 +34,31 @@ MdiChildWindow::MdiChildWindow(const QString& caption, QSize clientSize, QWidget
     client_->resize(clientSize);
     client_->installEventFilter(this);
     setWidget(client_);
+    for (const QAction* action : systemMenu()->actions())
+        menuItemSources_ << action->text().toUtf8();
 }
 
 bool MdiChildWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         clientResized(client_->size());
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void MdiChildWindow::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameMenuItems();
+}
+
+void MdiChildWindow::nameMenuItems() {
+    const QMenu* menu = systemMenu();
+    if (!menu)
+        return;
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size() && i < menuItemSources_.size(); ++i)
+        if (!menuItemSources_.at(i).isEmpty())
+            actions.at(i)->setText(
+                QCoreApplication::translate("QMdiSubWindow", menuItemSources_.at(i).constData()));
 }
 
 void MdiChildWindow::showEvent(QShowEvent* event) {

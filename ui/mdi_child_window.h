@@ -27,6 +27,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -41,7 +42,12 @@ public:
     void fitInArea();
 
 private:
+    // Qt names the items of the window's menu once, as it makes it.
+    void nameMenuItems();
+
     QWidget* client_;
+    // The items' names as Qt gave them, the keys of Qt's translations.
+    QByteArrayList menuItemSources_;
     bool hiddenByClose_ = false;
     bool sized_ = false;
 };
