@@ -40,7 +40,6 @@ VantrelApp::VantrelApp(const StartOptions& options)
     // The child windows live in the main frame; the channel editor, added last, is
     // the active one in front.
     for (QWidget* child : std::initializer_list<QWidget*>{Form4, Form2}) {
-        child->setWindowIcon(Form1->windowIcon());
         // Taking a window in, the frame works out its title bar some hundred times,
         // shaping the whole title each time: it gets its title once it is in.
         const QString title = child->windowTitle();
