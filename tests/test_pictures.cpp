@@ -74,12 +74,13 @@ void PicturesTest::pictureFileKeepsEveryPixel() {
     QImage odd(3, 2, QImage::Format_ARGB32);
     odd.fill(QColor(10, 20, 30, 128));
     odd.setPixelColor(2, 1, QColor(200, 100, 50, 255));
-    const QImage back = pictureFromBytes(pictureFileBytes(odd));
-    QCOMPARE(back, odd.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QByteArray oddBytes = pictureFileBytes(odd);
+    QCOMPARE(pictureOverBytes(oddBytes), odd.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     // One with no transparent pixel comes back the same.
     QImage opaque(2, 3, QImage::Format_RGB32);
     opaque.fill(QColor(1, 2, 3));
-    QCOMPARE(pictureFromBytes(pictureFileBytes(opaque)), opaque);
+    const QByteArray opaqueBytes = pictureFileBytes(opaque);
+    QCOMPARE(pictureOverBytes(opaqueBytes), opaque);
     QVERIFY(pictureIcon(QStringLiteral("no such picture")).isNull());
     QVERIFY(picturePixmap(QStringLiteral("no such picture")).isNull());
 }
@@ -122,7 +123,7 @@ void PicturesTest::damagedPictureFileIsRefused_data() {
 
 void PicturesTest::damagedPictureFileIsRefused() {
     QFETCH(QByteArray, bytes);
-    QVERIFY(pictureFromBytes(bytes).isNull());
+    QVERIFY(pictureOverBytes(bytes).isNull());
 }
 
 QTEST_MAIN(PicturesTest)

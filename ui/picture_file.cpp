@@ -61,10 +61,6 @@ QByteArray pictureFileBytes(const QImage& image) {
     return bytes;
 }
 
-QImage pictureFromBytes(QByteArrayView bytes) {
-    return sharedPicture(bytes).copy();
-}
-
 QImage pictureOverBytes(QByteArrayView bytes) {
     const QImage picture = sharedPicture(bytes);
     const bool aligned = reinterpret_cast<quintptr>(picture.constBits()) % 4 == 0;

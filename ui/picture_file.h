@@ -13,12 +13,10 @@ namespace vantrel {
 // built, on the machine it runs on, so they are read without decoding.
 QByteArray pictureFileBytes(const QImage& image);
 
-// The picture the bytes hold, copied, or a null image unless they hold exactly the
-// pixels their header announces.
-QImage pictureFromBytes(QByteArrayView bytes);
-
-// The same picture over bytes that stay as long as the program (its resources): it
-// shares them where they lie at a 4-byte boundary, and copies them only elsewhere.
+// The picture the bytes hold, or a null image unless they hold exactly the pixels their
+// header announces. The bytes must stay as long as the picture (the program's
+// resources do): it shares them where they lie at a 4-byte boundary, and copies them
+// only elsewhere.
 QImage pictureOverBytes(QByteArrayView bytes);
 
 } // namespace vantrel
