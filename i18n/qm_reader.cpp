@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 #include <QVector>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -231,15 +232,16 @@ quint32 elfHash(QByteArrayView sourceText, QByteArrayView comment) {
 // Nothing for a surrogate without its partner: lrelease never writes one, damage does.
 std::optional<QString> fromUtf16BigEndian(QByteArrayView bytes) {
     QString text(bytes.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = QChar(quint16(quint8(bytes[2 * i]) << 8 | quint8(bytes[2 * i + 1])));
+    char16_t* const units = reinterpret_cast<char16_t*>(text.data());
+    qFromBigEndian<char16_t>(bytes.data(), text.size(), units);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        if (pair)
-            ++i;
-        else if (text.at(i).isSurrogate())
+        if (!QChar::isSurrogate(units[i]))
+            continue;
+        const bool pair = QChar::isHighSurrogate(units[i]) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(units[i + 1]);
+        if (!pair)
             return std::nullopt;
+        ++i;
     }
     return text;
 }
