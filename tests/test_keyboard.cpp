@@ -4,6 +4,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "file/backup_store.h"
+#include "i18n/stored_texts.h"
 #include "radio/dialogs/band_question.h"
 #include "radio/dialogs/power_dialog.h"
 #include "radio/dialogs/read_dialog.h"
@@ -12,6 +13,7 @@
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,13 +44,15 @@ private slots:
     void saveAs_andRecentFilesAcrossARestart();
     void recentFile_missingIsNamedAndDropped();
     void start_firstKeyTypesIntoTheGrid();
+    void afterADialog_typingReachesTheGridAgain_data();
+    void afterADialog_typingReachesTheGridAgain();
     void questions_enterAndEscapeGiveTheSafeAnswer_data();
     void questions_enterAndEscapeGiveTheSafeAnswer();
     void outOfBandQuestion_enterWritesNothing();
     void dialogs_haveOnlyACloseBox();
 
 private:
-    VantrelApp& start(const QString& language);
+    VantrelApp& start(const QString& language, bool demo = false);
     QString path(const QString& name) const { return fixture_.dir.filePath(name); }
     QStringList recentItems() const;
 
@@ -107,9 +111,10 @@ void KeyboardTest::cleanup() {
     fixture_.stop();
 }
 
-VantrelApp& KeyboardTest::start(const QString& language) {
+VantrelApp& KeyboardTest::start(const QString& language, bool demo) {
     StartOptions options;
     options.language = language;
+    options.demo = demo;
     VantrelApp& app = fixture_.start(options);
     app.Form1->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(app.Form1)); }();
@@ -282,6 +287,54 @@ void KeyboardTest::start_firstKeyTypesIntoTheGrid() {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(app.codeplug.channels.cell(1, 1), QStringLiteral("145.00000"));
+}
+
+namespace {
+
+void typeFrequency(const char* digits) {
+    for (const char* key = digits; *key; ++key)
+        QTest::keyClick(QApplication::focusWidget(), *key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+void KeyboardTest::afterADialog_typingReachesTheGridAgain_data() {
+    QTest::addColumn<bool>("transfer");
+    QTest::addColumn<bool>("typing");
+    QTest::newRow("closed at once") << false << false;
+    QTest::newRow("after a read") << true << false;
+    // The frequency editor open when the dialog came.
+    QTest::newRow("after a read, typing when it came") << true << true;
+}
+
+// Read opened with its keys, run with Enter (against the demo radio) and closed with
+// Escape: the keys typed next reach the channel grid, as before the dialog.
+void KeyboardTest::afterADialog_typingReachesTheGridAgain() {
+    QFETCH(bool, transfer);
+    QFETCH(bool, typing);
+    VantrelApp& app = start("english", true);
+    if (typing) {
+        QTest::keyClick(QApplication::focusWidget(), '1');
+        prompter_->choices << 1; // the unsaved digit: go on without saving it
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitForWindowActive(app.Form6));
+    if (transfer) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(app.Form6, "StatusPanel2")->text(),
+                                  storedTexts().SuccessCountLabel + "1", 15000);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!app.Form6->isVisible());
+    // What the window manager does as the dialog goes.
+    app.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.Form1));
+    // In the grid, or in the frequency editor still open over the first channel.
+    QVERIFY(app.Form2->isAncestorOf(QApplication::focusWidget()));
+    typeFrequency("146");
+    QCOMPARE(app.codeplug.channels.cell(1, 1), QStringLiteral("146.00000"));
 }
 
 void KeyboardTest::questions_enterAndEscapeGiveTheSafeAnswer_data() {

@@ -21,6 +21,9 @@ void StayOnTopDialog::setLockedWindows(const QList<QWidget*>& windows) {
 }
 
 void StayOnTopDialog::lockWindows() {
+    // Taken only while the windows are still enabled: a second lock finds no focus.
+    if (!locked_.isEmpty() && locked_.first() && locked_.first()->isEnabled())
+        lockedFocus_ = locked_.first()->window()->focusWidget();
     for (const QPointer<QWidget>& window : locked_)
         if (window)
             window->setEnabled(false);
@@ -30,6 +33,15 @@ void StayOnTopDialog::unlockWindows() {
     for (const QPointer<QWidget>& window : locked_)
         if (window)
             window->setEnabled(true);
+    giveFocusBack();
+}
+
+void StayOnTopDialog::giveFocusBack() {
+    QWidget* const focus = lockedFocus_;
+    lockedFocus_.clear();
+    // It shows once its window is active again.
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void StayOnTopDialog::showCentred() {

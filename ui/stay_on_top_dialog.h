@@ -8,7 +8,7 @@ namespace vantrel {
 
 // A small dialog that stays on top and acts as modal while it is open: opening it
 // disables the main window and its child windows, closing it (by a button, the close
-// box or Escape) enables them again.
+// box or Escape) enables them again, with the focus where it was.
 class StayOnTopDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,7 +32,13 @@ protected:
     virtual void FormClose();
 
 private:
+    // Disabling a window takes the focus from its control, and enabling it again gives
+    // it to none: typing would reach nothing until a click.
+    void giveFocusBack();
+
     QList<QPointer<QWidget>> locked_;
+    // The control that had the focus in the locked windows.
+    QPointer<QWidget> lockedFocus_;
 };
 
 } // namespace vantrel
