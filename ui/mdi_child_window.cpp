@@ -61,13 +61,22 @@ void MdiChildWindow::nameMenuItems() {
                 QCoreApplication::translate("QMdiSubWindow", menuItemSources_.at(i).constData()));
 }
 
+// Qt measures a child window it shows unsized from its size hints, and each of those
+// lays out the title bar and its text again: the window is sized beforehand instead.
+void MdiChildWindow::setVisible(bool visible) {
+    if (visible && !sized_ && mdiArea()) {
+        // The frame's title bar is known only once the window sits in the frame.
+        ensurePolished();
+        sized_ = true;
+        const QMargins frame = contentsMargins();
+        resize(client_->sizeHint() +
+               QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    }
+    QMdiSubWindow::setVisible(visible);
+}
+
 void MdiChildWindow::showEvent(QShowEvent* event) {
     QMdiSubWindow::showEvent(event);
-    if (!sized_) {
-        // The frame's title bar is known only once the window sits in the frame.
-        sized_ = true;
-        adjustSize();
-    }
     // Each showing, once the frame has laid out its area (it may have shrunk since).
     QTimer::singleShot(0, this, &MdiChildWindow::fitInArea);
 }
@@ -77,9 +86,13 @@ void MdiChildWindow::fitInArea() {
     if (!area || !area->isVisible() || isMaximized() || isMinimized())
         return;
     const QSize room = area->viewport()->size();
-    const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());
-    if (fitted != size())
-        resize(fitted);
+    // The minimum is asked for only when the window is too large: asking lays out the
+    // title bar again.
+    if (width() > room.width() || height() > room.height()) {
+        const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());
+        if (fitted != size())
+            resize(fitted);
+    }
     move(std::clamp(x(), 0, std::max(0, room.width() - width())),
          std::clamp(y(), 0, std::max(0, room.height() - height())));
 }

@@ -41,6 +41,8 @@ public:
     // and moves into it, so its edges and the buttons along them show.
     void fitInArea();
 
+    void setVisible(bool visible) override;
+
 private:
     // Qt names the items of the window's menu once, as it makes it.
     void nameMenuItems();
