@@ -49,8 +49,8 @@ void rebuildOptionLists(const WindowTexts& texts, FunctionOptions& options) {
 
 } // namespace
 
-void LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>& windows,
-                  Codeplug& codeplug) {
+WindowTexts LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>& windows,
+                         Codeplug& codeplug) {
     const WindowTexts texts(library);
     // Stored first: the option lists below need the words; no window reads them while
     // it takes its texts.
@@ -64,6 +64,7 @@ void LoadLanguage(const LanguageLibrary& library, const QList<WindowTextsView*>&
         codeplug.channels.setCell(column, 0, texts.text(WindowTexts::FirstHeading + column));
     codeplug.tones.setOffWord(texts.text(kOffWord));
     rebuildOptionLists(texts, codeplug.options);
+    return texts;
 }
 
 } // namespace vantrel

@@ -173,18 +173,23 @@ void TForm1::attach(const AppWindows& windows) {
     // The channel grid's context menu offers the Edit menu's Undo and Redo.
     windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
     windows_.Form4->setEditHistory(history_);
-    windows_.Form6->setEditHistory(history_);
     // What became of a typed frequency shows in the status bar for a while.
     connect(editor, &TForm2::noted, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoteShownMs); });
-    const QList<QWidget*> locked{this, windows_.Form2, windows_.Form4};
-    connectionDialog_->setLockedWindows(locked);
-    for (StayOnTopDialog* dialog : std::initializer_list<StayOnTopDialog*>{
-             windows_.Form3, windows_.Form5, windows_.Form6, windows_.Form7})
-        dialog->setLockedWindows(locked);
+    connectionDialog_->setLockedWindows(lockedByDialogs());
     // Before the first layout: words of the other language, measured once, would load
     // their font for nothing.
     switchLanguage(startLanguage(options_));
+}
+
+QList<QWidget*> TForm1::lockedByDialogs() {
+    return {this, windows_.Form2, windows_.Form4};
+}
+
+void TForm1::adoptDialog(StayOnTopDialog& dialog, WindowTextsView& texts) {
+    dialog.setLockedWindows(lockedByDialogs());
+    if (appliedTexts_)
+        texts.applyTexts(*appliedTexts_);
 }
 
 int TForm1::PortNumber() const {
@@ -476,7 +481,7 @@ void TForm1::switchLanguage(const QString& language) {
                                     ? LanguageLibrary::defaultFolders()
                                     : options_.languageFolders;
     if (const std::optional<LanguageLibrary> library = LanguageLibrary::open(language, folders)) {
-        LoadLanguage(*library, textWindows(), codeplug_);
+        appliedTexts_ = LoadLanguage(*library, textWindows(), codeplug_);
         applyProgramTexts();
     } else if (storedTexts().OffWord.isEmpty())
         useFixedWords(language);
@@ -484,9 +489,15 @@ void TForm1::switchLanguage(const QString& language) {
         N14Click(); // the open guide follows the language
 }
 
+// The dialogs not made yet take the texts as they are made.
 QList<WindowTextsView*> TForm1::textWindows() {
-    return {this,           windows_.Form6, windows_.Form3, windows_.Form7,
-            windows_.Form5, windows_.Form2, windows_.Form4};
+    QList<WindowTextsView*> windows{this};
+    for (WindowTextsView* dialog :
+         std::initializer_list<WindowTextsView*>{windows_.Form6.ifMade(), windows_.Form3.ifMade(),
+                                                 windows_.Form7.ifMade(), windows_.Form5.ifMade()})
+        if (dialog)
+            windows << dialog;
+    return windows << windows_.Form2 << windows_.Form4;
 }
 
 void TForm1::applyTexts(const WindowTexts& texts) {

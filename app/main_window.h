@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -43,6 +44,9 @@ public:
 
     // Hands over the windows created after this one; called once, before showing.
     void attach(const AppWindows& windows);
+    // Takes in a dialog made later: it locks this window and the child windows while
+    // open, and shows the language applied.
+    void adoptDialog(StayOnTopDialog& dialog, WindowTextsView& texts);
     LogoMdiArea* mdiArea() const { return mdiArea_; }
 
     // The chosen port 1..4, as the serial control holds it.
@@ -160,6 +164,8 @@ private:
     void useFixedWords(const QString& language);
     // The windows showing numbered texts, in the order of their first text.
     QList<WindowTextsView*> textWindows();
+    // The windows a dialog disables while it is open.
+    QList<QWidget*> lockedByDialogs();
     void applyProgramTexts();
     // The Undo and Redo items name their steps in the language applied now.
     void showUndoItems();
@@ -178,6 +184,8 @@ private:
     // asked for.
     std::unique_ptr<BatchWriteDialog> batchDialog_;
     AppWindows windows_;
+    // The texts of the language applied last; none while none could be read.
+    std::optional<WindowTexts> appliedTexts_;
     EditHistory* history_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CompareCommands> compare_;

@@ -25,15 +25,10 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form4 = new TForm4(codeplug.options);
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
     Form2->showBandOf(codeplug.bands);
-    writeDialog_ = std::make_unique<TForm3>();
-    aboutBox_ = std::make_unique<TForm5>();
-    readDialog_ = std::make_unique<TForm6>();
-    powerDialog_ = std::make_unique<TForm7>();
-    Form3 = writeDialog_.get();
-    Form5 = aboutBox_.get();
-    Form6 = readDialog_.get();
-    Form7 = powerDialog_.get();
-    attachRadioDialogs();
+    Form3 = MadeWhenNeeded<TForm3>([this] { return makeWriteDialog(); });
+    Form5 = MadeWhenNeeded<TForm5>([this] { return adopted(aboutBox_); });
+    Form6 = MadeWhenNeeded<TForm6>([this] { return makeReadDialog(); });
+    Form7 = MadeWhenNeeded<TForm7>([this] { return makePowerDialog(); });
     // Attaching applies the start language: before the child windows go into the main
     // frame, which measures their titles.
     Form1->attach(*this);
@@ -52,17 +47,38 @@ VantrelApp::VantrelApp(const StartOptions& options)
         startDemoRadio();
 }
 
-void VantrelApp::attachRadioDialogs() {
-    for (RadioDialog* dialog : std::initializer_list<RadioDialog*>{Form6, Form3, Form7})
-        dialog->attachRadio(radio, serialControl_.get());
-    for (TransferDialog* dialog : std::initializer_list<TransferDialog*>{Form6, Form3})
-        dialog->setSuccessCount(&successCount_);
-    Form6->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
-    Form3->setWriteSource(&codeplug);
+template <typename Dialog> Dialog* VantrelApp::adopted(std::unique_ptr<Dialog>& dialog) {
+    dialog = std::make_unique<Dialog>();
+    Form1->adoptDialog(*dialog, *dialog);
+    return dialog.get();
+}
+
+template <typename Dialog> Dialog* VantrelApp::withRadio(std::unique_ptr<Dialog>& dialog) {
+    adopted(dialog)->attachRadio(radio, serialControl_.get());
+    return dialog.get();
+}
+
+TForm3* VantrelApp::makeWriteDialog() {
+    TForm3* dialog = withRadio(writeDialog_);
+    dialog->setSuccessCount(&successCount_);
+    dialog->setWriteSource(&codeplug);
     // A written codeplug is held by the radio: nothing is lost when it is dropped.
-    QObject::connect(Form3, &TForm3::written, Form1, [this] { Form1->written(); });
+    QObject::connect(dialog, &TForm3::written, Form1, [this] { Form1->written(); });
     TForm2* editor = Form2;
-    Form3->commitEdit = [editor] { return editor->commitEdit(); };
+    dialog->commitEdit = [editor] { return editor->commitEdit(); };
+    return dialog;
+}
+
+TForm6* VantrelApp::makeReadDialog() {
+    TForm6* dialog = withRadio(readDialog_);
+    dialog->setSuccessCount(&successCount_);
+    dialog->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
+    dialog->setEditHistory(&Form1->editHistory());
+    return dialog;
+}
+
+TForm7* VantrelApp::makePowerDialog() {
+    return withRadio(powerDialog_);
 }
 
 void VantrelApp::startDemoRadio() {

@@ -13,8 +13,8 @@ class DemoRadio;
 class RadioRunner;
 class SerialControl;
 
-// The running program: the data the user edits and the seven windows, each created
-// once, in a fixed order, and kept until the end. Destroying it writes the settings.
+// The running program: the data the user edits and the seven windows, each made once
+// and kept until the end. Destroying it writes the settings.
 class VantrelApp : public AppWindows {
 public:
     explicit VantrelApp(const StartOptions& options);
@@ -31,7 +31,13 @@ public:
     const SerialControl& serialControl() const;
 
 private:
-    void attachRadioDialogs();
+    // Each dialog, made when first asked for, is taken in by the main window (which
+    // gives it the applied language) and joined to what it works on.
+    template <typename Dialog> Dialog* adopted(std::unique_ptr<Dialog>& dialog);
+    template <typename Dialog> Dialog* withRadio(std::unique_ptr<Dialog>& dialog);
+    TForm3* makeWriteDialog();
+    TForm6* makeReadDialog();
+    TForm7* makePowerDialog();
     // With --demo: the simulated radio the ports lead to.
     void startDemoRadio();
 

@@ -201,16 +201,23 @@ void LanguageSwitchTest::switching_keepsOneOffEntryAndIndexes() {
 void LanguageSwitchTest::applied_eachTextOnItsControl_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("aboutTitle");
-    QTest::newRow("english") << "english"
-                             << "About...";
-    QTest::newRow("chinese") << "chinese"
-                             << "关于...";
+    QTest::addColumn<bool>("dialogsMadeBefore");
+    for (bool before : {false, true}) {
+        const char* made = before ? " (dialogs made before)" : " (dialogs made after)";
+        QTest::newRow(QByteArray("english").append(made).constData()) << "english"
+                                                                      << "About..." << before;
+        QTest::newRow(QByteArray("chinese").append(made).constData()) << "chinese"
+                                                                      << "关于..." << before;
+    }
 }
 
-// Switched to from the other language, so that every text visibly changes.
+// Switched to from the other language, so that every text visibly changes. The dialogs
+// are made when first asked for: before the switch they follow it, after it they show
+// the language applied.
 void LanguageSwitchTest::applied_eachTextOnItsControl() {
     QFETCH(QString, language);
     QFETCH(QString, aboutTitle);
+    QFETCH(bool, dialogsMadeBefore);
     const std::optional<LanguageLibrary> library = LanguageLibrary::open(language, {kBin});
     QVERIFY(library);
     AppFixture fixture;
@@ -218,6 +225,9 @@ void LanguageSwitchTest::applied_eachTextOnItsControl() {
     options.language = language == QLatin1String("english") ? QStringLiteral("chinese")
                                                             : QStringLiteral("english");
     VantrelApp& app = fixture.start(options);
+    if (dialogsMadeBefore)
+        for (int number : {3, 5, 6, 7})
+            QVERIFY(form(app, number));
     command(app, language == QLatin1String("english") ? "N21" : "N20")->trigger();
 
     for (const TextTarget& target : kTextTargets) {

@@ -44,6 +44,7 @@ private slots:
     void bandSelector_listHasItsOwnFont();
     void startup_ticksSavedPort();
     void dialogRule_missingDevice_showsBoxOnly();
+    void start_makesNoDialog();
     void dialogRule_disablesAndClosingEnables_data();
     void dialogRule_disablesAndClosingEnables();
     void childWindow_hideAndBringBack_keepsData();
@@ -159,6 +160,18 @@ void MainWindowTest::dialogRule_disablesAndClosingEnables_data() {
                            << "Form5";
 }
 
+// The four dialogs are made when first asked for, once.
+void MainWindowTest::start_makesNoDialog() {
+    VantrelApp& app = fixture_.start();
+    QVERIFY(!app.Form3.ifMade() && !app.Form5.ifMade() && !app.Form6.ifMade() &&
+            !app.Form7.ifMade());
+    TForm6* read = app.Form6;
+    QVERIFY(read);
+    QCOMPARE(app.Form6.ifMade(), read);
+    QCOMPARE(app.Form6.get(), read);
+    QVERIFY(!app.Form3.ifMade());
+}
+
 void MainWindowTest::dialogRule_disablesAndClosingEnables() {
     QFETCH(QString, command);
     QFETCH(QString, dialog);
@@ -168,15 +181,14 @@ void MainWindowTest::dialogRule_disablesAndClosingEnables() {
     VantrelApp& app = fixture_.start();
     ScriptedPrompter prompter;
     QAction* action = app.Form1->findChild<QAction*>(command);
-    QWidget* shown = QApplication::topLevelWidgets().value(0);
-    for (QWidget* candidate : QApplication::topLevelWidgets())
-        if (candidate->objectName() == dialog)
-            shown = candidate;
-
     for (int round = 0; round < 2; ++round) {
         action->trigger();
         QVERIFY(prompter.boxes.isEmpty());
-        QVERIFY(shown->isVisible());
+        QWidget* shown = nullptr;
+        for (QWidget* candidate : QApplication::topLevelWidgets())
+            if (candidate->objectName() == dialog)
+                shown = candidate;
+        QVERIFY(shown && shown->isVisible());
         for (QWidget* window : mainWindows())
             QVERIFY(!window->isEnabled());
         shown->close();
