@@ -176,7 +176,6 @@ void TForm1::attach(const AppWindows& windows) {
     // What became of a typed frequency shows in the status bar for a while.
     connect(editor, &TForm2::noted, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoteShownMs); });
-    connectionDialog_->setLockedWindows(lockedByDialogs());
     // Before the first layout: words of the other language, measured once, would load
     // their font for nothing.
     switchLanguage(startLanguage(options_));
@@ -347,7 +346,6 @@ void TForm1::createPortMenus() {
             qobject_cast<QToolButton*>(ToolBar1->widgetForAction(COM[port - 1])), port);
     // A port picked on a COM button's list is the port used from then on.
     connect(portMenu_, &PortMenu::portBound, this, [this](int port) { COM[port - 1]->trigger(); });
-    connectionDialog_ = std::make_unique<ConnectionDialog>();
 }
 
 void TForm1::createBandSelector() {
@@ -617,6 +615,11 @@ void TForm1::COMClick(int port) {
 }
 
 void TForm1::TestConnection1Click() {
+    // Made the first time a connection is tested, as the other dialogs.
+    if (!connectionDialog_) {
+        connectionDialog_ = std::make_unique<ConnectionDialog>();
+        connectionDialog_->setLockedWindows(lockedByDialogs());
+    }
     connectionDialog_->test(serialControl_.device(), portCaption(serialControl_, PortNumber()));
 }
 

@@ -193,7 +193,8 @@ private:
     PortMenu* portMenu_ = nullptr;
     RecentFiles recent_;
     RecentFilesMenu* recentMenu_ = nullptr;
-    std::unique_ptr<ConnectionDialog> connectionDialog_; // a window of its own too
+    // A window of its own too; made when a connection is first tested.
+    std::unique_ptr<ConnectionDialog> connectionDialog_;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");
