@@ -6,8 +6,8 @@
 namespace vantrel {
 
 // A window made the first time it is asked for, then kept: many sessions never open a
-// given dialog, and making them all made the start a tenth slower. Copies share the
-// window, so it is made once whoever asks first.
+// given dialog, and the first window need not wait for it. Copies share the window,
+// so it is made once, by whoever asks first.
 template <typename Window> class MadeWhenNeeded {
 public:
     // Without a maker, the window is none.
