@@ -6,7 +6,11 @@ namespace vantrel {
 
 ChangeTracker::ChangeTracker(const Codeplug& codeplug, QObject* parent)
     : QObject(parent), codeplug_(codeplug), clean_(stateOf(codeplug)) {
-    connect(&codeplug.channels, &ChannelTable::cellChanged, this, &ChangeTracker::recheck);
+    // The headings (row 0) are no data: a language applied leaves nothing to save.
+    connect(&codeplug.channels, &ChannelTable::cellChanged, this, [this](int, int row) {
+        if (ChannelTable::isChannelRow(row))
+            recheck();
+    });
     connect(&codeplug.options, &FunctionOptions::indexChanged, this, &ChangeTracker::recheck);
     connect(&codeplug.bands, &BandList::selectionChanged, this, &ChangeTracker::recheck);
 }
