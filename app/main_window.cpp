@@ -154,8 +154,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::attach(const AppWindows& windows) {
-    windows_ = windows;
-    TForm2* editor = windows_.Form2;
+    windows_ = &windows;
+    TForm2* editor = windows_->Form2;
     files_ = std::make_unique<FileCommands>(
         this, codeplug_,
         FileCommands::Hooks{[editor] { return editor->commitEdit(); },
@@ -168,11 +168,11 @@ void TForm1::attach(const AppWindows& windows) {
     files_->setEditHistory(history_);
     compare_ = std::make_unique<CompareCommands>(
         this, codeplug_, [editor] { return editor->commitEdit(); },
-        [options = windows_.Form4](int field) { return options->optionLabel(field); });
-    windows_.Form2->setEditHistory(history_);
+        [options = windows_->Form4](int field) { return options->optionLabel(field); });
+    windows_->Form2->setEditHistory(history_);
     // The channel grid's context menu offers the Edit menu's Undo and Redo.
-    windows_.Form2->contextMenu()->setUndoActions(Undo1, Redo1);
-    windows_.Form4->setEditHistory(history_);
+    windows_->Form2->contextMenu()->setUndoActions(Undo1, Redo1);
+    windows_->Form4->setEditHistory(history_);
     // What became of a typed frequency shows in the status bar for a while.
     connect(editor, &TForm2::noted, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoteShownMs); });
@@ -182,7 +182,7 @@ void TForm1::attach(const AppWindows& windows) {
 }
 
 QList<QWidget*> TForm1::lockedByDialogs() {
-    return {this, windows_.Form2, windows_.Form4};
+    return {this, windows_->Form2, windows_->Form4};
 }
 
 void TForm1::adoptDialog(StayOnTopDialog& dialog, WindowTextsView& texts) {
@@ -490,12 +490,12 @@ void TForm1::switchLanguage(const QString& language) {
 // The dialogs not made yet take the texts as they are made.
 QList<WindowTextsView*> TForm1::textWindows() {
     QList<WindowTextsView*> windows{this};
-    for (WindowTextsView* dialog :
-         std::initializer_list<WindowTextsView*>{windows_.Form6.ifMade(), windows_.Form3.ifMade(),
-                                                 windows_.Form7.ifMade(), windows_.Form5.ifMade()})
+    for (WindowTextsView* dialog : std::initializer_list<WindowTextsView*>{
+             windows_->Form6.ifMade(), windows_->Form3.ifMade(), windows_->Form7.ifMade(),
+             windows_->Form5.ifMade()})
         if (dialog)
             windows << dialog;
-    return windows << windows_.Form2 << windows_.Form4;
+    return windows << windows_->Form2 << windows_->Form4;
 }
 
 void TForm1::applyTexts(const WindowTexts& texts) {
@@ -695,9 +695,9 @@ void TForm1::RestoreBackup1Click() {
         return;
     // Written back as it was taken: the windows' data stay as they are.
     if (chosen.writeToRadio) {
-        openByDialogRule(windows_.Form3);
-        if (windows_.Form3->isVisible())
-            windows_.Form3->writeBackup(chosen.path);
+        openByDialogRule(windows_->Form3);
+        if (windows_->Form3->isVisible())
+            windows_->Form3->writeBackup(chosen.path);
         return;
     }
     files_->openCopy([&chosen] { return chosen.path; });
@@ -724,42 +724,42 @@ void TForm1::N4Click() {
 void TForm1::N6Click() {
     if (!files_->settleUnsavedChanges())
         return;
-    windows_.Form6->setCompareTarget({});
-    openByDialogRule(windows_.Form6);
+    windows_->Form6->setCompareTarget({});
+    openByDialogRule(windows_->Form6);
 }
 
 void TForm1::CompareRadio1Click() {
-    windows_.Form6->setCompareTarget(
+    windows_->Form6->setCompareTarget(
         [this](const RadioContent& content) { compare_->compareWithRadio(content); });
-    openByDialogRule(windows_.Form6);
+    openByDialogRule(windows_->Form6);
 }
 void TForm1::N7Click() {
-    openByDialogRule(windows_.Form3);
+    openByDialogRule(windows_->Form3);
 }
 // Made when first asked for; the ports are looked up again at each opening.
 void TForm1::ProgramSeveral1Click() {
     if (!batchDialog_) {
         batchDialog_ = std::make_unique<BatchWriteDialog>();
-        TForm2* editor = windows_.Form2;
+        TForm2* editor = windows_->Form2;
         batchDialog_->setWriteSource(
             &codeplug_, [editor] { return editor->commitEdit(); },
             [this] {
                 return BatchWriteDialog::SourceFile{currentFile(), modified()};
             });
-        batchDialog_->setLockedWindows({this, windows_.Form2, windows_.Form4});
+        batchDialog_->setLockedWindows(lockedByDialogs());
     }
     batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));
     batchDialog_->showCentred();
     batchDialog_->lockWindows();
 }
 void TForm1::N18Click() {
-    openByDialogRule(windows_.Form7);
+    openByDialogRule(windows_->Form7);
 }
 void TForm1::N9Click() {
-    windows_.Form2->bringBack();
+    windows_->Form2->bringBack();
 }
 void TForm1::N11Click() {
-    windows_.Form4->bringBack();
+    windows_->Form4->bringBack();
 }
 
 void TForm1::N14Click() {
@@ -771,8 +771,8 @@ void TForm1::N14Click() {
 }
 
 void TForm1::N16Click() {
-    windows_.Form5->lockWindows();
-    windows_.Form5->showCentred();
+    windows_->Form5->lockWindows();
+    windows_->Form5->showCentred();
 }
 
 } // namespace vantrel

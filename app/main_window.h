@@ -42,7 +42,8 @@ public:
     TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOptions& options);
     ~TForm1() override;
 
-    // Hands over the windows created after this one; called once, before showing.
+    // Hands over the program's windows, which outlive this one; called once, before
+    // showing.
     void attach(const AppWindows& windows);
     // Takes in a dialog made later: it locks this window and the child windows while
     // open, and shows the language applied.
@@ -183,7 +184,7 @@ private:
     // A window of its own (the locked main window must not disable it); made when first
     // asked for.
     std::unique_ptr<BatchWriteDialog> batchDialog_;
-    AppWindows windows_;
+    const AppWindows* windows_ = nullptr;
     // The texts of the language applied last; none while none could be read.
     std::optional<WindowTexts> appliedTexts_;
     EditHistory* history_;

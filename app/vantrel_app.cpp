@@ -25,10 +25,10 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form4 = new TForm4(codeplug.options);
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
     Form2->showBandOf(codeplug.bands);
-    Form3 = MadeWhenNeeded<TForm3>([this] { return makeWriteDialog(); });
-    Form5 = MadeWhenNeeded<TForm5>([this] { return adopted(aboutBox_); });
-    Form6 = MadeWhenNeeded<TForm6>([this] { return makeReadDialog(); });
-    Form7 = MadeWhenNeeded<TForm7>([this] { return makePowerDialog(); });
+    Form3.setMaker([this] { return makeWriteDialog(); });
+    Form5.setMaker([this] { return adopted(aboutBox_); });
+    Form6.setMaker([this] { return makeReadDialog(); });
+    Form7.setMaker([this] { return makePowerDialog(); });
     // Attaching applies the start language: before the child windows go into the main
     // frame, which measures their titles.
     Form1->attach(*this);
