@@ -98,6 +98,13 @@ void pressOnNextBox(Qt::Key key) {
     poll->start(10);
 }
 
+// Digits typed where the focus is, then Enter.
+void typeFrequency(const char* digits) {
+    for (const char* key = digits; *key; ++key)
+        QTest::keyClick(QApplication::focusWidget(), *key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
 } // namespace
 
 void KeyboardTest::init() {
@@ -281,23 +288,9 @@ void KeyboardTest::recentFile_missingIsNamedAndDropped() {
 void KeyboardTest::start_firstKeyTypesIntoTheGrid() {
     VantrelApp& app = start("english");
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StringGrid1"));
-    for (char key : {'1', '4', '5'}) {
-        QTest::keyPress(QApplication::focusWidget(), key);
-        QTest::keyRelease(QApplication::focusWidget(), key);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeFrequency("145");
     QCOMPARE(app.codeplug.channels.cell(1, 1), QStringLiteral("145.00000"));
 }
-
-namespace {
-
-void typeFrequency(const char* digits) {
-    for (const char* key = digits; *key; ++key)
-        QTest::keyClick(QApplication::focusWidget(), *key);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
-
-} // namespace
 
 void KeyboardTest::afterADialog_typingReachesTheGridAgain_data() {
     QTest::addColumn<bool>("transfer");
