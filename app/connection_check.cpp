@@ -6,21 +6,21 @@
 
 namespace vantrel {
 
-ConnectionCheck::ConnectionCheck(QObject* parent) : QObject(parent) {
+ConnectionCheck::ConnectionCheck(QObject* parent) : QObject(parent) {}
+
+bool ConnectionCheck::start(const QString& device) {
+    runner_.setDevices({device}); // ignored while a test runs, and start refuses
+    RadioRun* run = runner_.start(connectionTestJob());
+    if (!run)
+        return false;
     // The outcome is a problem in numbers only: it is put into words on this thread,
     // which reads the language tables.
-    connect(&runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
+    connect(run, &RadioRun::finished, this, [this](int, const RadioOutcome& outcome) {
         const bool works = outcome.result.ok();
         emit ended(works,
                    describe(works ? connectionWorks(outcome.device) : outcome.result.problem()));
     });
-}
-
-bool ConnectionCheck::start(const QString& device) {
-    if (runner_.running())
-        return false;
-    runner_.setDevices({device});
-    return runner_.start(connectionTestJob());
+    return true;
 }
 
 void ConnectionCheck::stop() {

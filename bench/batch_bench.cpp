@@ -46,12 +46,13 @@ double measure(int radios, const RadioJob& job) {
     RadioRunner runner;
     runner.setDevices(devices);
     QList<RadioOutcome> outcomes;
-    QObject::connect(&runner, &RadioRunner::finished,
-                     [&outcomes](int, const RadioOutcome& outcome) { outcomes << outcome; });
+    const auto keep = [&outcomes](int, const RadioOutcome& outcome) { outcomes << outcome; };
     QElapsedTimer timer;
     timer.start();
-    runner.start(job);
-    runner.runToEnd();
+    RadioRun* run = runner.start(job);
+    QObject::connect(run, &RadioRun::readFinished, keep);
+    QObject::connect(run, &RadioRun::writeFinished, keep);
+    run->runToEnd();
     const double wallMs = timer.nsecsElapsed() / 1e6;
     for (const auto& server : servers) {
         server->stop();

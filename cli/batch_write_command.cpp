@@ -32,19 +32,19 @@ QString joined(const QStringList& devices) {
     return devices.isEmpty() ? programText(ProgramText::BatchNoBackup) : listed(devices);
 }
 
-// Runs the job on every radio until each has ended, their outcomes in the order of the
-// runner's devices; Ctrl+C stops them all.
-QList<RadioOutcome> runUntilEnded(RadioRunner& runner, const RadioJob& job) {
-    QList<RadioOutcome> outcomes;
-    for (const QString& device : runner.devices()) {
-        RadioOutcome pending;
+// Runs the run until each radio has ended, their outcomes in the order of the run's
+// devices; Ctrl+C stops them all.
+QList<WriteOutcome> runUntilEnded(RadioRun& run) {
+    QList<WriteOutcome> outcomes;
+    for (const QString& device : run.devices()) {
+        WriteOutcome pending;
         pending.device = device;
         outcomes << pending;
     }
     QObject::connect(
-        &runner, &RadioRunner::finished,
-        [&outcomes](int radio, const RadioOutcome& outcome) { outcomes[radio] = outcome; });
-    runUntilEndedOrCtrlC(runner, job);
+        &run, &RadioRun::writeFinished,
+        [&outcomes](int radio, const WriteOutcome& outcome) { outcomes[radio] = outcome; });
+    runUntilEndedOrCtrlC(run);
     return outcomes;
 }
 
@@ -68,30 +68,31 @@ int batchWriteCommand(const RadioArguments& arguments, const WriteBlocks& blocks
     }
     RadioRunner runner;
     runner.setDevices(devices);
-    const QList<RadioOutcome> outcomes = runUntilEnded(runner, writeJob(blocks, guard, *log));
+    RadioRun* run = runner.start(writeJob(blocks, guard, *log));
+    const QList<WriteOutcome> outcomes = runUntilEnded(*run);
     QStringList finished;
     QStringList failed;
     QTextStream out(stdout);
-    for (const RadioOutcome& outcome : outcomes) {
+    for (const WriteOutcome& outcome : outcomes) {
         (outcome.result ? finished : failed) << outcome.device;
         if (outcome.logIssue)
             reportError(*outcome.logIssue);
         if (arguments.quiet && outcome.result)
             continue; // quiet: only the radios that need a look
-        out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs, outcome.backupPath,
-                                           outcome.result, outcome.opened)
+        out << CliMessages::batchRadioDone(outcome.device, outcome.elapsedMs,
+                                           outcome.write.backupPath, outcome.result, outcome.opened)
             << '\n';
     }
     if (!arguments.quiet)
         out << programText(ProgramText::CliBatchLog).arg(QDir::toNativeSeparators(log->path()))
             << '\n';
     out.flush();
-    if (runner.stopped())
+    if (run->stopped())
         reportError(programText(ProgramText::CliBatchStopped).arg(joined(finished)));
     if (!failed.isEmpty())
         reportError(programText(ProgramText::CliBatchFailedPorts).arg(joined(failed)));
     // Ctrl+C ends with its own status, as with one radio, even when none had failed.
-    if (runner.stopped())
+    if (run->stopped())
         return CliInterrupted;
     return failed.isEmpty() ? CliSuccess : CliLinkFailure;
 }

@@ -55,9 +55,9 @@ Result<> saveReadFile(const QcfFile& file, const QString& path) {
 std::optional<QcfFile> readRadioFile(const RadioArguments& arguments, int failedStatus,
                                      int* status) {
     const Language language = languageNamed(arguments.language);
-    const RadioOutcome outcome =
-        runOnRadio(arguments.device(), readJob({vocabularyOf(language), userDecimalSeparator()}),
-                   progressBar(CliMessages::reading(), arguments.quiet));
+    const ReadOutcome outcome = runOnRadio<ReadOutcome>(
+        arguments.device(), readJob({vocabularyOf(language), userDecimalSeparator()}),
+        progressBar(CliMessages::reading(), arguments.quiet));
     if (!outcome.result) {
         *status = reportRadioFailure(outcome, failedStatus);
         return std::nullopt;
@@ -138,7 +138,7 @@ WriteGuard writeGuardOf(const RadioArguments& arguments) {
 
 // The backup was read but could not be saved: a file error, naming the folder and the
 // options that choose another or none.
-int backupNotSaved(const RadioOutcome& outcome, const WriteGuard& guard) {
+int backupNotSaved(const WriteOutcome& outcome, const WriteGuard& guard) {
     Problem problem(
         ProgramText::BackupNotSaved,
         {QDir::toNativeSeparators(guard.backups ? guard.backups->folder() : QString())});
@@ -164,18 +164,19 @@ int writeCommand(const QStringList& words) {
     const WriteGuard guard = writeGuardOf(*arguments);
     if (isBatchWrite(*arguments))
         return batchWriteCommand(*arguments, *blocks, guard);
-    const RadioOutcome outcome =
-        runOnRadio(arguments->device(), writeJob(*blocks, guard), {}, phaseBars(arguments->quiet));
-    if (outcome.imageOnly)
+    const WriteOutcome outcome = runOnRadio<WriteOutcome>(
+        arguments->device(), writeJob(*blocks, guard), {}, phaseBars(arguments->quiet));
+    if (outcome.write.imageOnly)
         reportError(Problem(ProgramText::UndecodableBackedUp,
-                            {QDir::toNativeSeparators(outcome.backupPath)}));
-    if (outcome.backupNotSaved)
+                            {QDir::toNativeSeparators(outcome.write.backupPath)}));
+    if (outcome.write.backupNotSaved)
         return backupNotSaved(outcome, guard);
     if (!outcome.result)
-        return reportRadioFailure(outcome, CliLinkFailure);
+        return reportWriteFailure(outcome, CliLinkFailure);
     if (!arguments->quiet)
         QTextStream(stdout) << CliMessages::writeDone(path, arguments->device(), outcome.elapsedMs,
-                                                      *file, outcome.backupPath, arguments->verify)
+                                                      *file, outcome.write.backupPath,
+                                                      arguments->verify)
                             << '\n';
     return CliSuccess;
 }
@@ -229,13 +230,13 @@ int calibrationCommand(const QStringList& words) {
     }
     const RadioJob job = set.isEmpty() ? calibrationReadJob()
                                        : calibrationWriteJob(encodeCalibration(*values).value());
-    const RadioOutcome outcome = runOnRadio(arguments->device(), job);
+    const CalibrationOutcome outcome = runOnRadio<CalibrationOutcome>(arguments->device(), job);
     if (!outcome.result)
         return reportRadioFailure(outcome, CliLinkFailure);
+    const Calibration& read = outcome.exchange.values;
     if (set.isEmpty())
-        QTextStream(stdout) << CliMessages::calibration(outcome.calibration.highPower,
-                                                        outcome.calibration.lowPower,
-                                                        outcome.calibration.lowVoltage);
+        QTextStream(stdout) << CliMessages::calibration(read.highPower, read.lowPower,
+                                                        read.lowVoltage);
     return CliSuccess;
 }
 

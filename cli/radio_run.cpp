@@ -22,39 +22,41 @@ void onCtrlC(int) {
 
 } // namespace
 
-bool runUntilEndedOrCtrlC(RadioRunner& runner, const RadioJob& job) {
+bool runUntilEndedOrCtrlC(RadioRun& run) {
     ctrlCPressed = 0;
     const auto previous = std::signal(SIGINT, onCtrlC);
-    if (runner.start(job))
-        runner.runToEnd([] { return ctrlCPressed != 0; });
+    run.runToEnd([] { return ctrlCPressed != 0; });
     std::signal(SIGINT, previous);
     return ctrlCPressed != 0;
 }
 
-RadioOutcome runOnRadio(const QString& device, const RadioJob& job, const ProgressReport& progress,
-                        const PhaseReport& phases) {
+void runOnRadio(const QString& device, const RadioJob& job,
+                const std::function<void(RadioRun&)>& follow, const ProgressReport& progress,
+                const PhaseReport& phases) {
     RadioRunner runner;
     runner.setDevices({device});
-    RadioOutcome outcome;
-    outcome.device = device;
-    QObject::connect(&runner, &RadioRunner::finished,
-                     [&outcome](int, const RadioOutcome& told) { outcome = told; });
+    RadioRun* run = runner.start(job);
+    if (!run)
+        return;
+    follow(*run);
     WritePhase phase = WritePhase::Write;
-    QObject::connect(&runner, &RadioRunner::phaseChanged,
-                     [&phase](int, WritePhase now) { phase = now; });
-    QObject::connect(&runner, &RadioRunner::progress, [&](int, int percent) {
+    QObject::connect(run, &RadioRun::phaseChanged, [&phase](int, WritePhase now) { phase = now; });
+    QObject::connect(run, &RadioRun::progress, [&](int, int percent) {
         if (progress)
             progress(percent);
         if (phases)
             phases(phase, percent);
     });
-    runUntilEndedOrCtrlC(runner, job);
-    return outcome;
+    runUntilEndedOrCtrlC(*run);
+}
+
+int reportWriteFailure(const WriteOutcome& outcome, int failedStatus) {
+    if (!outcome.write.backupPath.isEmpty())
+        QTextStream(stdout) << CliMessages::backupSaved(outcome.write.backupPath) << '\n';
+    return reportRadioFailure(outcome, failedStatus);
 }
 
 int reportRadioFailure(const RadioOutcome& outcome, int failedStatus) {
-    if (!outcome.backupPath.isEmpty())
-        QTextStream(stdout) << CliMessages::backupSaved(outcome.backupPath) << '\n';
     if (outcome.stopped) {
         reportError(programText(ProgramText::CliInterrupted).arg(outcome.device));
         return CliInterrupted;

@@ -8,12 +8,6 @@
 
 namespace vantrel {
 
-Result<> RadioOutcome::exchangeResult() const {
-    if (opened || result)
-        return result;
-    return Problem::linkFailed().withReason(result.problem());
-}
-
 namespace {
 
 // The radio's link, open; nothing when it does not open, the outcome saying why.
@@ -34,28 +28,24 @@ BatchLog::Outcome logOutcome(const RadioOutcome& outcome) {
 }
 
 // One guarded write of the task's radio, logged when there is a log.
-RadioOutcome writeOnce(RadioTask& task, const WriteBlocks& blocks, const WriteGuard& guard,
+WriteOutcome writeOnce(RadioTask& task, const WriteBlocks& blocks, const WriteGuard& guard,
                        const std::optional<BatchLog>& log) {
     QElapsedTimer timer;
     timer.start();
-    RadioOutcome outcome;
+    WriteOutcome outcome;
     if (Link* link = openedLink(task, outcome)) {
         WriteGuard guarded = guard;
         guarded.device = task.device();
-        const GuardedWriteOutcome written = guardedWrite(
+        outcome.write = guardedWrite(
             *link, blocks, guarded, task.phaseReport(),
             [&task](const QString& path) { task.tellBackup(path); }, task.waits());
-        outcome.result = written.result;
-        outcome.backupPath = written.backupPath;
-        outcome.imageOnly = written.imageOnly;
-        outcome.backupNotSaved = written.backupNotSaved;
-        outcome.awaitsConsent = written.awaitsConsent;
+        outcome.result = outcome.write.result; // the job's verdict is the write's
     }
     outcome.elapsedMs = timer.elapsed();
     outcome.stopped = !outcome.result && task.stop().stopped();
     if (log) {
         const Result<> logged = log->add(QDateTime::currentDateTime(), task.device(),
-                                         logOutcome(outcome), outcome.backupPath);
+                                         logOutcome(outcome), outcome.write.backupPath);
         if (!logged)
             outcome.logIssue = logged.problem();
     }
@@ -84,7 +74,7 @@ constexpr int kSilentPollsToRearm = 2;
 
 RadioJob readJob(const ReadStyle& style) {
     return [style](RadioTask& task) {
-        RadioOutcome outcome;
+        ReadOutcome outcome;
         if (Link* link = openedLink(task, outcome))
             outcome.result =
                 readRadio(*link, style, &outcome.content, task.progressReport(), task.waits());
@@ -106,33 +96,28 @@ RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
 
 namespace {
 
-// The outcome of a calibration exchange, told.
-void tellCalibration(RadioTask& task, RadioOutcome outcome, const PowerOutcome& exchange) {
-    outcome.result = exchange.result;
-    outcome.handshakeOk = exchange.handshakeOk;
-    outcome.calibration = exchange.values;
-    task.tellOutcome(outcome);
+// A calibration exchange over the task's radio, told with its outcome.
+RadioJob calibrationJob(std::function<PowerOutcome(Link&, LinkWaits)> exchange) {
+    return [exchange](RadioTask& task) {
+        CalibrationOutcome outcome;
+        if (Link* link = openedLink(task, outcome)) {
+            outcome.exchange = exchange(*link, task.waits());
+            outcome.result = outcome.exchange.result; // the job's verdict is the exchange's
+        }
+        task.tellOutcome(outcome);
+    };
 }
 
 } // namespace
 
 RadioJob calibrationReadJob() {
-    return [](RadioTask& task) {
-        RadioOutcome outcome;
-        if (Link* link = openedLink(task, outcome))
-            return tellCalibration(task, outcome, readCalibration(*link, task.waits()));
-        task.tellOutcome(outcome);
-    };
+    return calibrationJob([](Link& link, LinkWaits waits) { return readCalibration(link, waits); });
 }
 
 RadioJob calibrationWriteJob(const QString& blockDigits) {
-    return [blockDigits](RadioTask& task) {
-        RadioOutcome outcome;
-        if (Link* link = openedLink(task, outcome))
-            return tellCalibration(task, outcome,
-                                   writeCalibration(*link, blockDigits, task.waits()));
-        task.tellOutcome(outcome);
-    };
+    return calibrationJob([blockDigits](Link& link, LinkWaits waits) {
+        return writeCalibration(link, blockDigits, waits);
+    });
 }
 
 RadioJob restoreJob(const RadioImage& image) {

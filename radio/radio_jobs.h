@@ -2,7 +2,7 @@
 
 #include "file/batch_log.h"
 #include "memory_map/radio_image.h"
-#include "radio/radio_job.h"
+#include "radio/radio_task.h"
 
 #include <optional>
 
@@ -11,12 +11,13 @@ namespace vantrel {
 // The jobs a RadioRunner runs for each radio. Each opens the radio's link, does its
 // work over it, and tells one outcome (the production line one per radio written).
 
-// The whole radio into RadioOutcome::content.
+// The whole radio, told as a ReadOutcome.
 RadioJob readJob(const ReadStyle& style);
 
 // The write with its backup and check (see guardedWrite); the backup is named by each
 // radio's device. With a log, each radio that ended gets its line at once, on its own
 // thread, so a run cut short still names every radio that finished.
+// Told as a WriteOutcome.
 RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
                   const std::optional<BatchLog>& log = std::nullopt);
 
@@ -24,10 +25,11 @@ RadioJob writeJob(const WriteBlocks& blocks, const WriteGuard& guard,
 // backup folder when it takes none), named by the time the run begins.
 Result<BatchLog> batchLogBeside(const WriteGuard& guard);
 
-// A backup's image written back exactly, and checked (see restoreImage).
+// A backup's image written back exactly, and checked (see restoreImage); told as the
+// plain RadioOutcome.
 RadioJob restoreJob(const RadioImage& image);
 
-// The calibration block, read into RadioOutcome::calibration, or written.
+// The calibration block read or written, told as a CalibrationOutcome.
 RadioJob calibrationReadJob();
 RadioJob calibrationWriteJob(const QString& blockDigits);
 

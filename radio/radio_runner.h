@@ -1,9 +1,10 @@
 #pragma once
 
-#include "radio/radio_job.h"
+#include "radio/radio_task.h"
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QWaitCondition>
 #include <atomic>
@@ -15,11 +16,10 @@ namespace vantrel {
 // The one way radio work runs: every read, write, calibration exchange, connection
 // test, batch of radios and production line, in the windows and on the command line.
 // Each radio of a run has a thread of its own, so a dead or slow radio holds up only
-// itself; a single radio is a batch of one. A run has one stop switch that ends every
-// job at its next wait: nothing more is sent, no end command after a failure, and the
-// port is closed by its own thread. The news of the jobs arrive as signals on the
-// runner's thread; the news of a run closed meanwhile are dropped, here and nowhere
-// else.
+// itself; a single radio is a batch of one. start() hands out the run's own handle
+// (RadioRun): its news, its stop switch and its end. Stopping a run ends every job at
+// its next wait: nothing more is sent, no end command after a failure, and the port is
+// closed by its own thread.
 class RadioRunner : public QObject {
     Q_OBJECT
 public:
@@ -38,42 +38,28 @@ public:
     // open; a job opens it again and says why.
     Result<> holdPorts();
 
-    // Runs the job for every radio; false while a run is going, or with no radio.
-    bool start(const RadioJob& job);
-    // Until the last news of the run has been told.
-    bool running() const { return running_; }
-    // Every job of the run ends at its next wait.
-    void stop();
-    bool stopped() const;
-    // Waits at most ms milliseconds (-1: for ever) until every job of the run has
-    // returned; true when all have. Their news are told once the event loop runs.
+    // Runs the job for every radio. The run's handle, kept until the next run or
+    // close(); none while a run is going, or with no radio.
+    RadioRun* start(const RadioJob& job);
+    // Until the last news of the current run has been told.
+    bool running() const { return current_ && !current_->isOver(); }
+    // Waits at most ms milliseconds (-1: for ever) until every job has returned; true
+    // when all have. Their news are told once the event loop runs.
     bool waitForJobs(int ms = -1);
-    // Runs the event loop until the run has ended and its news are told. interrupted
-    // is asked now and then; true stops the run.
-    void runToEnd(const std::function<bool()>& interrupted = {});
-    // Stops the run, waits for its jobs and closes every port; the news not told yet
-    // are dropped.
+    // Stops the run, waits for its jobs and closes every port; the news of the run not
+    // told yet are dropped, its end with them.
     void close();
 
 signals:
-    void progress(int radio, int percent);
-    void phaseChanged(int radio, WritePhase phase);
-    void backupSaved(int radio, const QString& path);
-    void lineStateChanged(int radio, LineState state);
-    void finished(int radio, const RadioOutcome& outcome);
-    // The last news of a run: every job has returned.
-    void runEnded();
+    // A run has started: for those who watch every run (the tests); the one who started
+    // it has its handle already.
+    void started(RadioRun* run);
 
 private:
-    friend class RadioTask;
     struct Lane;
 
     // The radio's thread runs the job, then tells that it has returned.
-    void runJob(Lane& lane, int run, int radio, const RadioJob& job,
-                std::shared_ptr<StopSwitch> stop, LinkWaits waits);
-    // Any thread: shows on the runner's thread, unless the run is closed by then.
-    template <typename Show> void post(int run, Show show);
-    void jobReturned(int run);
+    void runJob(Lane& lane, RadioRun& run, int radio, const RadioJob& job, LinkWaits waits);
     // Runs on the lane's thread and waits for it.
     void onLane(Lane& lane, const std::function<void()>& work);
     void closeLink(Lane& lane);
@@ -82,11 +68,7 @@ private:
     QStringList devices_;
     LinkWaits waits_;
     std::atomic<bool> holding_{false}; // read by the lanes
-    // The runner's thread only.
-    int run_ = 0; // counts runs and closes: news of an earlier one are dropped
-    bool running_ = false;
-    int unreported_ = 0; // jobs of the run whose return has not been told
-    std::shared_ptr<StopSwitch> stop_ = std::make_shared<StopSwitch>();
+    QPointer<RadioRun> current_;       // the runner's thread only
     // Jobs that have not returned yet, for the waits.
     QMutex jobsMutex_;
     QWaitCondition jobsReturned_;

@@ -108,6 +108,7 @@ private slots:
     void windowAndCommandLineBackUpTheSameBytes();
     void erasedRadioIsWrittenOnlyWhenTheUserSaysSo_data();
     void erasedRadioIsWrittenOnlyWhenTheUserSaysSo();
+    void failedWriteOffersTheBackupBackInOneClick_data();
     void failedWriteOffersTheBackupBackInOneClick();
     void writeRefusesBeforeTheHandshake();
     void writeCommitsTheEditedCellFirst();
@@ -446,8 +447,10 @@ void TestRadioDialogs::writeBacksUpFirstAndChecksAfter() {
     app.codeplug.channels.setCell(ChannelTable::Frequency1, 2, QStringLiteral("145.12500"));
     app.codeplug.channels.setCell(ChannelTable::Frequency2, 2, QStringLiteral("145.12500"));
     QStringList phases;
-    connect(app.radio, &RadioRunner::phaseChanged, this,
-            [&phases](int, WritePhase phase) { phases << QString::number(int(phase)); });
+    connect(app.radio, &RadioRunner::started, this, [this, &phases](RadioRun* run) {
+        connect(run, &RadioRun::phaseChanged, this,
+                [&phases](int, WritePhase phase) { phases << QString::number(int(phase)); });
+    });
     runTransfer(app.Form3);
     QVERIFY(prompter_->boxes.isEmpty());
     QCOMPARE(phases, QStringList({"0", "1", "2"}));
@@ -506,14 +509,19 @@ void TestRadioDialogs::windowAndCommandLineBackUpTheSameBytes() {
 
 void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo_data() {
     QTest::addColumn<bool>("write");
-    QTest::newRow("write anyway") << true;
-    QTest::newRow("cancel") << false;
+    QTest::addColumn<int>("thinkMs"); // how long the user takes to answer
+    QTest::newRow("write anyway, answered at once") << true << 0;
+    QTest::newRow("write anyway, answered after a while") << true << 300;
+    QTest::newRow("cancel") << false << 0;
 }
 
 // An erased radio cannot be read as channels: its exact bytes are the backup, the
-// write asks once, and the radio is written only when the user says so.
+// write asks once, and the radio is written only when the user says so, however soon
+// the answer comes after the run's end.
 void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo() {
     QFETCH(bool, write);
+    QFETCH(int, thinkMs);
+    prompter_->thinkMs = thinkMs;
     SimMemory erased;
     for (int address = 0x0010; address < 0x0110; address += 8)
         erased.setBlock(address, QByteArray(8, char(0xFF)));
@@ -550,9 +558,18 @@ void TestRadioDialogs::erasedRadioIsWrittenOnlyWhenTheUserSaysSo() {
     QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), write ? 3 : 1);
 }
 
+void TestRadioDialogs::failedWriteOffersTheBackupBackInOneClick_data() {
+    QTest::addColumn<int>("thinkMs"); // how long the user takes to answer
+    QTest::newRow("answered at once") << 0;
+    QTest::newRow("answered after a while") << 300;
+}
+
 // A write the check finds missing: the dialog says it failed, where, and offers the
-// backup back; one click writes the image back, checks it and says so.
+// backup back; one click writes the image back, checks it and says so. The click is
+// never lost, whether the failed run's end is told before it or after.
 void TestRadioDialogs::failedWriteOffersTheBackupBackInOneClick() {
+    QFETCH(int, thinkMs);
+    prompter_->thinkMs = thinkMs;
     SimTranscript transcript;
     SimulatedRadio radio(transcript.options(
         programmedRadio(), simWithFaults([](SimFaults& f) { f.forgetWrites = true; }).faults));

@@ -27,20 +27,33 @@ WriteGuard guardInto(const QString& backupFolder) {
     return writeGuard(backupFolder, vocabularyOf(Language::English), {});
 }
 
-// What a run told, in the order the runner told it on the test's thread.
+// What the runs of a runner told, in the order they told it on the test's thread.
 struct RunRecord {
     QList<LineState> states;
-    QList<RadioOutcome> outcomes;
+    QList<WriteOutcome> writes;
+    QList<RadioOutcome> outcomes; // of every kind, writes too
     int ends = 0;
+    RadioRun* run = nullptr; // the last run started
 
     explicit RunRecord(RadioRunner& runner) {
-        QObject::connect(&runner, &RadioRunner::lineStateChanged, [this](int, LineState state) {
+        QObject::connect(&runner, &RadioRunner::started, [this](RadioRun* started) {
+            run = started;
+            follow(*started);
+        });
+    }
+    void follow(RadioRun& started) {
+        QObject::connect(&started, &RadioRun::lineStateChanged, [this](int, LineState state) {
             if (states.isEmpty() || states.last() != state)
                 states << state;
         });
-        QObject::connect(&runner, &RadioRunner::finished,
-                         [this](int, const RadioOutcome& outcome) { outcomes << outcome; });
-        QObject::connect(&runner, &RadioRunner::runEnded, [this] { ++ends; });
+        QObject::connect(&started, &RadioRun::readFinished,
+                         [this](int, const ReadOutcome& outcome) { outcomes << outcome; });
+        QObject::connect(&started, &RadioRun::writeFinished,
+                         [this](int, const WriteOutcome& outcome) {
+                             writes << outcome;
+                             outcomes << outcome;
+                         });
+        QObject::connect(&started, &RadioRun::ended, [this] { ++ends; });
     }
     LineState state() const { return states.value(states.size() - 1, LineState::Waiting); }
 };
@@ -63,6 +76,7 @@ private slots:
     void stopEndsEveryRadioWithoutEndCommandAndFreesItsPort();
     void closeDropsTheNewsOfTheRunItEnded();
     void heldPortStaysOpenBetweenJobsUntilClose();
+    void eachRunTellsItsOwnNewsOnly();
     void radioNamedTwoWaysIsWrittenOnce();
     void batchLogNamesEveryRadioBesideTheBackups();
     void radioLeftOnTheCableIsWrittenOnce();
@@ -91,7 +105,7 @@ void TestRadioRunner::stopEndsEveryRadioWithoutEndCommandAndFreesItsPort() {
     QVERIFY(!runner.start(writeJob(oneChannelBlocks(), guardInto(backups_.path()))));
     QTest::qWait(400);
     QVERIFY(!runner.waitForJobs(0));
-    runner.stop();
+    record.run->stop();
     QVERIFY(runner.waitForJobs(1000));
     QTRY_COMPARE(record.ends, 1);
     QVERIFY(!runner.running());
@@ -116,9 +130,10 @@ void TestRadioRunner::closeDropsTheNewsOfTheRunItEnded() {
     RadioRunner runner;
     RunRecord record(runner);
     int progress = 0;
-    connect(&runner, &RadioRunner::progress, this, [&progress] { ++progress; });
     runner.setDevices({radio->device()});
-    QVERIFY(runner.start(readJob({vocabularyOf(Language::English), QLatin1Char('.')})));
+    RadioRun* run = runner.start(readJob({vocabularyOf(Language::English), QLatin1Char('.')}));
+    QVERIFY(run);
+    connect(run, &RadioRun::progress, this, [&progress] { ++progress; });
     QTRY_VERIFY_WITH_TIMEOUT(progress > 0, 5000);
     runner.close();
     QVERIFY(!runner.running());
@@ -152,6 +167,36 @@ void TestRadioRunner::heldPortStaysOpenBetweenJobsUntilClose() {
     QVERIFY(again.open(radio.device()).ok());
 }
 
+// Two reads in a row on one runner: who listens to the first hears its news and its
+// end, and nothing of the second.
+void TestRadioRunner::eachRunTellsItsOwnNewsOnly() {
+    SimulatedRadio radio;
+    RadioRunner runner;
+    runner.setDevices({radio.device()});
+    const ReadStyle style{vocabularyOf(Language::English), QLatin1Char('.')};
+    RadioRun* first = runner.start(readJob(style));
+    QVERIFY(first);
+    QVERIFY(!runner.start(readJob(style))); // one run at a time
+    int reads = 0;
+    int progress = 0;
+    int ends = 0;
+    connect(first, &RadioRun::readFinished, this, [&reads] { ++reads; });
+    connect(first, &RadioRun::progress, this, [&progress] { ++progress; });
+    connect(first, &RadioRun::ended, this, [&ends] { ++ends; });
+    first->runToEnd();
+    QCOMPARE(reads, 1);
+    QCOMPARE(ends, 1);
+    QVERIFY(first->isOver());
+    const int told = progress;
+    RadioRun* second = runner.start(readJob(style));
+    QVERIFY(second);
+    QVERIFY(second != first);
+    second->runToEnd();
+    QCOMPARE(reads, 1);
+    QCOMPARE(ends, 1);
+    QCOMPARE(progress, told);
+}
+
 // A radio named by its stable name and by its device node is one radio: written once,
 // under the name given first.
 void TestRadioRunner::radioNamedTwoWaysIsWrittenOnce() {
@@ -163,7 +208,7 @@ void TestRadioRunner::radioNamedTwoWaysIsWrittenOnce() {
     runner.setDevices({radio.device(), node, radio.device()});
     QCOMPARE(runner.devices(), QStringList{radio.device()});
     QVERIFY(runner.start(writeJob(oneChannelBlocks(), guardInto(backups_.path()))));
-    runner.runToEnd();
+    record.run->runToEnd();
     QCOMPARE(record.outcomes.size(), 1);
     QCOMPARE(record.outcomes.first().device, radio.device());
     QVERIFY(record.outcomes.first().result.ok());
@@ -186,7 +231,7 @@ void TestRadioRunner::batchLogNamesEveryRadioBesideTheBackups() {
     RunRecord record(runner);
     runner.setDevices({radio.device(), missing});
     QVERIFY(runner.start(writeJob(oneChannelBlocks(), guard, *log)));
-    runner.runToEnd();
+    record.run->runToEnd();
     QCOMPARE(record.outcomes.size(), 2);
     QFile file(log->path());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -195,9 +240,9 @@ void TestRadioRunner::batchLogNamesEveryRadioBesideTheBackups() {
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1Char(',') + missing + QStringLiteral(",failed,")),
              qPrintable(text));
-    for (const RadioOutcome& outcome : record.outcomes)
+    for (const WriteOutcome& outcome : record.writes)
         if (outcome.result)
-            QVERIFY(text.contains(outcome.backupPath));
+            QVERIFY(text.contains(outcome.write.backupPath));
 }
 
 // The radio stays on the cable after it was written: the line keeps asking, it keeps
@@ -280,7 +325,7 @@ void TestRadioRunner::portRearmsAfterTwoSilentPolls() {
     if (writes == 2)
         states << LineState::Waiting << LineState::Writing << LineState::Done;
     QCOMPARE(record.states, states);
-    runner.stop();
+    record.run->stop();
     QVERIFY(runner.waitForJobs(5000));
 }
 
@@ -294,7 +339,7 @@ void TestRadioRunner::stopEndsTheLineMidWrite() {
                                    kQuickProbeMs));
     QTRY_COMPARE_WITH_TIMEOUT(record.state(), LineState::Writing, 5000);
     QTest::qWait(300);
-    runner.stop();
+    record.run->stop();
     QVERIFY(runner.waitForJobs(1000));
     QTRY_COMPARE(record.ends, 1);
     QCOMPARE(record.outcomes.size(), 1);

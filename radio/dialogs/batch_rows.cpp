@@ -160,7 +160,7 @@ void BatchRows::showBackup(int row, const QString& path) {
     cell->setData(Qt::AccessibleTextRole, path.isEmpty() ? QVariant() : QVariant(full));
 }
 
-void BatchRows::showResult(int row, const RadioOutcome& outcome) {
+void BatchRows::showResult(int row, const WriteOutcome& outcome) {
     const Result<>& result = outcome.result;
     const QString word = result            ? programText(ProgramText::BatchSucceeded)
                          : outcome.stopped ? programText(ProgramText::BatchStopped)
@@ -185,8 +185,8 @@ void BatchRows::showResult(int row, const RadioOutcome& outcome) {
             setText(row, PhaseColumn,
                     programText(failedIn(item(row, PhaseColumn)->data(kPhaseRole).toInt())));
     }
-    if (!outcome.backupPath.isEmpty())
-        showBackup(row, outcome.backupPath);
+    if (!outcome.write.backupPath.isEmpty())
+        showBackup(row, outcome.write.backupPath);
     announceCell(row, ResultColumn);
     cell->setForeground(result ? kSucceededColour : kFailedColour);
     QFont font = cell->font();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "radio/guarded_write.h"
-#include "radio/radio_job.h"
+#include "radio/radio_task.h"
 
 #include <QTableWidget>
 
@@ -50,7 +50,7 @@ public:
     void showProgress(int row, int percent);
     void showState(int row, LineState state);
     void showBackup(int row, const QString& path);
-    void showResult(int row, const RadioOutcome& outcome);
+    void showResult(int row, const WriteOutcome& outcome);
 
     QString phaseText(int row) const;
     QString resultText(int row) const;

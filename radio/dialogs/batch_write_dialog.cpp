@@ -61,25 +61,24 @@ BatchWriteDialog::BatchWriteDialog(QWidget* parent)
     connect(WriteAllButton, &QPushButton::clicked, this, &BatchWriteDialog::writeAll);
     connect(StopButton, &QPushButton::clicked, this, &BatchWriteDialog::stopAll);
     connect(rows_, &QTableWidget::currentCellChanged, this, &BatchWriteDialog::showDetails);
-    followRunner();
     applyTexts();
 }
 
-void BatchWriteDialog::followRunner() {
-    connect(&runner_, &RadioRunner::progress, this,
+void BatchWriteDialog::followRun(RadioRun* run) {
+    connect(run, &RadioRun::progress, this,
             [this](int radio, int percent) { rows_->showProgress(runRows_.at(radio), percent); });
-    connect(&runner_, &RadioRunner::phaseChanged, this,
+    connect(run, &RadioRun::phaseChanged, this,
             [this](int radio, WritePhase phase) { rows_->showPhase(runRows_.at(radio), phase); });
-    connect(&runner_, &RadioRunner::lineStateChanged, this, [this](int radio, LineState state) {
+    connect(run, &RadioRun::lineStateChanged, this, [this](int radio, LineState state) {
         rows_->showState(runRows_.at(radio), state);
         showDetails();
     });
-    connect(&runner_, &RadioRunner::backupSaved, this, [this](int radio, const QString& path) {
+    connect(run, &RadioRun::backupSaved, this, [this](int radio, const QString& path) {
         rows_->showBackup(runRows_.at(radio), path);
         showDetails();
     });
-    connect(&runner_, &RadioRunner::finished, this, &BatchWriteDialog::radioEnded);
-    connect(&runner_, &RadioRunner::runEnded, this, [this] { setRunning(false); });
+    connect(run, &RadioRun::writeFinished, this, &BatchWriteDialog::radioEnded);
+    connect(run, &RadioRun::ended, this, [this] { setRunning(false); });
 }
 
 BatchWriteDialog::~BatchWriteDialog() = default;
@@ -198,11 +197,14 @@ void BatchWriteDialog::start(const QList<int>& rows, const WriteBlocks& blocks,
     const RadioJob job = ProductionLineBox->isChecked()
                              ? productionLineJob(blocks, guard, log, probeIntervalMs_)
                              : writeJob(blocks, guard, log);
-    setRunning(runner_.start(job));
+    run_ = runner_.start(job);
+    if (run_)
+        followRun(run_);
+    setRunning(run_ != nullptr);
     showCounter();
 }
 
-void BatchWriteDialog::radioEnded(int radio, const RadioOutcome& outcome) {
+void BatchWriteDialog::radioEnded(int radio, const WriteOutcome& outcome) {
     if (outcome.logIssue)
         logProblem_ = outcome.logIssue;
     rows_->showResult(runRows_.at(radio), outcome);
@@ -215,7 +217,9 @@ void BatchWriteDialog::radioEnded(int radio, const RadioOutcome& outcome) {
 }
 
 void BatchWriteDialog::stopAll() {
-    runner_.stop();
+    if (!run_)
+        return;
+    run_->stop();
     // A line only ends when told to: once its ports are closed the run is over.
     if (ProductionLineBox->isChecked() && runner_.waitForJobs())
         setRunning(false);

@@ -6,6 +6,7 @@
 #include "radio/radio_runner.h"
 #include "ui/stay_on_top_dialog.h"
 
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -80,9 +81,9 @@ private:
     void showDetails();
     // Starts the job of the mode chosen on the checked rows.
     void start(const QList<int>& rows, const WriteBlocks& blocks, const BatchLog& log);
-    // The runner's news, each under its radio's number.
-    void followRunner();
-    void radioEnded(int radio, const RadioOutcome& outcome);
+    // The run's news, each under its radio's number.
+    void followRun(RadioRun* run);
+    void radioEnded(int radio, const WriteOutcome& outcome);
     void setRunning(bool running);
 
     QLabel* SourceLabel;
@@ -105,6 +106,7 @@ private:
     std::optional<Problem> logProblem_; // why the log of this run missed a radio
     // Last: it ends (stopping and waiting for its threads) before the rest goes.
     RadioRunner runner_;
+    QPointer<RadioRun> run_; // the runner's last run; none before the first
 };
 
 } // namespace vantrel

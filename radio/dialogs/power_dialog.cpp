@@ -109,12 +109,6 @@ TForm7::TForm7(QWidget* parent) : RadioDialog(QStringLiteral("功率调整"), QS
     connect(DsFancyButton2, &QPushButton::clicked, this, &TForm7::DsFancyButton2Click);
 }
 
-void TForm7::attachRadio(RadioRunner* runner, SerialControl* control) {
-    RadioDialog::attachRadio(runner, control);
-    connect(runner_, &RadioRunner::finished, this,
-            [this](int, const RadioOutcome& outcome) { powerFinished(outcome); });
-}
-
 void TForm7::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(21));
     Label1->setText(texts.text(72));
@@ -174,9 +168,12 @@ void TForm7::FormClose() {
     DsFancyButton2->setEnabled(writeOffered_);
 }
 
-void TForm7::startExchange(bool started) {
-    if (!started)
+void TForm7::startExchange(const RadioJob& job) {
+    RadioRun* run = startJob(job);
+    if (!run)
         return;
+    connect(run, &RadioRun::calibrationFinished, this,
+            [this](int, const CalibrationOutcome& outcome) { powerFinished(outcome); });
     running_ = true;
     DsFancyButton1->setEnabled(false);
     DsFancyButton2->setEnabled(false);
@@ -186,7 +183,7 @@ void TForm7::DsFancyButton1Click() {
     if (running_)
         return;
     writing_ = false;
-    startExchange(startJob(calibrationReadJob()));
+    startExchange(calibrationReadJob());
 }
 
 // Nothing is written while a field does not hold a number from 0 to 255.
@@ -205,23 +202,22 @@ void TForm7::DsFancyButton2Click() {
         return;
     }
     writing_ = true;
-    startExchange(startJob(calibrationWriteJob(*block)));
+    startExchange(calibrationWriteJob(*block));
 }
 
 // A radio that does not answer the handshake is not reported; a block the radio did
 // not answer, a reply that cannot be read, a write it did not acknowledge with 0x06 or
 // a lost port is: each comes with its reason.
-void TForm7::powerFinished(const RadioOutcome& outcome) {
-    if (!running_)
-        return;
+void TForm7::powerFinished(const CalibrationOutcome& outcome) {
     running_ = false;
     if (!writing_ && outcome.result) {
-        Edit1->setText(QString::number(outcome.calibration.highPower));
-        Edit2->setText(QString::number(outcome.calibration.lowPower));
-        ComboBox1->setCurrentIndex(outcome.calibration.lowVoltage);
+        const Calibration& values = outcome.exchange.values;
+        Edit1->setText(QString::number(values.highPower));
+        Edit2->setText(QString::number(values.lowPower));
+        ComboBox1->setCurrentIndex(values.lowVoltage);
     }
     // A read that found the radio offers the write; a write that got in withdraws it.
-    if (outcome.handshakeOk)
+    if (outcome.exchange.handshakeOk)
         writeOffered_ = !writing_;
     DsFancyButton1->setEnabled(true);
     DsFancyButton2->setEnabled(writeOffered_);

@@ -20,9 +20,6 @@ class TForm7 : public RadioDialog, public WindowTextsView {
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
-    // Also follows the session's results.
-    void attachRadio(RadioRunner* runner, SerialControl* control) override;
-
     // Texts 21 and 72..76: the title, the fields' labels and the buttons.
     void applyTexts(const WindowTexts& texts) override;
 
@@ -54,8 +51,9 @@ private:
     bool Edit1KeyPress(const QKeyEvent& key) const;
     // After a key is let go, a value above 255 becomes 255.
     void EditKeyUp(QLineEdit* edit);
-    void startExchange(bool started);
-    void powerFinished(const RadioOutcome& outcome);
+    // Starts the exchange's job with both buttons disabled, and follows its end.
+    void startExchange(const RadioJob& job);
+    void powerFinished(const CalibrationOutcome& outcome);
 
     bool running_ = false;
     bool writing_ = false;

@@ -45,9 +45,9 @@ void RadioDialog::FormClose() {
     StayOnTopDialog::FormClose();
 }
 
-bool RadioDialog::startJob(const RadioJob& job) {
-    if (!runner_ || runner_->running())
-        return false;
+RadioRun* RadioDialog::startJob(const RadioJob& job) {
+    if (!runner_)
+        return nullptr;
     if (control_)
         runner_->setDevices({control_->device()});
     return runner_->start(job);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/radio_job.h"
+#include "radio/radio_task.h"
 #include "ui/stay_on_top_dialog.h"
 
 namespace vantrel {
@@ -15,17 +15,18 @@ class RadioDialog : public StayOnTopDialog {
 public:
     using StayOnTopDialog::StayOnTopDialog;
 
-    // The shared runner of radio work and the serial control naming its device. A
-    // dialog that follows the runner's news connects to them in its override.
-    virtual void attachRadio(RadioRunner* runner, SerialControl* control);
+    // The shared runner of radio work and the serial control naming its device. The
+    // dialog listens to the runs it starts, never to the runner.
+    void attachRadio(RadioRunner* runner, SerialControl* control);
 
 protected:
     void showEvent(QShowEvent* event) override;
     // A port that does not open now is opened again by the exchange, which says why.
     void FormShow();
     void FormClose() override;
-    // Starts the job on the dialog's port; false while one runs.
-    bool startJob(const RadioJob& job);
+    // Starts the job on the dialog's port: the run's handle, whose news are the
+    // dialog's; none while a run is going.
+    RadioRun* startJob(const RadioJob& job);
 
     RadioRunner* runner_ = nullptr;
 

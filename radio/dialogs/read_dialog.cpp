@@ -3,7 +3,6 @@
 #include "codeplug/edit_history.h"
 #include "radio/radio_content.h"
 #include "radio/radio_jobs.h"
-#include "radio/radio_runner.h"
 
 namespace vantrel {
 
@@ -16,9 +15,6 @@ TForm6::TForm6(QWidget* parent)
 void TForm6::setReadTarget(Codeplug* codeplug, std::function<void()> titleRule) {
     codeplug_ = codeplug;
     titleRule_ = std::move(titleRule);
-    connect(runner_, &RadioRunner::finished, this, [this](int, const RadioOutcome& outcome) {
-        readFinished(outcome.exchangeResult(), outcome.content);
-    });
 }
 
 void TForm6::applyTexts(const WindowTexts& texts) {
@@ -26,12 +22,13 @@ void TForm6::applyTexts(const WindowTexts& texts) {
 }
 
 void TForm6::Button1Click() {
-    begin(readJob(userReadStyle()));
+    if (RadioRun* run = begin(readJob(userReadStyle())))
+        connect(run, &RadioRun::readFinished, this, [this](int, const ReadOutcome& outcome) {
+            readFinished(outcome.exchangeResult(), outcome.content);
+        });
 }
 
 void TForm6::readFinished(const Result<>& outcome, const RadioContent& content) {
-    if (!running())
-        return;
     if (outcome && compare_) {
         finish(outcome);
         const auto compare = compare_;

@@ -3,8 +3,6 @@
 #include "codeplug/frequency_text.h"
 #include "i18n/problem_text.h"
 #include "i18n/stored_texts.h"
-#include "radio/radio_runner.h"
-#include "radio/serial_control.h"
 #include "ui/accessibility.h"
 #include "ui/prompter.h"
 
@@ -71,14 +69,6 @@ TransferDialog::TransferDialog(const QString& caption, QSize clientSize,
     connect(Button1, &QPushButton::clicked, this, &TransferDialog::Button1Click);
 }
 
-void TransferDialog::attachRadio(RadioRunner* runner, SerialControl* control) {
-    RadioDialog::attachRadio(runner, control);
-    connect(runner_, &RadioRunner::progress, this, [this](int, int percent) {
-        if (running_)
-            ProgressBar1->setValue(percent);
-    });
-}
-
 void TransferDialog::applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId) {
     setWindowTitle(texts.title(titleId));
     StatusPanel1->setText(texts.text(68));
@@ -102,13 +92,20 @@ void TransferDialog::FormClose() {
         transferStopped();
 }
 
-bool TransferDialog::begin(const RadioJob& job) {
-    if (!startJob(job))
-        return false;
+RadioRun* TransferDialog::begin(const RadioJob& job) {
+    RadioRun* run = startJob(job);
+    if (!run)
+        return nullptr;
     running_ = true;
     Button1->setEnabled(false);
     ProgressBar1->setValue(0);
-    return true;
+    followProgress(run);
+    return run;
+}
+
+void TransferDialog::followProgress(RadioRun* run) {
+    connect(run, &RadioRun::progress, ProgressBar1,
+            [this](int, int percent) { ProgressBar1->setValue(percent); });
 }
 
 void TransferDialog::abandon() {

@@ -21,8 +21,6 @@ public:
     TransferDialog(const QString& caption, QSize clientSize, const QString& buttonCaption,
                    QRect buttonGeometry, int progressWidth, QWidget* parent = nullptr);
 
-    // Also follows the runner's progress.
-    void attachRadio(RadioRunner* runner, SerialControl* control) override;
     // The count of successes shared with the other transfer dialog; until one is
     // handed over the dialog keeps a count of its own.
     void setSuccessCount(SuccessCount* count) { successes_ = count; }
@@ -42,8 +40,11 @@ protected:
     // The title, the product line (68), the start button and the count's label (77).
     void applyTransferTexts(const WindowTexts& texts, int titleId, int buttonId);
 
-    // Starts a transfer with the button disabled; false when the runner is busy.
-    bool begin(const RadioJob& job);
+    // Starts a transfer with the button disabled, its progress shown: the run's handle,
+    // to which the dialog adds what else it follows; none when the runner is busy.
+    RadioRun* begin(const RadioJob& job);
+    // Shows the run's progress: begin() does, and a run that carries a transfer on.
+    void followProgress(RadioRun* run);
     // Ends it: counts a success, or shows the failure message with its reason.
     void finish(const Result<>& outcome);
     // Ends it without a word: the user chose not to go on.

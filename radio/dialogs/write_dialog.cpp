@@ -5,7 +5,6 @@
 #include "i18n/problem_text.h"
 #include "radio/dialogs/write_source.h"
 #include "radio/radio_jobs.h"
-#include "radio/radio_runner.h"
 #include "radio/transfer_messages.h"
 #include "ui/accessibility.h"
 #include "ui/prompter.h"
@@ -40,27 +39,27 @@ TForm3::TForm3(QWidget* parent)
 
 void TForm3::setWriteSource(const Codeplug* codeplug) {
     codeplug_ = codeplug;
-    connect(runner_, &RadioRunner::phaseChanged, this, [this](int, WritePhase phase) {
-        if (running())
-            showPhase(phase);
-    });
-    connect(runner_, &RadioRunner::backupSaved, this, [this](int, const QString& path) {
-        if (running())
-            showBackup(path);
-    });
-    connect(runner_, &RadioRunner::finished, this,
-            [this](int, const RadioOutcome& outcome) { writeFinished(outcome); });
 }
 
-void TForm3::writeFinished(const RadioOutcome& outcome) {
-    if (!running())
-        return;
+void TForm3::followWrite(RadioRun* run) {
+    connect(run, &RadioRun::phaseChanged, this,
+            [this](int, WritePhase phase) { showPhase(phase); });
+    connect(run, &RadioRun::backupSaved, this,
+            [this](int, const QString& path) { showBackup(path); });
+    connect(run, &RadioRun::writeFinished, this,
+            [this, run](int, const WriteOutcome& outcome) { writeFinished(*run, outcome); });
+}
+
+void TForm3::writeFinished(RadioRun& run, const WriteOutcome& outcome) {
     // Asked once the run has ended, so that the write can start on the same port.
-    if (outcome.awaitsConsent) {
-        QMetaObject::invokeMethod(
-            this, [this, outcome] { askToWriteAnyway(outcome); }, Qt::QueuedConnection);
+    if (outcome.write.awaitsConsent) {
+        run.whenEnded(this, [this, outcome] { askToWriteAnyway(outcome); });
         return;
     }
+    showEnd(run, outcome);
+}
+
+void TForm3::showEnd(RadioRun& run, const RadioOutcome& outcome) {
     if (outcome.result) {
         PhaseLabel->setText(programText(restoring_ ? ProgramText::RestoredAndChecked
                                                    : ProgramText::WrittenAndChecked));
@@ -73,10 +72,10 @@ void TForm3::writeFinished(const RadioOutcome& outcome) {
     PhaseLabel->setText(programText(failedPhaseText(phase_)));
     announce(PhaseLabel);
     abandon(); // no stale percentage
-    tellFailure(outcome.exchangeResult(), restoring_ ? QString() : backupPath_);
+    tellFailure(run, outcome.exchangeResult(), restoring_ ? QString() : backupPath_);
 }
 
-void TForm3::tellFailure(const Result<>& failure, const QString& backupPath) {
+void TForm3::tellFailure(RadioRun& run, const Result<>& failure, const QString& backupPath) {
     const QString text = describe(failure.problem());
     // Only an exact image can be written back.
     const bool exact =
@@ -93,10 +92,10 @@ void TForm3::tellFailure(const Result<>& failure, const QString& backupPath) {
                                         programText(ProgramText::CloseAnswer)});
     if (answer == 1)
         prompter().showFile(backupPath);
-    // Started once the failed run has ended, on the same port.
+    // Started once the failed run has ended, on the same port: a box that waits for the
+    // user lets the end through meanwhile, one answered at once does not.
     if (answer == 0)
-        QMetaObject::invokeMethod(
-            this, [this, backupPath] { writeBackup(backupPath); }, Qt::QueuedConnection);
+        run.whenEnded(this, [this, backupPath] { writeBackup(backupPath); });
 }
 
 void TForm3::writeBackup(const QString& backupPath) {
@@ -108,7 +107,11 @@ void TForm3::writeBackup(const QString& backupPath) {
                         {programText(ProgramText::CloseAnswer)});
         return;
     }
-    if (begin(restoreJob(*image))) {
+    if (RadioRun* run = begin(restoreJob(*image))) {
+        connect(run, &RadioRun::phaseChanged, this,
+                [this](int, WritePhase phase) { showPhase(phase); });
+        connect(run, &RadioRun::finished, this,
+                [this, run](int, const RadioOutcome& outcome) { showEnd(*run, outcome); });
         restoring_ = true;
         showBackup(backupPath);
         showPhase(WritePhase::Write);
@@ -137,7 +140,8 @@ void TForm3::Button1Click() {
         return;
     WriteGuard guard = writeGuardOf(*codeplug_, backupFolder_);
     guard.writeUndecodable = false; // asked first: see askToWriteAnyway
-    if (begin(writeJob(*blocks, guard))) {
+    if (RadioRun* run = begin(writeJob(*blocks, guard))) {
+        followWrite(run);
         restoring_ = false;
         blocks_ = *blocks;
         guard_ = guard;
@@ -150,15 +154,16 @@ void TForm3::Button1Click() {
 
 // The radio's memory could not be read as channels: its image alone is the backup. The
 // write goes on only when the user says so, without a second backup.
-void TForm3::askToWriteAnyway(const RadioOutcome& outcome) {
-    if (!running())
-        return;
+void TForm3::askToWriteAnyway(const WriteOutcome& outcome) {
     if (prompter().confirm(this, windowTitle(), describe(outcome.result.problem()))) {
         WriteGuard guard = guard_;
         guard.backups.reset();
-        guard.takenBackup = outcome.backupPath;
-        if (startJob(writeJob(blocks_, guard)))
+        guard.takenBackup = outcome.write.backupPath;
+        if (RadioRun* run = startJob(writeJob(blocks_, guard))) {
+            followProgress(run);
+            followWrite(run);
             return;
+        }
     }
     abandon();
 }

@@ -2,7 +2,7 @@
 
 #include "radio/dialogs/transfer_dialog.h"
 #include "radio/guarded_write.h"
-#include "radio/radio_job.h"
+#include "radio/radio_task.h"
 
 #include <functional>
 #include <optional>
@@ -46,10 +46,15 @@ protected:
     void transferStopped() override;
 
 private:
-    void writeFinished(const RadioOutcome& outcome);
-    void askToWriteAnyway(const RadioOutcome& outcome);
-    // The failure said plainly, with the way back to what the radio held.
-    void tellFailure(const Result<>& failure, const QString& backupPath);
+    // The news of a write's run: its phases, its backup, its end.
+    void followWrite(RadioRun* run);
+    void writeFinished(RadioRun& run, const WriteOutcome& outcome);
+    // The end of a write or a restore, shown.
+    void showEnd(RadioRun& run, const RadioOutcome& outcome);
+    void askToWriteAnyway(const WriteOutcome& outcome);
+    // The failure said plainly, with the way back to what the radio held, offered once
+    // the failed run has ended.
+    void tellFailure(RadioRun& run, const Result<>& failure, const QString& backupPath);
     void showPhase(WritePhase phase);
     void showBackup(const QString& path);
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace vantrel {
 
@@ -25,6 +26,7 @@ public:
     }
     bool confirm(QWidget*, const QString& caption, const QString& text) override {
         boxes << Box{QStringLiteral("confirm"), caption, text};
+        think();
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     // Records the answers offered in `offered`; answers with the next of `choices`, or
@@ -39,6 +41,7 @@ public:
              const QStringList& answers) override {
         boxes << Box{QStringLiteral("warning"), caption, text};
         offered << answers;
+        think();
         return choices.isEmpty() ? int(answers.size()) - 1 : choices.takeFirst();
     }
     void showFile(const QString& path) override { shownFiles << path; }
@@ -54,6 +57,14 @@ public:
         boxes << Box{QStringLiteral("save file"), QString(), filter};
         saveStarts << start;
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+
+    // How long a question takes the user: a modal box handles the events that arrive
+    // meanwhile (the news of a run among them); 0 answers at once, as no box can.
+    int thinkMs = 0;
+    void think() const {
+        if (thinkMs > 0)
+            QTest::qWait(thinkMs);
     }
 
     QList<bool> answers;   // for confirm(), in order; OK when none is left
