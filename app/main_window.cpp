@@ -142,7 +142,29 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     StatusBar1->setText(QStringLiteral("PARVEX专用调频手持对讲机PX-4410编程软件"));
     createPortMenus();
     placeOnScreen(*this, kWindowSize);
+    setWindowMakers();
     restoreSettings();
+}
+
+void TForm1::setWindowMakers() {
+    helpWindow_.setMaker([this] { return std::make_unique<HelpWindow>(this); });
+    // The ports are looked up again at each opening.
+    batchDialog_.setMaker([this] {
+        auto dialog = std::make_unique<BatchWriteDialog>();
+        TForm2* editor = windows_->Form2;
+        dialog->setWriteSource(
+            &codeplug_, [editor] { return editor->commitEdit(); },
+            [this] {
+                return BatchWriteDialog::SourceFile{currentFile(), modified()};
+            });
+        dialog->setLockedWindows(lockedByDialogs());
+        return dialog;
+    });
+    connectionDialog_.setMaker([this] {
+        auto dialog = std::make_unique<ConnectionDialog>();
+        dialog->setLockedWindows(lockedByDialogs());
+        return dialog;
+    });
 }
 
 TForm1::~TForm1() {
@@ -483,7 +505,7 @@ void TForm1::switchLanguage(const QString& language) {
         applyProgramTexts();
     } else if (storedTexts().OffWord.isEmpty())
         useFixedWords(language);
-    if (helpWindow_ && helpWindow_->isVisible())
+    if (helpWindow_.ifMade() && helpWindow_.ifMade()->isVisible())
         showGuide(); // the open guide follows the language
 }
 
@@ -610,11 +632,6 @@ void TForm1::choosePort(int port) {
 }
 
 void TForm1::testConnection() {
-    // Made the first time a connection is tested, as the other dialogs.
-    if (!connectionDialog_) {
-        connectionDialog_ = std::make_unique<ConnectionDialog>();
-        connectionDialog_->setLockedWindows(lockedByDialogs());
-    }
     connectionDialog_->test(serialControl_.device(), portCaption(serialControl_, PortNumber()));
 }
 
@@ -731,18 +748,7 @@ void TForm1::compareWithRadio() {
 void TForm1::writeToRadio() {
     openByDialogRule(windows_->Form3);
 }
-// Made when first asked for; the ports are looked up again at each opening.
 void TForm1::programSeveralRadios() {
-    if (!batchDialog_) {
-        batchDialog_ = std::make_unique<BatchWriteDialog>();
-        TForm2* editor = windows_->Form2;
-        batchDialog_->setWriteSource(
-            &codeplug_, [editor] { return editor->commitEdit(); },
-            [this] {
-                return BatchWriteDialog::SourceFile{currentFile(), modified()};
-            });
-        batchDialog_->setLockedWindows(lockedByDialogs());
-    }
     batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));
     batchDialog_->showCentred();
     batchDialog_->lockWindows();
@@ -758,8 +764,6 @@ void TForm1::showOptions() {
 }
 
 void TForm1::showGuide() {
-    if (!helpWindow_)
-        helpWindow_ = new HelpWindow(this);
     const QString language =
         N21->isChecked() ? QStringLiteral("english") : QStringLiteral("chinese");
     helpWindow_->showGuide(language, withoutAccelerator(N13->menuAction()->text()));

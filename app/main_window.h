@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_windows.h"
+#include "app/made_when_needed.h"
 #include "i18n/window_texts.h"
 #include "settings/ini_file.h"
 #include "settings/port_map.h"
@@ -178,6 +179,8 @@ private:
     void createUndoItems();
     // Undo or redo, then the title follows a band put back.
     void travel(void (EditHistory::*move)());
+    // How the windows made when first asked for are made.
+    void setWindowMakers();
     // Opens a radio dialog when its port exists and is free.
     void openByDialogRule(StayOnTopDialog* dialog);
 
@@ -185,10 +188,11 @@ private:
     SerialControl& serialControl_;
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
-    HelpWindow* helpWindow_ = nullptr; // made when first asked for
-    // A window of its own (the locked main window must not disable it); made when first
-    // asked for.
-    std::unique_ptr<BatchWriteDialog> batchDialog_;
+    // Windows made when first asked for. The guide lies beside this window; the two
+    // dialogs are windows of their own (the locked main window must not disable them).
+    MadeWhenNeeded<HelpWindow> helpWindow_;
+    MadeWhenNeeded<BatchWriteDialog> batchDialog_;
+    MadeWhenNeeded<ConnectionDialog> connectionDialog_;
     const AppWindows* windows_ = nullptr;
     // The texts of the language applied last; none while none could be read.
     std::optional<WindowTexts> appliedTexts_;
@@ -199,8 +203,6 @@ private:
     PortMenu* portMenu_ = nullptr;
     RecentFiles recent_;
     RecentFilesMenu* recentMenu_ = nullptr;
-    // A window of its own too; made when a connection is first tested.
-    std::unique_ptr<ConnectionDialog> connectionDialog_;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");
