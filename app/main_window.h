@@ -86,7 +86,6 @@ public:
     // File -> Recent files: a file still there opens as Open opens it; a missing one is
     // named in a message and dropped from the list.
     void openRecent(const QString& path);
-    const RecentFiles& recentFiles() const { return recent_; }
     // File -> Restore from backup: the unsaved-changes question, then the backups to
     // pick from; the one picked is opened as Open does.
     void restoreBackup();

@@ -36,9 +36,6 @@ public:
 
     bool EditorHidden() const { return hiddenByClose(); }
 
-    ChannelTable& table() const { return table_; }
-    ToneList& toneList() const { return tones_; }
-
     // Commits the cell being edited (with the choice of an open tone selector); shows
     // the message and returns false when its frequency is not a number (the cell then
     // keeps its text).
