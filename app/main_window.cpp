@@ -142,7 +142,29 @@ TForm1::TForm1(Codeplug& codeplug, SerialControl& serialControl, const StartOpti
     StatusBar1->setText(QStringLiteral("PARVEX专用调频手持对讲机PX-4410编程软件"));
     createPortMenus();
     placeOnScreen(*this, kWindowSize);
-    FormCreate();
+    setWindowMakers();
+    restoreSettings();
+}
+
+void TForm1::setWindowMakers() {
+    helpWindow_.setMaker([this] { return std::make_unique<HelpWindow>(this); });
+    // The ports are looked up again at each opening.
+    batchDialog_.setMaker([this] {
+        auto dialog = std::make_unique<BatchWriteDialog>();
+        TForm2* editor = windows_->Form2;
+        dialog->setWriteSource(
+            &codeplug_, [editor] { return editor->commitEdit(); },
+            [this] {
+                return BatchWriteDialog::SourceFile{currentFile(), modified()};
+            });
+        dialog->setLockedWindows(lockedByDialogs());
+        return dialog;
+    });
+    connectionDialog_.setMaker([this] {
+        auto dialog = std::make_unique<ConnectionDialog>();
+        dialog->setLockedWindows(lockedByDialogs());
+        return dialog;
+    });
 }
 
 TForm1::~TForm1() {
@@ -150,7 +172,7 @@ TForm1::~TForm1() {
     // body: nothing they do may reach this window's half-destroyed parts.
     QObject::disconnect(history_, nullptr, this, nullptr);
     QObject::disconnect(&codeplug_.bands, nullptr, this, nullptr);
-    FormDestroy();
+    storeSettings();
 }
 
 void TForm1::attach(const AppWindows& windows) {
@@ -261,10 +283,10 @@ void TForm1::createMenus() {
         item->setCheckable(true);
         ports->addAction(item);
         COM[port - 1] = item;
-        connect(item, &QAction::triggered, this, [this, port] { COMClick(port); });
+        connect(item, &QAction::triggered, this, [this, port] { choosePort(port); });
     }
     TestConnection1 = action(N22, "TestConnection1", QStringLiteral("测试连接(&T)..."));
-    connect(TestConnection1, &QAction::triggered, this, &TForm1::TestConnection1Click);
+    connect(TestConnection1, &QAction::triggered, this, &TForm1::testConnection);
     N19 = menu(N22, "N19", QStringLiteral("语言(&L)"));
     N20 = action(N19, "N20", QStringLiteral("中文(&C)"));
     N21 = action(N19, "N21", QStringLiteral("&English"));
@@ -278,28 +300,28 @@ void TForm1::createMenus() {
     N16 = action(N13, "N16", QStringLiteral("关于(&A)..."));
 
     createUndoItems();
-    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(O1, &QAction::triggered, this, &TForm1::O1Click);
-    connect(S1, &QAction::triggered, this, &TForm1::S1Click);
-    connect(SaveAs1, &QAction::triggered, this, &TForm1::S1Click);
+    connect(N2, &QAction::triggered, this, &TForm1::newFile);
+    connect(O1, &QAction::triggered, this, &TForm1::openFile);
+    connect(S1, &QAction::triggered, this, &TForm1::saveFile);
+    connect(SaveAs1, &QAction::triggered, this, &TForm1::saveFile);
     connect(ExportCsv1, &QAction::triggered, this, [this] { files_->exportCsv(); });
     connect(ExportGenericCsv1, &QAction::triggered, this,
             [this] { files_->exportCsv(CsvLayout::Generic); });
     connect(ImportCsv1, &QAction::triggered, this, [this] { files_->importCsv(); });
-    connect(RestoreBackup1, &QAction::triggered, this, &TForm1::RestoreBackup1Click);
-    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(CompareRadio1, &QAction::triggered, this, &TForm1::CompareRadio1Click);
+    connect(RestoreBackup1, &QAction::triggered, this, &TForm1::restoreBackup);
+    connect(N4, &QAction::triggered, this, &TForm1::closeProgram);
+    connect(CompareRadio1, &QAction::triggered, this, &TForm1::compareWithRadio);
     connect(CompareFile1, &QAction::triggered, this, [this] { compare_->compareWithFile(); });
-    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-    connect(ProgramSeveral1, &QAction::triggered, this, &TForm1::ProgramSeveral1Click);
-    connect(N18, &QAction::triggered, this, &TForm1::N18Click);
-    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
-    connect(N11, &QAction::triggered, this, &TForm1::N11Click);
-    connect(N14, &QAction::triggered, this, &TForm1::N14Click);
-    connect(N16, &QAction::triggered, this, &TForm1::N16Click);
-    connect(N20, &QAction::triggered, this, &TForm1::N20Click);
-    connect(N21, &QAction::triggered, this, &TForm1::N21Click);
+    connect(N6, &QAction::triggered, this, &TForm1::readFromRadio);
+    connect(N7, &QAction::triggered, this, &TForm1::writeToRadio);
+    connect(ProgramSeveral1, &QAction::triggered, this, &TForm1::programSeveralRadios);
+    connect(N18, &QAction::triggered, this, &TForm1::adjustPower);
+    connect(N9, &QAction::triggered, this, &TForm1::showChannelEditor);
+    connect(N11, &QAction::triggered, this, &TForm1::showOptions);
+    connect(N14, &QAction::triggered, this, &TForm1::showGuide);
+    connect(N16, &QAction::triggered, this, &TForm1::showAbout);
+    connect(N20, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("chinese")); });
+    connect(N21, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("english")); });
 }
 
 void TForm1::createToolBar() {
@@ -420,12 +442,12 @@ void TForm1::bindBandSelector() {
         history_->record(ProgramText::StepBandChange, {}, [this, &bands, index] {
             const int previous = bands.selectedIndex();
             bands.select(index);
-            ComboBox1Change(previous);
+            bandPicked(previous);
         });
     });
 }
 
-void TForm1::FormCreate() {
+void TForm1::restoreSettings() {
     settings_ = std::make_unique<IniFile>(settingsPath(options_.configDir));
     const StoredSettings stored = loadSettings(*settings_, codeplug_.bands);
     recent_.load(*settings_);
@@ -455,11 +477,11 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        finishStart();
     }
 }
 
-void TForm1::FormShow() {
+void TForm1::finishStart() {
     COM[PortNumber() - 1]->trigger();
     // Said once here, in the applied language; the exit then keeps quiet about it.
     if (const Problem* unread = settings_->readProblem())
@@ -483,8 +505,8 @@ void TForm1::switchLanguage(const QString& language) {
         applyProgramTexts();
     } else if (storedTexts().OffWord.isEmpty())
         useFixedWords(language);
-    if (helpWindow_ && helpWindow_->isVisible())
-        N14Click(); // the open guide follows the language
+    if (helpWindow_.ifMade() && helpWindow_.ifMade()->isVisible())
+        showGuide(); // the open guide follows the language
 }
 
 // The dialogs not made yet take the texts as they are made.
@@ -581,17 +603,12 @@ void TForm1::useFixedWords(const QString& language) {
 }
 
 // A switch from the menu also carries the words already in the channels.
-void TForm1::N20Click() {
-    switchLanguage(QStringLiteral("chinese"));
+void TForm1::chooseLanguage(const QString& language) {
+    switchLanguage(language);
     translateCells(codeplug_.channels, currentVocabulary(storedTexts()));
 }
 
-void TForm1::N21Click() {
-    switchLanguage(QStringLiteral("english"));
-    translateCells(codeplug_.channels, currentVocabulary(storedTexts()));
-}
-
-void TForm1::FormDestroy() {
+void TForm1::storeSettings() {
     if (!settings_)
         return;
     const bool toldAtStart = settings_->readProblem() != nullptr;
@@ -608,18 +625,13 @@ void TForm1::markPort(int port) {
         COM[n - 1]->setChecked(n == port);
 }
 
-void TForm1::COMClick(int port) {
+void TForm1::choosePort(int port) {
     markPort(port);
     serialControl_.setCommPort(port);
     portMenu_->showDevices();
 }
 
-void TForm1::TestConnection1Click() {
-    // Made the first time a connection is tested, as the other dialogs.
-    if (!connectionDialog_) {
-        connectionDialog_ = std::make_unique<ConnectionDialog>();
-        connectionDialog_->setLockedWindows(lockedByDialogs());
-    }
+void TForm1::testConnection() {
     connectionDialog_->test(serialControl_.device(), portCaption(serialControl_, PortNumber()));
 }
 
@@ -656,7 +668,7 @@ bool TForm1::modified() const {
 
 // Cancel keeps the channels and the options and puts the previous band back, so the
 // band shown is the one they were made for.
-void TForm1::ComboBox1Change(int previousBand) {
+void TForm1::bandPicked(int previousBand) {
     const StoredTexts& texts = storedTexts();
     if (prompter().confirm(this, texts.ConfirmCaption, texts.BandChangePrompt))
         ClearCodeplug(codeplug_.options, codeplug_.channels);
@@ -678,18 +690,18 @@ void TForm1::openByDialogRule(StayOnTopDialog* dialog) {
     dialog->lockWindows();
 }
 
-void TForm1::N2Click() {
+void TForm1::newFile() {
     files_->newCodeplug();
 }
-void TForm1::O1Click() {
+void TForm1::openFile() {
     files_->open();
 }
-void TForm1::S1Click() {
+void TForm1::saveFile() {
     files_->save();
 }
 // The backups live where the store says ($XDG_DATA_HOME), so tests can point it
 // elsewhere.
-void TForm1::RestoreBackup1Click() {
+void TForm1::restoreBackup() {
     const RestoreBackupDialog::Choice chosen = RestoreBackupDialog::choose(BackupStore(), this);
     if (chosen.path.isEmpty())
         return;
@@ -716,61 +728,48 @@ void TForm1::openRecent(const QString& path) {
     files_->openChosen(path);
 }
 
-void TForm1::N4Click() {
+void TForm1::closeProgram() {
     close();
 }
 // The question comes before the read dialog opens: the user settles the edits before
 // anything touches the radio, and a completed read is never thrown away by a Cancel.
-void TForm1::N6Click() {
+void TForm1::readFromRadio() {
     if (!files_->settleUnsavedChanges())
         return;
     windows_->Form6->setCompareTarget({});
     openByDialogRule(windows_->Form6);
 }
 
-void TForm1::CompareRadio1Click() {
+void TForm1::compareWithRadio() {
     windows_->Form6->setCompareTarget(
         [this](const RadioContent& content) { compare_->compareWithRadio(content); });
     openByDialogRule(windows_->Form6);
 }
-void TForm1::N7Click() {
+void TForm1::writeToRadio() {
     openByDialogRule(windows_->Form3);
 }
-// Made when first asked for; the ports are looked up again at each opening.
-void TForm1::ProgramSeveral1Click() {
-    if (!batchDialog_) {
-        batchDialog_ = std::make_unique<BatchWriteDialog>();
-        TForm2* editor = windows_->Form2;
-        batchDialog_->setWriteSource(
-            &codeplug_, [editor] { return editor->commitEdit(); },
-            [this] {
-                return BatchWriteDialog::SourceFile{currentFile(), modified()};
-            });
-        batchDialog_->setLockedWindows(lockedByDialogs());
-    }
+void TForm1::programSeveralRadios() {
     batchDialog_->setPorts(BatchWriteDialog::portsOf(serialControl_));
     batchDialog_->showCentred();
     batchDialog_->lockWindows();
 }
-void TForm1::N18Click() {
+void TForm1::adjustPower() {
     openByDialogRule(windows_->Form7);
 }
-void TForm1::N9Click() {
+void TForm1::showChannelEditor() {
     windows_->Form2->bringBack();
 }
-void TForm1::N11Click() {
+void TForm1::showOptions() {
     windows_->Form4->bringBack();
 }
 
-void TForm1::N14Click() {
-    if (!helpWindow_)
-        helpWindow_ = new HelpWindow(this);
+void TForm1::showGuide() {
     const QString language =
         N21->isChecked() ? QStringLiteral("english") : QStringLiteral("chinese");
     helpWindow_->showGuide(language, withoutAccelerator(N13->menuAction()->text()));
 }
 
-void TForm1::N16Click() {
+void TForm1::showAbout() {
     windows_->Form5->lockWindows();
     windows_->Form5->showCentred();
 }

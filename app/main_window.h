@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_windows.h"
+#include "app/made_when_needed.h"
 #include "i18n/window_texts.h"
 #include "settings/ini_file.h"
 #include "settings/port_map.h"
@@ -76,38 +77,39 @@ public:
     // band label.
     void applyTexts(const WindowTexts& texts) override;
 
-    // Commands.
-    void N2Click();
-    void O1Click();
-    void S1Click();
-    void N4Click();
+    // The commands of the menus and the toolbar, by the items that give them.
+    void newFile();  // File -> New (N2)
+    void openFile(); // File -> Open (O1)
+    // File -> Save (S1) and Save as: the save dialog, starting at the current file.
+    void saveFile();
+    void closeProgram(); // File -> Close (N4)
     // File -> Recent files: a file still there opens as Open opens it; a missing one is
     // named in a message and dropped from the list.
     void openRecent(const QString& path);
-    const RecentFiles& recentFiles() const { return recent_; }
     // File -> Restore from backup: the unsaved-changes question, then the backups to
     // pick from; the one picked is opened as Open does.
-    void RestoreBackup1Click();
-    void N6Click();
+    void restoreBackup();
+    // Edit -> Read (N6): the unsaved-changes question, then the read dialog.
+    void readFromRadio();
     // File -> Compare with radio: the read dialog, whose complete read is compared
     // with the windows instead of applied.
-    void CompareRadio1Click();
-    void N7Click();
-    // Edit → Program several radios: the codeplug to many radios at once.
-    void ProgramSeveral1Click();
-    void N18Click();
-    void N9Click();
-    void N11Click();
-    void N16Click();
-    // Help → Contents: the user guide in the applied language.
-    void N14Click();
-    void COMClick(int port);
+    void compareWithRadio();
+    void writeToRadio(); // Edit -> Write (N7): the write dialog
+    // Edit -> Program several radios: the codeplug to many radios at once.
+    void programSeveralRadios();
+    void adjustPower();       // Edit -> Power (N18): the power dialog
+    void showChannelEditor(); // Edit -> Channels (N9)
+    void showOptions();       // Edit -> Options (N11)
+    // Help -> Contents (N14): the user guide in the applied language.
+    void showGuide();
+    void showAbout(); // Help -> About (N16)
+    // Options -> Port -> COMn: the port the radio work uses.
+    void choosePort(int port);
     // Options -> Test connection: the handshake and the end command on the chosen port.
-    void TestConnection1Click();
-    // After the user picked a band; previousBand is the index selected before.
-    void ComboBox1Change(int previousBand);
-    void N20Click();
-    void N21Click();
+    void testConnection();
+    // Language -> Chinese (N20) or English (N21), "chinese" or "english": the windows'
+    // texts and the words already in the channels.
+    void chooseLanguage(const QString& language);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,6 +121,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // After the user picked a band; previousBand is the index selected before.
+    void bandPicked(int previousBand);
+
     // One item of the toolbar, and the items left to right.
     struct ToolItem;
     static const ToolItem kToolItems[];
@@ -146,9 +151,9 @@ private:
     QLabel* StatusBar1;
     QLabel* DeviceLabel; // status bar: the device of the chosen port
 
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
+    void restoreSettings();
+    void finishStart();
+    void storeSettings();
 
     void createMenus();
     void createToolBar();
@@ -173,6 +178,8 @@ private:
     void createUndoItems();
     // Undo or redo, then the title follows a band put back.
     void travel(void (EditHistory::*move)());
+    // How the windows made when first asked for are made.
+    void setWindowMakers();
     // Opens a radio dialog when its port exists and is free.
     void openByDialogRule(StayOnTopDialog* dialog);
 
@@ -180,10 +187,11 @@ private:
     SerialControl& serialControl_;
     StartOptions options_;
     std::unique_ptr<IniFile> settings_;
-    HelpWindow* helpWindow_ = nullptr; // made when first asked for
-    // A window of its own (the locked main window must not disable it); made when first
-    // asked for.
-    std::unique_ptr<BatchWriteDialog> batchDialog_;
+    // Windows made when first asked for. The guide lies beside this window; the two
+    // dialogs are windows of their own (the locked main window must not disable them).
+    MadeWhenNeeded<HelpWindow> helpWindow_;
+    MadeWhenNeeded<BatchWriteDialog> batchDialog_;
+    MadeWhenNeeded<ConnectionDialog> connectionDialog_;
     const AppWindows* windows_ = nullptr;
     // The texts of the language applied last; none while none could be read.
     std::optional<WindowTexts> appliedTexts_;
@@ -194,8 +202,6 @@ private:
     PortMenu* portMenu_ = nullptr;
     RecentFiles recent_;
     RecentFilesMenu* recentMenu_ = nullptr;
-    // A window of its own too; made when a connection is first tested.
-    std::unique_ptr<ConnectionDialog> connectionDialog_;
     bool shown_ = false;
     // "Vantrel [band]" once the title rule has run; "Vantrel" until then.
     QString titleBase_ = QStringLiteral("Vantrel");

@@ -25,10 +25,11 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form4 = new TForm4(codeplug.options);
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
     Form2->showBandOf(codeplug.bands);
+    // The dialogs are top-level windows of their own.
     Form3.setMaker([this] { return makeWriteDialog(); });
-    Form5.setMaker([this] { return adopted(aboutBox_); });
+    Form5.setMaker([this] { return adopted<TForm5>(); });
     Form6.setMaker([this] { return makeReadDialog(); });
-    Form7.setMaker([this] { return makePowerDialog(); });
+    Form7.setMaker([this] { return withRadio<TForm7>(); });
     // Attaching applies the start language: before the child windows go into the main
     // frame, which measures their titles.
     Form1->attach(*this);
@@ -47,38 +48,35 @@ VantrelApp::VantrelApp(const StartOptions& options)
         startDemoRadio();
 }
 
-template <typename Dialog> Dialog* VantrelApp::adopted(std::unique_ptr<Dialog>& dialog) {
-    dialog = std::make_unique<Dialog>();
+template <typename Dialog> std::unique_ptr<Dialog> VantrelApp::adopted() {
+    auto dialog = std::make_unique<Dialog>();
     Form1->adoptDialog(*dialog, *dialog);
-    return dialog.get();
+    return dialog;
 }
 
-template <typename Dialog> Dialog* VantrelApp::withRadio(std::unique_ptr<Dialog>& dialog) {
-    adopted(dialog)->attachRadio(radio, serialControl_.get());
-    return dialog.get();
+template <typename Dialog> std::unique_ptr<Dialog> VantrelApp::withRadio() {
+    std::unique_ptr<Dialog> dialog = adopted<Dialog>();
+    dialog->attachRadio(radio, serialControl_.get());
+    return dialog;
 }
 
-TForm3* VantrelApp::makeWriteDialog() {
-    TForm3* dialog = withRadio(writeDialog_);
+std::unique_ptr<TForm3> VantrelApp::makeWriteDialog() {
+    std::unique_ptr<TForm3> dialog = withRadio<TForm3>();
     dialog->setSuccessCount(&successCount_);
     dialog->setWriteSource(&codeplug);
     // A written codeplug is held by the radio: nothing is lost when it is dropped.
-    QObject::connect(dialog, &TForm3::written, Form1, [this] { Form1->written(); });
+    QObject::connect(dialog.get(), &TForm3::written, Form1, [this] { Form1->written(); });
     TForm2* editor = Form2;
     dialog->commitEdit = [editor] { return editor->commitEdit(); };
     return dialog;
 }
 
-TForm6* VantrelApp::makeReadDialog() {
-    TForm6* dialog = withRadio(readDialog_);
+std::unique_ptr<TForm6> VantrelApp::makeReadDialog() {
+    std::unique_ptr<TForm6> dialog = withRadio<TForm6>();
     dialog->setSuccessCount(&successCount_);
     dialog->setReadTarget(&codeplug, [this] { Form1->readApplied(); });
     dialog->setEditHistory(&Form1->editHistory());
     return dialog;
-}
-
-TForm7* VantrelApp::makePowerDialog() {
-    return withRadio(powerDialog_);
 }
 
 void VantrelApp::startDemoRadio() {
@@ -92,10 +90,10 @@ void VantrelApp::startDemoRadio() {
 
 VantrelApp::~VantrelApp() {
     // Dialogs first: the main window's end writes the settings and may show a box.
-    powerDialog_.reset();
-    readDialog_.reset();
-    aboutBox_.reset();
-    writeDialog_.reset();
+    Form7.reset();
+    Form6.reset();
+    Form5.reset();
+    Form3.reset();
     mainWindow_.reset();
     radioRunner_.reset();
     demoRadio_.reset();

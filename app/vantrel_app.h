@@ -33,11 +33,10 @@ public:
 private:
     // Each dialog, made when first asked for, is taken in by the main window (which
     // gives it the applied language) and joined to what it works on.
-    template <typename Dialog> Dialog* adopted(std::unique_ptr<Dialog>& dialog);
-    template <typename Dialog> Dialog* withRadio(std::unique_ptr<Dialog>& dialog);
-    TForm3* makeWriteDialog();
-    TForm6* makeReadDialog();
-    TForm7* makePowerDialog();
+    template <typename Dialog> std::unique_ptr<Dialog> adopted();
+    template <typename Dialog> std::unique_ptr<Dialog> withRadio();
+    std::unique_ptr<TForm3> makeWriteDialog();
+    std::unique_ptr<TForm6> makeReadDialog();
     // With --demo: the simulated radio the ports lead to.
     void startDemoRadio();
 
@@ -48,11 +47,6 @@ private:
     std::unique_ptr<SerialControl> serialControl_;
     std::unique_ptr<DemoRadio> demoRadio_;
     std::unique_ptr<TForm1> mainWindow_;
-    // The dialogs are top-level windows of their own.
-    std::unique_ptr<TForm3> writeDialog_;
-    std::unique_ptr<TForm5> aboutBox_;
-    std::unique_ptr<TForm6> readDialog_;
-    std::unique_ptr<TForm7> powerDialog_;
 };
 
 } // namespace vantrel

@@ -160,9 +160,12 @@ void MainWindowTest::dialogRule_disablesAndClosingEnables_data() {
                            << "Form5";
 }
 
-// The four dialogs are made when first asked for, once.
+// The dialogs (the guide, the several-radios and connection dialogs too) are made when
+// first asked for, once.
 void MainWindowTest::start_makesNoDialog() {
     VantrelApp& app = fixture_.start();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QDialog*>(window), qPrintable(window->objectName()));
     QVERIFY(!app.Form3.ifMade() && !app.Form5.ifMade() && !app.Form6.ifMade() &&
             !app.Form7.ifMade());
     TForm6* read = app.Form6;

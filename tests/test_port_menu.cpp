@@ -237,12 +237,12 @@ void TestPortMenu::readDialogNamesTheDevice() {
     SimulatedRadio radio;
     ScriptedPrompter prompter;
     fixture_.startOnPort1(radio.device());
-    fixture_.app->Form1->N6Click();
+    fixture_.app->Form1->readFromRadio();
     QVERIFY(fixture_.app->Form6->isVisible());
     const QString title = "读频 — COM1（" + QFileInfo(radio.device()).symLinkTarget() + "）";
     QCOMPARE(fixture_.app->Form6->windowTitle(), title);
     fixture_.app->Form6->close();
-    fixture_.app->Form1->N6Click(); // named once, not once more each time
+    fixture_.app->Form1->readFromRadio(); // named once, not once more each time
     QCOMPARE(fixture_.app->Form6->windowTitle(), title);
 }
 

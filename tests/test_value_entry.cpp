@@ -2,6 +2,7 @@
 #include "codeplug/edit_history.h"
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/channel_grid.h"
+#include "codeplug/windows/channel_row_commands.h"
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
 #include "support/controls.h"
@@ -239,7 +240,7 @@ void ValueEntryTest::value_becomesWhatWasMeant() {
         cells[column - 1] = input;
         QGuiApplication::clipboard()->setText(cells.join('\t') + '\n');
         grid_->selectRows(kRow, kRow);
-        form_->pasteRows();
+        form_->rowCommands().pasteRows();
     }
 
     const bool refused = expected.isEmpty();

@@ -9,6 +9,7 @@
 #include "codeplug/repeater_offset.h"
 #include "codeplug/windows/channel_grid.h"
 #include "codeplug/windows/channel_grid_model.h"
+#include "codeplug/windows/channel_row_commands.h"
 #include "codeplug/windows/editor_undo_keys.h"
 #include "codeplug/windows/frequency_editor_keys.h"
 #include "codeplug/windows/tone_selector.h"
@@ -67,7 +68,11 @@ TForm2::TForm2(ChannelTable& table, ToneList& tones, QWidget* parent)
     TeButton4 = makeButton(client(), "TeButton4", QStringLiteral("信道删除"),
                            {kRightButtonLeft[2], kButtonTop, 83, 25});
     connectHandlers();
-    buildContextMenu();
+    rowCommands_ = std::make_unique<ChannelRowCommands>(
+        *StringGrid1, table_,
+        ChannelRowCommands::Editor{EditCol, EditRow, [this] { return commitEdit(); },
+                                   [this] { bsSkinEdit1->hide(); }, [this] { hideToneSelector(); }},
+        this);
 }
 
 TForm2::~TForm2() {
@@ -157,10 +162,10 @@ void TForm2::connectHandlers() {
     connect(frequencyKeys_, &FrequencyKeyFilter::leftBy, this, &TForm2::leaveEditorBy);
     // Edits made with the mouse (pasting) reach the cell as typing does.
     connect(bsSkinEdit1, &QLineEdit::textEdited, this, &TForm2::bsSkinEdit1KeyUp);
-    connect(TeButton1, &QPushButton::clicked, this, &TForm2::TeButton1Click);
-    connect(TeButton2, &QPushButton::clicked, this, &TForm2::TeButton2Click);
-    connect(TeButton3, &QPushButton::clicked, this, &TForm2::TeButton3Click);
-    connect(TeButton4, &QPushButton::clicked, this, &TForm2::TeButton4Click);
+    connect(TeButton1, &QPushButton::clicked, this, &TForm2::close);
+    connect(TeButton2, &QPushButton::clicked, this, [this] { rowCommands_->moveChannel(-1); });
+    connect(TeButton3, &QPushButton::clicked, this, [this] { rowCommands_->moveChannel(+1); });
+    connect(TeButton4, &QPushButton::clicked, this, [this] { rowCommands_->deleteChannel(); });
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 const bool wasActive = before.testFlag(Qt::WindowActive);
@@ -226,6 +231,10 @@ Result<> TForm2::commitCell() {
 void TForm2::noteAdjustment(const QString& typed) {
     if (const std::optional<Problem> note = frequencyAdjustment(typed, userDecimalSeparator()))
         emit noted(describe(*note));
+}
+
+GridContextMenu* TForm2::contextMenu() const {
+    return rowCommands_->contextMenu();
 }
 
 void TForm2::clearFrequencyEditor() {
@@ -296,7 +305,7 @@ bool TForm2::toggleCellOpen() const {
 // empty.
 void TForm2::StringGrid1Delete() {
     if (StringGrid1->hasPickedRows()) {
-        deleteRows();
+        rowCommands_->deleteRows();
         return;
     }
     if (!frequencyCellOpen() || !table_.channelExists(EditRow))
@@ -510,75 +519,11 @@ void TForm2::writeToneChoice() {
                 {ToneRow, columnName(EditCol), Problem(ProgramText::PasteBadTone, {typed})})));
 }
 
-void TForm2::TeButton1Click() {
-    close();
-}
-
 // Hidden, the window is left like any other: the frequency being typed is committed.
 void TForm2::closeEvent(QCloseEvent* event) {
     if (windowState().testFlag(Qt::WindowActive))
         FormDeactivate();
     MdiChildWindow::closeEvent(event);
-}
-
-// With rows picked the buttons move them, as the context menu does.
-void TForm2::TeButton2Click() {
-    if (StringGrid1->hasPickedRows())
-        moveRow(-1);
-    else
-        moveChannel(-1);
-}
-
-void TForm2::TeButton3Click() {
-    if (StringGrid1->hasPickedRows())
-        moveRow(+1);
-    else
-        moveChannel(+1);
-}
-
-// Swaps the channel with its neighbour; the grid's current cell stays where it is.
-void TForm2::moveChannel(int step) {
-    const int column = EditCol;
-    const int row = EditRow;
-    if (!commitEdit())
-        return;
-    bsSkinEdit1->hide();
-    hideToneSelector();
-    const int neighbour = row + step;
-    // Before any cell has been opened there is no channel to move (row 0 stays 0).
-    if (!ChannelTable::isValueColumn(column) || !ChannelTable::isChannelRow(row) ||
-        !ChannelTable::isChannelRow(neighbour) || table_.cell(column, row).isEmpty())
-        return;
-    const ProgramText name = step < 0 ? ProgramText::StepMoveUp : ProgramText::StepMoveDown;
-    StringGrid1->recordStep(name, {row}, [this, row, neighbour] {
-        for (int c = ChannelTable::Frequency1; c < ChannelTable::ColumnCount; ++c) {
-            const QString moving = table_.cell(c, row);
-            table_.setCell(c, row, table_.cell(c, neighbour));
-            table_.setCell(c, neighbour, moving);
-        }
-    });
-    EditRow = neighbour;
-}
-
-void TForm2::TeButton4Click() {
-    if (StringGrid1->hasPickedRows()) {
-        deleteRows();
-        return;
-    }
-    hideToneSelector();
-    // Before any cell has been opened there is nothing to delete, and the headings
-    // never become current.
-    if (!ChannelTable::isChannelRow(EditRow))
-        return;
-    StringGrid1->recordStep(ProgramText::StepDelete, {EditRow},
-                            [this] { table_.clearRow(EditRow); });
-    // Back to column 1 through real moves, so the commit and the opening of the
-    // editor run; EditRow is read again after each move.
-    if (EditCol == ChannelTable::Frequency1 &&
-        (!StringGrid1->setCol(ChannelTable::Tone1) || !StringGrid1->setRow(EditRow)))
-        return;
-    if (StringGrid1->setCol(ChannelTable::Frequency1))
-        StringGrid1->setRow(EditRow);
 }
 
 // Each showing, the first one and one after a close alike, starts in the grid.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "codeplug/windows/channel_grid.h"
-#include "i18n/problem.h"
 #include "i18n/result.h"
 #include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
 
-#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +15,7 @@ namespace vantrel {
 
 class BandList;
 class ChannelGridModel;
+class ChannelRowCommands;
 class ChannelTable;
 class EditHistory;
 class FrequencyKeyFilter;
@@ -35,9 +35,6 @@ public:
     ~TForm2() override;
 
     bool EditorHidden() const { return hiddenByClose(); }
-
-    ChannelTable& table() const { return table_; }
-    ToneList& toneList() const { return tones_; }
 
     // Commits the cell being edited (with the choice of an open tone selector); shows
     // the message and returns false when its frequency is not a number (the cell then
@@ -59,23 +56,10 @@ public:
     // Texts 30..34: the title and the buttons.
     void applyTexts(const WindowTexts& texts) override;
 
-    // Clipboard and context menu (channel_editor_rows.cpp). Each acts on the grid's
-    // selected rows (the picked rows, else the current row), after committing the cell
-    // being edited, as one step; a refusal is shown and changes nothing.
-    void copyRows();
-    void cutRows();
-    // Pastes the clipboard's rows from the first selected row down, or refuses the
-    // whole paste naming the bad cell or the missing rows.
-    void pasteRows();
-    void insertEmptyRow();
-    void duplicateRow();
-    void deleteRows();
-    void moveRow(int step);
-    // Picked rows that can move: one block without gaps, holding a channel.
-    bool movableRows(const QList<int>& rows) const;
-    // The context menu's Undo and Redo, when the main window gave it no actions of its own.
-    void undoStep(bool back);
-    GridContextMenu* contextMenu() const { return contextMenu_; }
+    // The row commands: the clipboard, the context menu and the buttons that move or
+    // delete channels.
+    ChannelRowCommands& rowCommands() const { return *rowCommands_; }
+    GridContextMenu* contextMenu() const;
 
     // The cell last opened; EditRow also follows a channel moved up or down.
     int EditCol = 0;
@@ -120,10 +104,6 @@ private:
     void ComboBox1Cancel();
     void ComboBox1Exit();
     void writeToneChoice();
-    void TeButton1Click();
-    void TeButton2Click();
-    void TeButton3Click();
-    void TeButton4Click();
     void FormActivate();
     void FormDeactivate();
 
@@ -133,7 +113,6 @@ private:
     void cancelFrequencyEdit();
     void startTyping(const QString& text);
     bool toggleCellOpen() const;
-    void moveChannel(int step);
     void openFrequencyEditor();
     void openToneSelector();
     bool toneSelectorOpen() const;
@@ -148,16 +127,9 @@ private:
     // A cell edit begins: the state now is where its step starts.
     void holdEditStart();
 
-    void buildContextMenu();
-    void showContextMenu(QPoint globalPos);
-    bool prepareRowCommand();
-    void refuseRowCommand(const Problem& problem);
-    void recordRowStep(ProgramText name, const QList<ProblemArgument>& arguments,
-                       const std::function<void()>& change);
-
     ChannelTable& table_;
     ToneList& tones_;
-    GridContextMenu* contextMenu_ = nullptr;
+    std::unique_ptr<ChannelRowCommands> rowCommands_;
     ChannelGridModel* gridModel_;
     FrequencyKeyFilter* frequencyKeys_;
     bool reportingError_ = false;
