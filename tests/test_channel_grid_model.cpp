@@ -6,6 +6,7 @@
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/scripted_prompter.h"
+#include "support/table_rows.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -138,7 +139,7 @@ Q_DECLARE_METATYPE(Change)
 // through the real windows, each change also undone and redone: the tester stops the
 // run at a wrong signal, parent, count or header, and every value that changed must
 // have been announced to the view.
-class ChannelGridModelTest : public QObject {
+class ChannelGridModelTest : public QObject, protected TableRows {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -148,6 +149,7 @@ private slots:
 private:
     void perform(Change change);
     void clickCell(int column, int row);
+    void pressRowButton(int row, const char* button);
     QAction* item(const char* name) const { return command(*app_, QLatin1String(name)); }
     ChannelGrid* grid() const { return control<ChannelGrid>(app_->Form2, "StringGrid1"); }
     void expectAnnounced(AnnouncedChanges& changes, const char* step);
@@ -166,6 +168,12 @@ void ChannelGridModelTest::cleanup() {
 void ChannelGridModelTest::clickCell(int column, int row) {
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                       grid()->visualRect(grid()->model()->index(row, column)).center());
+}
+
+// A row button of the window (2 up, 3 down, 4 delete) on the row picked by a click.
+void ChannelGridModelTest::pressRowButton(int row, const char* button) {
+    clickCell(ChannelTable::Tone1, row);
+    control<QPushButton>(app_->Form2, QLatin1String(button))->click();
 }
 
 void ChannelGridModelTest::perform(Change change) {
@@ -193,16 +201,13 @@ void ChannelGridModelTest::perform(Change change) {
         QVERIFY(!app_->codeplug.channels.channelExists(2));
         break;
     case Change::DeleteRow:
-        clickCell(ChannelTable::Tone1, 1);
-        control<QPushButton>(app_->Form2, "TeButton4")->click();
+        pressRowButton(1, "TeButton4");
         break;
     case Change::MoveUp:
-        clickCell(ChannelTable::Tone1, 3);
-        control<QPushButton>(app_->Form2, "TeButton2")->click();
+        pressRowButton(3, "TeButton2");
         break;
     case Change::MoveDown:
-        clickCell(ChannelTable::Tone1, 1);
-        control<QPushButton>(app_->Form2, "TeButton3")->click();
+        pressRowButton(1, "TeButton3");
         break;
     case Change::Open:
         prompter_->choices << 1; // the edits unsaved: Discard
@@ -260,16 +265,13 @@ void ChannelGridModelTest::everyChange_isSoundAndAnnounced() {
     // Three channels, one of them outside the band (tinted) and one cell the radio
     // would refuse (flagged), so that tints, flags and their tool tips change too.
     const StoredTexts& words = storedTexts();
-    ChannelTable& table = app_->codeplug.channels;
-    const QStringList rows[] = {
-        {"145.00000", "88.5", "146.00000", "D023N", words.LowWord, words.OnWord, words.OffWord},
-        {"435.50000", words.OffWord, "", words.OffWord, words.HighWord, words.OffWord,
-         words.OnWord},
-        {"147.25000", "D800N", "147.25000", "100.0", words.HighWord, words.OnWord, words.OnWord},
-    };
-    for (int row = 1; row <= 3; ++row)
-        for (int column = 1; column <= 7; ++column)
-            table.setCell(column, row, rows[row - 1][column - 1]);
+    table_ = &app_->codeplug.channels;
+    setRow(1,
+           {"145.00000", "88.5", "146.00000", "D023N", words.LowWord, words.OnWord, words.OffWord});
+    setRow(2, {"435.50000", words.OffWord, "", words.OffWord, words.HighWord, words.OffWord,
+               words.OnWord});
+    setRow(3, {"147.25000", "D800N", "147.25000", "100.0", words.HighWord, words.OnWord,
+               words.OnWord});
     app_->Form1->editHistory().clear();
 
     QAbstractItemModel* model = grid()->model();

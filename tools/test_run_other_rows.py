@@ -4,12 +4,14 @@
 refusals and the exit status.
 
 Usage: test_run_other_rows.py PROJECT_ROOT"""
+import contextlib
+import io
 import os
-import subprocess
 import sys
 import tempfile
 
-runner = os.path.join(sys.argv[1], "tools", "run_other_rows.py")
+sys.path.insert(0, os.path.join(sys.argv[1], "tools"))
+import run_other_rows  # noqa: E402
 
 # A class with a plain function, a function of two rows (tags with spaces and a
 # comma) and a function of one row.
@@ -18,14 +20,11 @@ LISTING = ("TestX plain\n"
            "TestX slow quiet, in Chinese\n"
            "TestX single only\n")
 
-PROGRAM = """#!/usr/bin/env python3
-import sys
-if sys.argv[1:] == ["-datatags"]:
-    sys.stdout.write({listing!r})
-    sys.exit(0)
-with open({record!r}, "w") as record:
-    record.write("\\n".join(sys.argv[1:]))
-sys.exit({status})
+# The stand-in: lists the rows, or records its arguments a line each and exits STATUS.
+PROGRAM = """#!/bin/sh
+if [ "$1" = -datatags ]; then printf '%s' '{listing}'; exit 0; fi
+printf '%s\\n' "$@" > '{record}'
+exit {status}
 """
 
 # (case, names apart, what the program is asked to run or None, the runner's exit)
@@ -41,6 +40,17 @@ CASES = [
     ("nothing left to run", ["plain", "slow", "single"], None, 1),
 ]
 
+
+def run(program, apart):
+    """The runner's exit status, as a shell would see it."""
+    sys.argv = ["run_other_rows.py", program] + apart
+    try:
+        with contextlib.redirect_stderr(io.StringIO()):
+            return run_other_rows.main()
+    except SystemExit as stop:
+        return stop.code if isinstance(stop.code, int) else 1
+
+
 failures = []
 for name, apart, expected, status in CASES:
     with tempfile.TemporaryDirectory() as folder:
@@ -49,12 +59,11 @@ for name, apart, expected, status in CASES:
         with open(program, "w") as file:
             file.write(PROGRAM.format(listing=LISTING, record=record, status=status))
         os.chmod(program, 0o755)
-        run = subprocess.run([sys.executable, runner, program] + apart, capture_output=True,
-                             text=True)
-        asked = open(record).read().split("\n") if os.path.exists(record) else None
-        if asked != expected or run.returncode != status:
-            failures.append(f"{name}: exit {run.returncode}, asked {asked}, expected {expected} "
-                            f"and exit {status} {run.stderr.strip()}")
+        exit_status = run(program, apart)
+        asked = open(record).read().splitlines() if os.path.exists(record) else None
+        if asked != expected or exit_status != status:
+            failures.append(f"{name}: exit {exit_status}, asked {asked}, expected {expected} "
+                            f"and exit {status}")
 
 for failure in failures:
     print(failure)
