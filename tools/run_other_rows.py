@@ -7,6 +7,7 @@ The program lists its own functions and rows (-datatags), so a row added later r
 here unless it is named apart, and a name apart that the program does not have is an
 error: no row runs twice and none is lost. The exit status is the program's.
 """
+import os
 import subprocess
 import sys
 
@@ -14,8 +15,12 @@ import sys
 def listed_rows(program):
     """The program's (function, row) pairs in its order; row is None for a function
     without rows."""
+    # Listing is no test run: a sanitized build is not asked for its leaks here.
+    environment = dict(os.environ)
+    environment["ASAN_OPTIONS"] = ":".join(
+        filter(None, [environment.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     listing = subprocess.run([program, "-datatags"], check=True, capture_output=True,
-                             text=True).stdout
+                             text=True, env=environment).stdout
     rows = []
     for line in listing.splitlines():
         # "Class function" or "Class function row tag"; a tag may hold spaces.
