@@ -32,15 +32,13 @@ endfunction()
 # Widget tests run on the offscreen platform so they need no display.
 # The functions or rows named APART (slow ones: a radio that never answers costs its
 # waits) are CTest entries of their own, NAME.function_row, so that `ctest -j` runs them
-# beside the rest; NAME runs every other function and row (tools/run_other_rows.py).
+# beside the rest; NAME runs every other function and row (tools/run_other_rows.sh).
 # COST and APART_COST are the seconds each entry takes, so that the long ones start
 # first on a fresh build, before CTest has timed them.
 function(vantrel_add_test name)
     cmake_parse_arguments(ARG "WIDGETS" "SCRIPT;COST;APART_COST" "SOURCES;LIBS;ARGS;APART" ${ARGN})
-    if(ARG_SCRIPT OR ARG_APART)
-        find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    endif()
     if(ARG_SCRIPT)
+        find_package(Python3 REQUIRED COMPONENTS Interpreter)
         add_test(NAME ${name} COMMAND Python3::Interpreter ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR} ${ARG_ARGS})
         return()
     endif()
@@ -59,7 +57,7 @@ function(vantrel_add_test name)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1")
     endif()
     if(ARG_APART)
-        add_test(NAME ${name} COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/run_other_rows.py
+        add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run_other_rows.sh
                                       $<TARGET_FILE:${name}> ${ARG_APART})
         foreach(apart IN LISTS ARG_APART)
             string(MAKE_C_IDENTIFIER "${apart}" suffix)

@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
-"""Runs run_other_rows.py on a stand-in test program that lists its rows as QtTest's
+"""Runs run_other_rows.sh on a stand-in test program that lists its rows as QtTest's
 -datatags does and records what it is asked to run, and compares the selection, the
 refusals and the exit status.
 
 Usage: test_run_other_rows.py PROJECT_ROOT"""
-import contextlib
-import io
 import os
+import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(sys.argv[1], "tools"))
-import run_other_rows  # noqa: E402
+runner = os.path.join(sys.argv[1], "tools", "run_other_rows.sh")
 
 # A class with a plain function, a function of two rows (tags with spaces and a
 # comma) and a function of one row.
@@ -42,13 +40,8 @@ CASES = [
 
 
 def run(program, apart):
-    """The runner's exit status, as a shell would see it."""
-    sys.argv = ["run_other_rows.py", program] + apart
-    try:
-        with contextlib.redirect_stderr(io.StringIO()):
-            return run_other_rows.main()
-    except SystemExit as stop:
-        return stop.code if isinstance(stop.code, int) else 1
+    """The runner's exit status."""
+    return subprocess.run(["bash", runner, program] + apart, capture_output=True).returncode
 
 
 failures = []
