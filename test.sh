@@ -34,7 +34,7 @@ fuzz() {
 echo "== fuzz the codeplug file, language file and channel CSV readers"
 if command -v clang++ >/dev/null; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-        -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+        -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF -DVANTREL_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j "$jobs" --target fuzz_qcf_reader fuzz_language_file fuzz_csv_reader
     # The language files lrelease built are the seeds of their target.
     mkdir -p build-fuzz/seeds-language
@@ -46,4 +46,5 @@ else
     echo "clang++ is missing: fuzzing skipped"
 fi
 echo "== build and test with sanitizers"
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
+# The benchmarks were built once already, in the plain build.
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=OFF

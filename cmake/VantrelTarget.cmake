@@ -24,12 +24,19 @@ function(vantrel_library name)
 endfunction()
 
 # Every test is registered here, with CTest:
-#   vantrel_add_test(NAME SOURCES ... LIBS ... [WIDGETS])  a QtTest executable
+#   vantrel_add_test(NAME SOURCES ... LIBS ... [WIDGETS] [COST seconds]
+#                    [APART function|function:row ... [APART_COST seconds]])
+#                                                           a QtTest executable
 #   vantrel_add_test(NAME SCRIPT file.py [ARGS ...])        a check in Python (given the
 #                                                           project root, then ARGS)
 # Widget tests run on the offscreen platform so they need no display.
+# The functions or rows named APART (slow ones: a radio that never answers costs its
+# waits) are CTest entries of their own, NAME.function_row, so that `ctest -j` runs them
+# beside the rest; NAME runs every other function and row (tools/run_other_rows.sh).
+# COST and APART_COST are the seconds each entry takes, so that the long ones start
+# first on a fresh build, before CTest has timed them.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "WIDGETS" "SCRIPT" "SOURCES;LIBS;ARGS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "SCRIPT;COST;APART_COST" "SOURCES;LIBS;ARGS;APART" ${ARGN})
     if(ARG_SCRIPT)
         find_package(Python3 REQUIRED COMPONENTS Interpreter)
         add_test(NAME ${name} COMMAND Python3::Interpreter ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR} ${ARG_ARGS})
@@ -42,7 +49,6 @@ function(vantrel_add_test name)
         VANTREL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         VANTREL_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     vantrel_target_defaults(${name})
-    add_test(NAME ${name} COMMAND ${name})
     set(env "LC_ALL=C.UTF-8")
     if(ARG_WIDGETS)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
@@ -50,5 +56,22 @@ function(vantrel_add_test name)
     if(VANTREL_SANITIZE)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=1" "UBSAN_OPTIONS=print_stacktrace=1")
     endif()
+    if(ARG_APART)
+        add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run_other_rows.sh
+                                      $<TARGET_FILE:${name}> ${ARG_APART})
+        foreach(apart IN LISTS ARG_APART)
+            string(MAKE_C_IDENTIFIER "${apart}" suffix)
+            add_test(NAME ${name}.${suffix} COMMAND ${name} "${apart}")
+            set_tests_properties(${name}.${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+            if(ARG_APART_COST)
+                set_tests_properties(${name}.${suffix} PROPERTIES COST ${ARG_APART_COST})
+            endif()
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+    if(ARG_COST)
+        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
 endfunction()

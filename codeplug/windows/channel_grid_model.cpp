@@ -29,8 +29,10 @@ ChannelGridModel::ChannelGridModel(ChannelTable& table, QObject* parent)
         emit dataChanged(changed, changed,
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole,
                           Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
-        if (row == 0)
+        if (row == 0) {
             emit headerDataChanged(Qt::Horizontal, column, column);
+            textsChanged();
+        }
     });
 }
 
@@ -125,13 +127,25 @@ std::optional<QString> ChannelGridModel::bandOutside(const QModelIndex& index) c
     return band;
 }
 
+// A heading is set when a language is applied, after the program's texts: the row
+// names, each cell's reading ("Channel N, caption: value") and the tool tips speak it
+// now.
+void ChannelGridModel::textsChanged() {
+    emit headerDataChanged(Qt::Vertical, 1, ChannelTable::ChannelCount);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::ToolTipRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
+}
+
 void ChannelGridModel::allCellsChanged() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                      {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
+// The root is no cell: it has no flags.
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || isFixed(index))
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isFixed(index))
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

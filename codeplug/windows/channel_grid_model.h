@@ -48,6 +48,7 @@ public:
 
 private:
     void allCellsChanged();
+    void textsChanged();
     QString accessibleText(const QModelIndex& index) const;
     QString toolTip(const QModelIndex& index) const;
 
