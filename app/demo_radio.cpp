@@ -1,7 +1,7 @@
 #include "app/demo_radio.h"
 
 #include "i18n/system_reason.h"
-#include "radio/sim/sim_server.h"
+#include "sim/sim_server.h"
 
 namespace vantrel {
 

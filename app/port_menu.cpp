@@ -1,8 +1,8 @@
 #include "app/port_menu.h"
 
 #include "i18n/program_texts.h"
-#include "radio/port_caption.h"
-#include "radio/serial_control.h"
+#include "ports/port_caption.h"
+#include "ports/serial_control.h"
 
 #include <QAction>
 #include <QFileInfo>

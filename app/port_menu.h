@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/port_list.h"
+#include "ports/port_list.h"
 #include "settings/port_map.h"
 
 #include <QObject>

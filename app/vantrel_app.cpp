@@ -7,11 +7,12 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/options_window.h"
 #include "i18n/problem_text.h"
-#include "radio/dialogs/power_dialog.h"
-#include "radio/dialogs/read_dialog.h"
-#include "radio/dialogs/write_dialog.h"
+#include "memory_map/cell_check.h"
+#include "ports/serial_control.h"
 #include "radio/radio_runner.h"
-#include "radio/serial_control.h"
+#include "radio/windows/power_dialog.h"
+#include "radio/windows/read_dialog.h"
+#include "radio/windows/write_dialog.h"
 #include "ui/prompter.h"
 
 namespace vantrel {
@@ -25,6 +26,7 @@ VantrelApp::VantrelApp(const StartOptions& options)
     Form4 = new TForm4(codeplug.options);
     Form2 = new TForm2(codeplug.channels, codeplug.tones);
     Form2->showBandOf(codeplug.bands);
+    Form2->setWriteCheck(cellWriteProblem);
     // The dialogs are top-level windows of their own.
     Form3.setMaker([this] { return makeWriteDialog(); });
     Form5.setMaker([this] { return adopted<TForm5>(); });

@@ -7,7 +7,7 @@
 #include "i18n/problem_text.h"
 #include "radio/radio_jobs.h"
 #include "radio/radio_runner.h"
-#include "radio/sim/sim_server.h"
+#include "sim/sim_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

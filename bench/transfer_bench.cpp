@@ -7,8 +7,8 @@
 #include "i18n/problem_text.h"
 #include "radio/guarded_write.h"
 #include "radio/serial_link.h"
-#include "radio/sim/sim_server.h"
 #include "radio/transfer_sequences.h"
+#include "sim/sim_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

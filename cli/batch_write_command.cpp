@@ -6,7 +6,7 @@
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
 #include "i18n/text_joins.h"
-#include "radio/port_list.h"
+#include "ports/port_list.h"
 #include "radio/radio_jobs.h"
 #include "radio/radio_runner.h"
 

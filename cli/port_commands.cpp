@@ -5,9 +5,9 @@
 #include "cli/radio_arguments.h"
 #include "cli/radio_run.h"
 #include "i18n/problem_text.h"
-#include "radio/connection_test.h"
-#include "radio/port_diagnosis.h"
-#include "radio/port_list.h"
+#include "ports/port_diagnosis.h"
+#include "ports/port_list.h"
+#include "radio/radio_answers.h"
 
 #include <QTextStream>
 

@@ -4,7 +4,7 @@
 #include "cli/cli_language.h"
 #include "cli/cli_messages.h"
 
-#include "radio/serial_control.h"
+#include "ports/serial_control.h"
 
 namespace vantrel {
 

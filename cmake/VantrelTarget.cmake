@@ -14,7 +14,7 @@ endfunction()
 
 # The one library of a folder: vantrel_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # PUBLIC_LIBS are the ones its headers expose. Every header is included by its path from
-# the project root ("radio/dialogs/read_dialog.h").
+# the project root ("radio/windows/read_dialog.h").
 function(vantrel_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})

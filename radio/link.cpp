@@ -1,7 +1,7 @@
 #include "radio/link.h"
 
 #include "memory_map/hex_text.h"
-#include "radio/serial_errors.h"
+#include "ports/serial_errors.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #include "radio/radio_jobs.h"
 
-#include "radio/connection_test.h"
+#include "radio/radio_answers.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "radio/radio_runner.h"
 
-#include "radio/port_list.h"
+#include "ports/port_list.h"
 #include "radio/serial_link.h"
 
 #include <QDeadlineTimer>

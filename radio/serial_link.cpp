@@ -1,7 +1,7 @@
 #include "radio/serial_link.h"
 
-#include "radio/radio_port.h"
-#include "radio/serial_errors.h"
+#include "ports/port_open.h"
+#include "ports/serial_errors.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>

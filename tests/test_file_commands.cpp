@@ -7,7 +7,7 @@
 #include "file/qcf_file.h"
 #include "file/windows/import_rows_dialog.h"
 #include "i18n/stored_texts.h"
-#include "radio/dialogs/read_dialog.h"
+#include "radio/windows/read_dialog.h"
 #include "support/app_controls.h"
 #include "support/app_fixture.h"
 #include "support/file_bytes.h"

@@ -1,5 +1,5 @@
-#include "radio/port_diagnosis.h"
-#include "radio/port_list.h"
+#include "ports/port_diagnosis.h"
+#include "ports/port_list.h"
 #include "radio/serial_link.h"
 #include "support/test_pty.h"
 

@@ -1,5 +1,5 @@
-#include "radio/sim/sim_options.h"
-#include "radio/sim/sim_radio.h"
+#include "sim/sim_options.h"
+#include "sim/sim_radio.h"
 
 #include <QtTest>
 

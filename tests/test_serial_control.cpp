@@ -1,4 +1,4 @@
-#include "radio/serial_control.h"
+#include "ports/serial_control.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "memory_map/band_codec.h"
+#include "ports/port_probe.h"
 #include "radio/link_protocol.h"
-#include "radio/port_probe.h"
 #include "radio/serial_link.h"
 #include "support/problem_text.h"
 #include "support/simulated_radio.h"

@@ -245,6 +245,10 @@ void TForm2::showBandOf(const BandList& bands) {
     gridModel_->showBandOf(bands);
 }
 
+void TForm2::setWriteCheck(CellWriteCheck check) {
+    gridModel_->setWriteCheck(std::move(check));
+}
+
 void TForm2::applyTexts(const WindowTexts& texts) {
     setWindowTitle(texts.title(30));
     StringGrid1->setAccessibleName(programText(ProgramText::ChannelGridName));

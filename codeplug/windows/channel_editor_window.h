@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/windows/channel_grid.h"
+#include "codeplug/windows/channel_grid_model.h"
 #include "i18n/result.h"
 #include "i18n/window_texts.h"
 #include "ui/mdi_child_window.h"
@@ -44,6 +45,8 @@ public:
     void clearFrequencyEditor();
     // Frequencies outside the band selected in the list are shown tinted.
     void showBandOf(const BandList& bands);
+    // What flags a cell Write would refuse (see ChannelGridModel).
+    void setWriteCheck(CellWriteCheck check);
 
     // The tone selector over an opened tone cell, made the first time it is needed:
     // an editable list is about half of this window's making, and many sessions never

@@ -5,7 +5,6 @@
 #include "codeplug/channel_table.h"
 #include "i18n/problem_text.h"
 #include "i18n/program_texts.h"
-#include "memory_map/cell_check.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -104,10 +103,15 @@ QString ChannelGridModel::toolTip(const QModelIndex& index) const {
     return {};
 }
 
+void ChannelGridModel::setWriteCheck(CellWriteCheck check) {
+    writeCheck_ = std::move(check);
+    allCellsChanged();
+}
+
 std::optional<Problem> ChannelGridModel::writeProblem(const QModelIndex& index) const {
-    if (!index.isValid() || isFixed(index))
+    if (!writeCheck_ || !index.isValid() || isFixed(index))
         return std::nullopt;
-    return cellWriteProblem(table_, index.column(), index.row());
+    return writeCheck_(table_, index.column(), index.row());
 }
 
 void ChannelGridModel::showBandOf(const BandList& bands) {

@@ -3,12 +3,18 @@
 #include "i18n/problem.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
 
 class BandList;
 class ChannelTable;
+
+// Why Write would refuse a cell of the table (columns 1..7, rows 1..16); nothing for a
+// cell it sends. The memory map knows: the windows that show it are handed its check.
+using CellWriteCheck =
+    std::function<std::optional<Problem>(const ChannelTable& table, int column, int row)>;
 
 // Shows the ChannelTable in a grid: all 17 rows and 8 columns, the heading row and the
 // channel-number column as fixed cells. The grid never owns the data. A cell that
@@ -36,6 +42,8 @@ public:
         return index.row() == 0 || index.column() == 0;
     }
 
+    // What flags a cell; until one is given no cell is flagged.
+    void setWriteCheck(CellWriteCheck check);
     // Why Write would refuse a channel cell; nothing for one it sends, or a fixed cell.
     std::optional<Problem> writeProblem(const QModelIndex& index) const;
     bool isFlagged(const QModelIndex& index) const { return writeProblem(index).has_value(); }
@@ -54,6 +62,7 @@ private:
 
     ChannelTable& table_;
     const BandList* bands_ = nullptr;
+    CellWriteCheck writeCheck_;
 };
 
 } // namespace vantrel

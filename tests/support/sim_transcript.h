@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/sim/sim_memory.h"
-#include "radio/sim/sim_options.h"
+#include "sim/sim_memory.h"
+#include "sim/sim_options.h"
 
 #include <QFile>
 #include <QStringList>

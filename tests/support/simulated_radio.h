@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/sim/sim_server.h"
+#include "sim/sim_server.h"
 
 #include <QFile>
 #include <QTemporaryDir>
