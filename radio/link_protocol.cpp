@@ -31,15 +31,14 @@ Step Step::write(int address, const QString& blockDigits, int waitMs, Wait wait)
 }
 
 bool sendAndAwait(Link& link, const Step& step) {
-    if (step.frame.isEmpty()) {
-        link.ReceivedFlag = false;
+    const bool acknowledge = step.frame.isEmpty();
+    if (!acknowledge && !link.PrepareFrame(step.frame))
+        return false;
+    link.ReceivedFlag = false;
+    if (acknowledge)
         link.sendAcknowledge();
-    } else {
-        if (!link.PrepareFrame(step.frame))
-            return false;
-        link.ReceivedFlag = false;
+    else
         link.sendCommand(step.threshold);
-    }
     if (step.wait == Step::Wait::Full)
         link.SysDelayFull(step.waitMs);
     else
