@@ -18,19 +18,19 @@ QString frames::writeCommand(int address, const QString& blockDigits) {
     return blockHeader("57", address) + blockDigits;
 }
 
-Step Step::acknowledge(int waitMs, Wait wait) {
+FrameStep FrameStep::acknowledge(int waitMs, Wait wait) {
     return {QString(), frames::WriteThreshold, waitMs, wait};
 }
 
-Step Step::read(int address, int waitMs, Wait wait) {
+FrameStep FrameStep::read(int address, int waitMs, Wait wait) {
     return {frames::readCommand(address), frames::ReadThreshold, waitMs, wait};
 }
 
-Step Step::write(int address, const QString& blockDigits, int waitMs, Wait wait) {
+FrameStep FrameStep::write(int address, const QString& blockDigits, int waitMs, Wait wait) {
     return {frames::writeCommand(address, blockDigits), frames::WriteThreshold, waitMs, wait};
 }
 
-bool sendAndAwait(Link& link, const Step& step) {
+bool sendAndAwait(Link& link, const FrameStep& step) {
     const bool acknowledge = step.frame.isEmpty();
     if (!acknowledge && !link.PrepareFrame(step.frame))
         return false;
@@ -39,7 +39,7 @@ bool sendAndAwait(Link& link, const Step& step) {
         link.sendAcknowledge();
     else
         link.sendCommand(step.threshold);
-    if (step.wait == Step::Wait::Full)
+    if (step.wait == FrameStep::Wait::Full)
         link.SysDelayFull(step.waitMs);
     else
         link.SysDelay(step.waitMs);
@@ -47,7 +47,7 @@ bool sendAndAwait(Link& link, const Step& step) {
 }
 
 bool handshake(Link& link, int waitMs, int attempts) {
-    const Step request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs};
+    const FrameStep request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs};
     for (int attempt = 0; attempt < attempts && !link.failed(); ++attempt) {
         if (!sendAndAwait(link, request))
             continue;
@@ -60,12 +60,12 @@ bool handshake(Link& link, int waitMs, int attempts) {
 
 bool acknowledgeHandshake(Link& link, int waitMs) {
     // The handshake reply starts with 0x06 too: only a fresh answer counts.
-    return sendAndAwait(link, Step::acknowledge(waitMs)) && link.acknowledged();
+    return sendAndAwait(link, FrameStep::acknowledge(waitMs)) && link.acknowledged();
 }
 
 bool powerHandshake(Link& link, int waitMs) {
-    const Step request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs,
-                       Step::Wait::Full};
+    const FrameStep request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs,
+                            FrameStep::Wait::Full};
     for (int attempt = 0; attempt < frames::HandshakeAttempts && !link.failed(); ++attempt) {
         sendAndAwait(link, request);
         link.ReceivedFlag = false;
@@ -82,7 +82,7 @@ bool isBlockDigits(const QString& blockDigits) {
 bool writeTransaction(Link& link, int address, const QString& blockDigits, int waitMs) {
     if (!isBlockDigits(blockDigits))
         return false;
-    sendAndAwait(link, Step::write(address, blockDigits, waitMs));
+    sendAndAwait(link, FrameStep::write(address, blockDigits, waitMs));
     return true;
 }
 

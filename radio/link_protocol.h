@@ -33,7 +33,7 @@ QString writeCommand(int address, const QString& blockDigits);
 } // namespace frames
 
 // One step of every exchange: the frame sent and how its answer is awaited.
-struct Step {
+struct FrameStep {
     // How long a wait lasts: until the answer is in (the read and the write), or its
     // whole time whatever arrives (the power dialog).
     enum class Wait { UntilAnswer, Full };
@@ -44,19 +44,19 @@ struct Step {
     Wait wait = Wait::UntilAnswer;
 
     // The acknowledge byte, answered by one byte.
-    static Step acknowledge(int waitMs, Wait wait = Wait::UntilAnswer);
+    static FrameStep acknowledge(int waitMs, Wait wait = Wait::UntilAnswer);
     // A block's read command, answered by the block.
-    static Step read(int address, int waitMs, Wait wait = Wait::UntilAnswer);
+    static FrameStep read(int address, int waitMs, Wait wait = Wait::UntilAnswer);
     // A block's write command, answered by one byte.
-    static Step write(int address, const QString& blockDigits, int waitMs,
-                      Wait wait = Wait::UntilAnswer);
+    static FrameStep write(int address, const QString& blockDigits, int waitMs,
+                           Wait wait = Wait::UntilAnswer);
 };
 
 // Sends a step's frame and awaits the answer: clears the received flag, sets the
 // threshold, sends, waits. True when a fresh answer came over a link that still works;
 // the answer is then in ReceivedBytes, and the flag stays set for the next test. A
 // frame that is not hex text sends nothing.
-bool sendAndAwait(Link& link, const Step& step);
+bool sendAndAwait(Link& link, const FrameStep& step);
 
 // The handshake of the read and the write: up to six requests, each followed by a
 // wait that ends early on data; succeeds on the first fresh reply that is exactly the

@@ -121,17 +121,18 @@ Result<> readChannel(Link& link, Exchange& exchange, int row, const ReplyUse& us
                      LinkWaits waits) {
     if (!exchange.ackedAndFresh())
         return exchange.failure();
-    sendAndAwait(link, Step::read(frequencyBlockAddress(row), waits.shortMs));
+    sendAndAwait(link, FrameStep::read(frequencyBlockAddress(row), waits.shortMs));
     const QString frequencyReply = link.ReplyHex();
-    sendAndAwait(link, Step::acknowledge(waits.shortMs));
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     if (!exchange.ackedAndFresh())
         return exchange.failure();
-    const bool toneAnswered = sendAndAwait(link, Step::read(toneBlockAddress(row), waits.shortMs));
+    const bool toneAnswered =
+        sendAndAwait(link, FrameStep::read(toneBlockAddress(row), waits.shortMs));
     const QString toneReply = link.ReplyHex();
     if (const Result<> used = useChannelReplies(use, row, frequencyReply, toneAnswered, toneReply);
         !used)
         return exchange.failure(channelProblem(row, used.problem()));
-    sendAndAwait(link, Step::acknowledge(waits.shortMs));
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     exchange.advance();
     return exchange.success();
 }
@@ -142,7 +143,7 @@ using UseReply = Result<> (*)(const ReplyUse& use, const QString& reply);
 Result<> readSingleBlock(Link& link, const Exchange& exchange, int address, int waitMs,
                          const ReplyUse& use, UseReply useReply) {
     if (!exchange.check(link.acknowledged()) ||
-        !exchange.check(sendAndAwait(link, Step::read(address, waitMs))))
+        !exchange.check(sendAndAwait(link, FrameStep::read(address, waitMs))))
         return exchange.failure();
     if (const Result<> used = useReply(use, link.ReplyHex()); !used)
         return exchange.failure(used.problem());
@@ -166,7 +167,7 @@ Result<> readWith(Link& link, const ReplyUse& use, const ProgressReport& progres
     if (!band)
         return band;
     exchange.advance();
-    sendAndAwait(link, Step::acknowledge(waits.shortMs));
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
         if (const Result<> channel = readChannel(link, exchange, row, use, waits); !channel)
             return channel;
@@ -175,7 +176,7 @@ Result<> readWith(Link& link, const ReplyUse& use, const ProgressReport& progres
         readSingleBlock(link, exchange, OptionsBlockAddress, waits.shortMs, use, useOptionsReply);
     if (!options)
         return options;
-    sendAndAwait(link, Step::acknowledge(waits.shortMs));
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     exchange.advance();
     endProgramming(link);
     exchange.advance();
@@ -269,7 +270,7 @@ namespace {
 // The power dialog's opening: handshake, then the acknowledge byte whatever came of it.
 bool enterPowerExchange(Link& link, LinkWaits waits) {
     const bool entered = powerHandshake(link, waits.shortMs);
-    sendAndAwait(link, Step::acknowledge(waits.shortMs, Step::Wait::Full));
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs, FrameStep::Wait::Full));
     return entered && !link.failed();
 }
 
@@ -284,8 +285,8 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits) {
         return outcome;
     }
     // Only a fresh reply counts: the acknowledge byte may still be held.
-    const bool answered =
-        sendAndAwait(link, Step::read(CalibrationBlockAddress, waits.shortMs, Step::Wait::Full));
+    const bool answered = sendAndAwait(
+        link, FrameStep::read(CalibrationBlockAddress, waits.shortMs, FrameStep::Wait::Full));
     const auto values = decodeCalibration(link.ReplyHex());
     // The exchange itself went through: the radio leaves programming mode either way.
     endProgramming(link);
@@ -315,8 +316,8 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
     // Only a fresh 0x06 counts, not the acknowledge of the opening. A block the radio
     // refused (0x15), answered otherwise or did not answer ends the exchange there:
     // nothing more goes out, not even the end command, as in every other write.
-    sendAndAwait(
-        link, Step::write(CalibrationBlockAddress, blockDigits, waits.shortMs, Step::Wait::Full));
+    sendAndAwait(link, FrameStep::write(CalibrationBlockAddress, blockDigits, waits.shortMs,
+                                        FrameStep::Wait::Full));
     if (!exchange.ackedAndFresh()) {
         outcome.result = exchange.failure(writeNotAcknowledged(MapField::Calibration));
         return outcome;

@@ -172,8 +172,8 @@ void TestLinkProtocol::sendAndAwait() {
     ScriptedRadio radio;
     radio.MSComm1Comm(Link::CommEventReceive, heldBefore);
     radio.answers = {answer};
-    const Step step{frame, threshold, frames::ShortWaitMs,
-                    fullWait ? Step::Wait::Full : Step::Wait::UntilAnswer};
+    const FrameStep step{frame, threshold, frames::ShortWaitMs,
+                         fullWait ? FrameStep::Wait::Full : FrameStep::Wait::UntilAnswer};
     QCOMPARE(::sendAndAwait(radio, step), answered);
     QCOMPARE(radio.sentHex(), sent);
     for (const auto& s : radio.sent)

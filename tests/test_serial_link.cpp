@@ -24,10 +24,10 @@ bool enter(SerialLink& link, const QString& device) {
 
 // Reads a block and acknowledges the reply, as the read does; the reply when one came.
 std::optional<QString> readBlock(SerialLink& link, int address, int waitMs) {
-    if (!sendAndAwait(link, Step::read(address, waitMs)))
+    if (!sendAndAwait(link, FrameStep::read(address, waitMs)))
         return std::nullopt;
     const QString reply = link.ReplyHex();
-    sendAndAwait(link, Step::acknowledge(waitMs));
+    sendAndAwait(link, FrameStep::acknowledge(waitMs));
     return reply;
 }
 } // namespace
