@@ -3,7 +3,6 @@
 #include "radio/link.h"
 
 #include <QString>
-#include <optional>
 
 namespace vantrel {
 
