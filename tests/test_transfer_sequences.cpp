@@ -9,6 +9,7 @@
 #include "support/simulated_radio.h"
 
 #include <QtTest>
+#include <memory>
 
 using namespace vantrel;
 
@@ -51,6 +52,25 @@ QString reasonOf(const Result<>& outcome) {
 QString rowAddress(int row, int offset) {
     return QStringLiteral("%1").arg(0x10 * row + offset, 4, 16, QLatin1Char('0')).toUpper();
 }
+
+// A read, with short waits, of a radio that answers only its first stopAfter frames
+// (-1: all). The radio stays until the end of the test: it may log the last frame a
+// moment after the read returns.
+struct StoppingRead {
+    SimTranscript transcript;
+    std::unique_ptr<SimulatedRadio> radio;
+
+    Result<> run(const SimMemory& memory, int stopAfter) {
+        SimFaults faults;
+        faults.stopAfter = stopAfter;
+        radio = std::make_unique<SimulatedRadio>(transcript.options(memory, faults));
+        SerialLink link;
+        if (const Result<> opened = link.open(radio->device()); !opened)
+            return opened;
+        RadioContent content;
+        return readRadio(link, {english(), QLatin1Char('.')}, &content, {}, {300, 150});
+    }
+};
 
 // Every frame of a whole read, in order.
 QStringList readFrames() {
@@ -246,13 +266,11 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
 }
 
-// A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
-// come as the memory map gives them.
 void TestTransferSequences::readSendsNothingAfterAFailedStep_data() {
     QTest::addColumn<int>("stopAfter"); // frames the radio answers; -1: all
     QTest::addColumn<QString>("band");  // the band block's data
     QTest::addColumn<int>("sent");      // frames the host sends
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("answered");
     const QString band = QStringLiteral("00400047FFFFFFFF");
     QTest::newRow("handshake not acknowledged") << 1 << band << 2 << false;
     QTest::newRow("band not answered") << 2 << band << 3 << false;
@@ -270,24 +288,18 @@ void TestTransferSequences::readSendsNothingAfterAFailedStep() {
     QFETCH(int, stopAfter);
     QFETCH(QString, band);
     QFETCH(int, sent);
-    QFETCH(bool, read);
+    QFETCH(bool, answered);
     SimMemory memory = programmedRadio();
     memory.setBlock(0x03E0, block(band.toLatin1().constData()));
-    SimFaults faults;
-    faults.stopAfter = stopAfter;
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(memory, faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    RadioContent content;
-    const Result<> outcome =
-        readRadio(link, {english(), QLatin1Char('.')}, &content, {}, {300, 150});
-    QCOMPARE(bool(outcome), read);
-    QTRY_COMPARE(transcript.hostFrames(), readFrames().mid(0, sent));
+    StoppingRead read;
+    QCOMPARE(bool(read.run(memory, stopAfter)), answered);
+    QTRY_COMPARE(read.transcript.hostFrames(), readFrames().mid(0, sent));
     QTest::qWait(50);
-    QCOMPARE(transcript.hostFrames().size(), sent);
+    QCOMPARE(read.transcript.hostFrames().size(), sent);
 }
 
+// A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
+// come as the memory map gives them.
 void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
     SimMemory memory = programmedRadio();
     memory.setBlock(0x0018, block("90C80088F4FFFFFF")); // D890I, D800N
@@ -332,15 +344,8 @@ void TestTransferSequences::readNamesTheChannelOfABadReply() {
     memory.setBlock(address, block(content.toLatin1().constData()));
     if (address == 0x0028)
         memory.setBlock(0x0020, block(kChannel1Frequencies));
-    SimFaults faults;
-    faults.stopAfter = stopAfter;
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(memory, faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    RadioContent read;
-    const QString reason =
-        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {300, 150}));
+    StoppingRead read;
+    const QString reason = reasonOf(read.run(memory, stopAfter));
     QVERIFY2(reason.startsWith(message), qPrintable(reason));
 }
 
