@@ -18,33 +18,39 @@ QString frames::writeCommand(int address, const QString& blockDigits) {
     return blockHeader("57", address) + blockDigits;
 }
 
+FrameStep FrameStep::acknowledge(int waitMs, Wait wait) {
+    return {QString(), frames::WriteThreshold, waitMs, wait};
+}
+
+FrameStep FrameStep::read(int address, int waitMs, Wait wait) {
+    return {frames::readCommand(address), frames::ReadThreshold, waitMs, wait};
+}
+
+FrameStep FrameStep::write(int address, const QString& blockDigits, int waitMs, Wait wait) {
+    return {frames::writeCommand(address, blockDigits), frames::WriteThreshold, waitMs, wait};
+}
+
+bool sendAndAwait(Link& link, const FrameStep& step) {
+    const bool acknowledge = step.frame.isEmpty();
+    if (!acknowledge && !link.PrepareFrame(step.frame))
+        return false;
+    link.ReceivedFlag = false;
+    if (acknowledge)
+        link.sendAcknowledge();
+    else
+        link.sendCommand(step.threshold);
+    if (step.wait == FrameStep::Wait::Full)
+        link.SysDelayFull(step.waitMs);
+    else
+        link.SysDelay(step.waitMs);
+    return link.fresh() && !link.failed();
+}
+
 bool handshake(Link& link, int waitMs, int attempts) {
+    const FrameStep request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs};
     for (int attempt = 0; attempt < attempts && !link.failed(); ++attempt) {
-        link.PrepareFrame(frames::HandshakeRequest);
-        link.sendCommand(frames::HandshakeThreshold);
-        link.SysDelay(waitMs);
-        if (link.ReceivedFlag) {
-            link.ReceivedFlag = false;
-            if (link.ReplyHex() == frames::HandshakeReply)
-                return true;
-        }
-    }
-    return false;
-}
-
-bool acknowledgeHandshake(Link& link, int waitMs) {
-    link.sendAcknowledge();
-    link.SysDelay(waitMs);
-    // The handshake reply starts with 0x06 too: only a fresh answer counts.
-    return link.fresh() && link.acknowledged() && !link.failed();
-}
-
-bool powerHandshake(Link& link, int waitMs) {
-    link.setThreshold(frames::HandshakeThreshold);
-    link.PrepareFrame(frames::HandshakeRequest);
-    for (int attempt = 0; attempt < frames::HandshakeAttempts && !link.failed(); ++attempt) {
-        link.sendPending();
-        link.SysDelayFull(waitMs);
+        if (!sendAndAwait(link, request))
+            continue;
         link.ReceivedFlag = false;
         if (link.ReplyHex() == frames::HandshakeReply)
             return true;
@@ -52,20 +58,21 @@ bool powerHandshake(Link& link, int waitMs) {
     return false;
 }
 
-std::optional<QString> readTransaction(Link& link, int address, int waitMs) {
-    if (!link.acknowledged())
-        return std::nullopt;
-    link.ReceivedFlag = false;
-    link.PrepareFrame(frames::readCommand(address));
-    link.sendCommand(frames::ReadThreshold);
-    link.SysDelay(waitMs);
-    if (!link.fresh())
-        return std::nullopt;
-    const QString reply = link.ReplyHex();
-    link.ReceivedFlag = false;
-    link.sendAcknowledge();
-    link.SysDelay(waitMs);
-    return reply;
+bool acknowledgeHandshake(Link& link, int waitMs) {
+    // The handshake reply starts with 0x06 too: only a fresh answer counts.
+    return sendAndAwait(link, FrameStep::acknowledge(waitMs)) && link.acknowledged();
+}
+
+bool powerHandshake(Link& link, int waitMs) {
+    const FrameStep request{frames::HandshakeRequest, frames::HandshakeThreshold, waitMs,
+                            FrameStep::Wait::Full};
+    for (int attempt = 0; attempt < frames::HandshakeAttempts && !link.failed(); ++attempt) {
+        sendAndAwait(link, request);
+        link.ReceivedFlag = false;
+        if (link.ReplyHex() == frames::HandshakeReply && !link.failed())
+            return true;
+    }
+    return false;
 }
 
 bool isBlockDigits(const QString& blockDigits) {
@@ -73,12 +80,9 @@ bool isBlockDigits(const QString& blockDigits) {
 }
 
 bool writeTransaction(Link& link, int address, const QString& blockDigits, int waitMs) {
-    if (!isBlockDigits(blockDigits) ||
-        !link.PrepareFrame(frames::writeCommand(address, blockDigits)))
+    if (!isBlockDigits(blockDigits))
         return false;
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::WriteThreshold);
-    link.SysDelay(waitMs);
+    sendAndAwait(link, FrameStep::write(address, blockDigits, waitMs));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "radio/link.h"
 
 #include <QString>
-#include <optional>
 
 namespace vantrel {
 
@@ -32,6 +31,32 @@ QString readCommand(int address);
 QString writeCommand(int address, const QString& blockDigits);
 } // namespace frames
 
+// One step of every exchange: the frame sent and how its answer is awaited.
+struct FrameStep {
+    // How long a wait lasts: until the answer is in (the read and the write), or its
+    // whole time whatever arrives (the power dialog).
+    enum class Wait { UntilAnswer, Full };
+
+    QString frame; // hex text; empty: the acknowledge byte
+    int threshold = frames::WriteThreshold;
+    int waitMs = frames::ShortWaitMs;
+    Wait wait = Wait::UntilAnswer;
+
+    // The acknowledge byte, answered by one byte.
+    static FrameStep acknowledge(int waitMs, Wait wait = Wait::UntilAnswer);
+    // A block's read command, answered by the block.
+    static FrameStep read(int address, int waitMs, Wait wait = Wait::UntilAnswer);
+    // A block's write command, answered by one byte.
+    static FrameStep write(int address, const QString& blockDigits, int waitMs,
+                           Wait wait = Wait::UntilAnswer);
+};
+
+// Sends a step's frame and awaits the answer: clears the received flag, sets the
+// threshold, sends, waits. True when a fresh answer came over a link that still works;
+// the answer is then in ReceivedBytes, and the flag stays set for the next test. A
+// frame that is not hex text sends nothing.
+bool sendAndAwait(Link& link, const FrameStep& step);
+
 // The handshake of the read and the write: up to six requests, each followed by a
 // wait that ends early on data; succeeds on the first fresh reply that is exactly the
 // programming-mode reply (no more, no less). Fewer attempts ask whether a radio is
@@ -43,14 +68,9 @@ bool handshake(Link& link, int waitMs, int attempts = frames::HandshakeAttempts)
 // programming mode and awaits the first command (or the end command).
 bool acknowledgeHandshake(Link& link, int waitMs);
 
-// The handshake of the power dialog: threshold set once, full waits, and the reply
-// compared whether or not it is fresh.
+// The handshake of the power dialog: full waits, and the reply compared whether or not
+// it is fresh.
 bool powerHandshake(Link& link, int waitMs = frames::ShortWaitMs);
-
-// One block read: the previous exchange must be acknowledged; sends the read command
-// (threshold 12), waits, and takes the reply if fresh; then acknowledges it and waits
-// for the radio's 0x06, which the next step tests. Nothing when a test fails.
-std::optional<QString> readTransaction(Link& link, int address, int waitMs);
 
 // Whether the text is one block's data: sixteen hex digits.
 bool isBlockDigits(const QString& blockDigits);

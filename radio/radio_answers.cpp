@@ -5,7 +5,6 @@
 namespace vantrel {
 
 Result<> radioAnswers(Link& link, const QString& portName, int attempts, int waitMs) {
-    link.ReceivedFlag = false;
     if (!handshake(link, waitMs, attempts))
         return link.failed() ? link.status().problem()
                              : Problem(ProgramText::ProbeSilent, {portName});

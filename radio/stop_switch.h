@@ -32,17 +32,4 @@ private:
     std::atomic<bool> stopped_{false};
 };
 
-// Attaches a link for the length of a scope.
-class StopScope {
-public:
-    StopScope(StopSwitch& stop, Link* link) : stop_(stop), link_(link) { stop_.attach(link_); }
-    ~StopScope() { stop_.detach(link_); }
-    StopScope(const StopScope&) = delete;
-    StopScope& operator=(const StopScope&) = delete;
-
-private:
-    StopSwitch& stop_;
-    Link* link_;
-};
-
 } // namespace vantrel

@@ -114,95 +114,70 @@ Result<> useChannelReplies(const ReplyUse& use, int row, const QString& frequenc
     return Result<>();
 }
 
-// Reads one channel's two replies; each read command goes out before the previous
-// reply is used, and the frames keep that order on the line.
+// Reads one channel's two replies, acknowledging each. The first is taken whether or
+// not it is fresh; without a fresh second one, the tone's data are the acknowledge
+// byte of the step before.
 Result<> readChannel(Link& link, Exchange& exchange, int row, const ReplyUse& use,
                      LinkWaits waits) {
     if (!exchange.ackedAndFresh())
         return exchange.failure();
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::ReadThreshold);
-    link.SysDelay(waits.shortMs);
-    link.ReceivedFlag = false;
-    link.setThreshold(frames::WriteThreshold);
+    sendAndAwait(link, FrameStep::read(frequencyBlockAddress(row), waits.shortMs));
     const QString frequencyReply = link.ReplyHex();
-    link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(toneBlockAddress(row)));
-    link.SysDelay(waits.shortMs);
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     if (!exchange.ackedAndFresh())
         return exchange.failure();
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::ReadThreshold);
-    // After row 16 this prepares a block that is never sent.
-    link.PrepareFrame(frames::readCommand(frequencyBlockAddress(row + 1)));
-    link.SysDelay(waits.shortMs);
-    // Without a fresh reply the data are the acknowledge byte of the step before.
-    const bool toneAnswered = link.fresh();
-    link.ReceivedFlag = false;
+    const bool toneAnswered =
+        sendAndAwait(link, FrameStep::read(toneBlockAddress(row), waits.shortMs));
     const QString toneReply = link.ReplyHex();
-    link.setThreshold(frames::WriteThreshold);
     if (const Result<> used = useChannelReplies(use, row, frequencyReply, toneAnswered, toneReply);
         !used)
         return exchange.failure(channelProblem(row, used.problem()));
-    link.ReceivedFlag = false;
-    link.sendAcknowledge();
-    link.SysDelay(waits.shortMs);
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     exchange.advance();
     return exchange.success();
 }
 
-// The read: handshake, band, sixteen channels, options, end command.
+// The band and the options: a block read once the step before was acknowledged, and
+// its reply used.
+using UseReply = Result<> (*)(const ReplyUse& use, const QString& reply);
+Result<> readSingleBlock(Link& link, const Exchange& exchange, int address, int waitMs,
+                         const ReplyUse& use, UseReply useReply) {
+    if (!exchange.check(link.acknowledged()) ||
+        !exchange.check(sendAndAwait(link, FrameStep::read(address, waitMs))))
+        return exchange.failure();
+    if (const Result<> used = useReply(use, link.ReplyHex()); !used)
+        return exchange.failure(used.problem());
+    return Result<>();
+}
+
+// The read: handshake, band, sixteen channels, options, end command. Each block is
+// acknowledged; the answer is tested by the step after, and not at all after the
+// options.
 Result<> readWith(Link& link, const ReplyUse& use, const ProgressReport& progress,
                   LinkWaits waits) {
     Exchange exchange(link, progress);
-    link.ReceivedFlag = false;
     exchange.report();
     if (!exchange.check(handshake(link, waits.longMs)))
         return exchange.failure();
     exchange.advance();
-
-    // Band.
     if (!exchange.check(acknowledgeHandshake(link, waits.longMs)))
         return exchange.failure();
-    link.PrepareFrame(frames::readCommand(BandBlockAddress));
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::ReadThreshold);
-    link.SysDelay(waits.longMs);
-    if (!exchange.check(link.fresh()))
-        return exchange.failure();
-    link.ReceivedFlag = false;
-    if (const Result<> band = useBandReply(use, link.ReplyHex()); !band)
-        return exchange.failure(band.problem());
+    const Result<> band =
+        readSingleBlock(link, exchange, BandBlockAddress, waits.longMs, use, useBandReply);
+    if (!band)
+        return band;
     exchange.advance();
-
-    // Channels.
-    link.sendAcknowledge();
-    link.PrepareFrame(frames::readCommand(frequencyBlockAddress(1)));
-    link.SysDelay(waits.shortMs);
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     for (int row = 1; row <= ChannelTable::ChannelCount; ++row) {
-        const Result<> channel = readChannel(link, exchange, row, use, waits);
-        if (!channel)
+        if (const Result<> channel = readChannel(link, exchange, row, use, waits); !channel)
             return channel;
     }
-
-    // Options.
-    if (!exchange.check(link.acknowledged()))
-        return exchange.failure();
-    link.ReceivedFlag = false;
-    link.PrepareFrame(frames::readCommand(OptionsBlockAddress));
-    link.sendCommand(frames::ReadThreshold);
-    link.SysDelay(waits.shortMs);
-    if (!exchange.check(link.fresh()))
-        return exchange.failure();
-    link.ReceivedFlag = false;
-    if (const Result<> options = useOptionsReply(use, link.ReplyHex()); !options)
-        return exchange.failure(options.problem());
-    link.ReceivedFlag = false;
-    link.sendAcknowledge();
-    link.SysDelay(waits.shortMs);
+    const Result<> options =
+        readSingleBlock(link, exchange, OptionsBlockAddress, waits.shortMs, use, useOptionsReply);
+    if (!options)
+        return options;
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs));
     exchange.advance();
-
-    // The answer to the last acknowledge is not examined.
     endProgramming(link);
     exchange.advance();
     return exchange.success();
@@ -260,7 +235,6 @@ Result<> writeChannel(Link& link, const Exchange& exchange, int row, const Write
 Result<> writeRadio(Link& link, const WriteBlocks& blocks, const ProgressReport& progress,
                     LinkWaits waits) {
     Exchange exchange(link, progress);
-    link.ReceivedFlag = false;
     exchange.report();
     if (!exchange.check(handshake(link, waits.shortMs)))
         return exchange.failure();
@@ -295,10 +269,8 @@ namespace {
 
 // The power dialog's opening: handshake, then the acknowledge byte whatever came of it.
 bool enterPowerExchange(Link& link, LinkWaits waits) {
-    link.ReceivedFlag = false;
     const bool entered = powerHandshake(link, waits.shortMs);
-    link.sendAcknowledge();
-    link.SysDelayFull(waits.shortMs);
+    sendAndAwait(link, FrameStep::acknowledge(waits.shortMs, FrameStep::Wait::Full));
     return entered && !link.failed();
 }
 
@@ -312,12 +284,9 @@ PowerOutcome readCalibration(Link& link, LinkWaits waits) {
         outcome.result = exchange.failure();
         return outcome;
     }
-    link.PrepareFrame(frames::readCommand(CalibrationBlockAddress));
-    // Cleared only to tell a missing reply from the acknowledge byte still held.
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::ReadThreshold);
-    link.SysDelayFull(waits.shortMs);
-    const bool answered = link.fresh();
+    // Only a fresh reply counts: the acknowledge byte may still be held.
+    const bool answered = sendAndAwait(
+        link, FrameStep::read(CalibrationBlockAddress, waits.shortMs, FrameStep::Wait::Full));
     const auto values = decodeCalibration(link.ReplyHex());
     // The exchange itself went through: the radio leaves programming mode either way.
     endProgramming(link);
@@ -344,17 +313,11 @@ PowerOutcome writeCalibration(Link& link, const QString& blockDigits, LinkWaits 
         outcome.result = exchange.failure();
         return outcome;
     }
-    if (!link.PrepareFrame(frames::writeCommand(CalibrationBlockAddress, blockDigits))) {
-        outcome.result = exchange.failure(unsendableBlock(CalibrationBlockAddress, blockDigits));
-        return outcome;
-    }
-    // Cleared so that the acknowledge of the opening does not pass for the block's.
-    link.ReceivedFlag = false;
-    link.sendCommand(frames::WriteThreshold);
-    link.SysDelayFull(waits.shortMs);
-    // A block the radio refused (0x15), answered with anything but a fresh 0x06, or did
-    // not answer ends the exchange there: nothing more goes out, not even the end
-    // command, as in every other write.
+    // Only a fresh 0x06 counts, not the acknowledge of the opening. A block the radio
+    // refused (0x15), answered otherwise or did not answer ends the exchange there:
+    // nothing more goes out, not even the end command, as in every other write.
+    sendAndAwait(link, FrameStep::write(CalibrationBlockAddress, blockDigits, waits.shortMs,
+                                        FrameStep::Wait::Full));
     if (!exchange.ackedAndFresh()) {
         outcome.result = exchange.failure(writeNotAcknowledged(MapField::Calibration));
         return outcome;

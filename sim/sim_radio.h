@@ -27,8 +27,6 @@ public:
     // an incomplete frame wait for the rest.
     std::vector<SimStep> feed(const QByteArray& bytes);
 
-    bool inSession() const { return session_; }
-
 private:
     // The length of the frame at the head of the input, 0 for no frame, -1 when more
     // bytes are needed.

@@ -41,7 +41,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void serve(const QByteArray& bytes, bool& done, int& status);
     bool saveImage();
     void send(const QByteArray& bytes);
     void log(const char* mark, const QByteArray& bytes);

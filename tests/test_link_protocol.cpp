@@ -24,8 +24,8 @@ private slots:
     void preparedFrameIsSentOnlyByTheNextSend();
     void prepareFrameReadsPairs();
     void waitsEndEarlyOnlyOnData();
-    void readTransaction();
-    void readTransactionStopsWithoutAcknowledgeOrReply();
+    void sendAndAwait_data();
+    void sendAndAwait();
     void writeTransaction();
     void endCommandIsNotAwaited();
     void cancelStopsWaitsAndSends();
@@ -131,34 +131,58 @@ void TestLinkProtocol::waitsEndEarlyOnlyOnData() {
     QCOMPARE(radio.ReplyHex(), "06");
 }
 
-void TestLinkProtocol::readTransaction() {
-    ScriptedRadio radio;
-    radio.MSComm1Comm(Link::CommEventReceive, kAck);
-    radio.answers = {kBlockReply, kAck};
-    const auto reply = ::readTransaction(radio, 0x0010, frames::ShortWaitMs);
-    QCOMPARE(reply.value_or(QString()), QString::fromLatin1(kBlockReply.toHex().toUpper()));
-    QCOMPARE(radio.sentHex(), (QStringList{"52001008", "06"}));
-    QCOMPARE(radio.sent[0].threshold, 12);
-    QCOMPARE(radio.sent[1].threshold, 1);
-    QVERIFY(radio.acknowledged() && radio.fresh()); // the radio's 0x06, for the next step
+void TestLinkProtocol::sendAndAwait_data() {
+    QTest::addColumn<QString>("frame"); // empty: the acknowledge byte
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("fullWait");
+    QTest::addColumn<QByteArray>("heldBefore"); // a fresh answer of the step before
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("elapsedMs");
+    const QString read = frames::readCommand(0x0010);
+    const QStringList readSent{"52001008"};
+    QTest::newRow("read answered")
+        << read << 12 << false << kAck << kBlockReply << readSent << true << 0;
+    QTest::newRow("read silent: the held 0x06 is no answer")
+        << read << 12 << false << kAck << QByteArray() << readSent << false << 250;
+    // Fewer than 12 bytes never make a receive event.
+    QTest::newRow("read answered short")
+        << read << 12 << false << kAck << kBlockReply.left(11) << readSent << false << 250;
+    QTest::newRow("read with full wait")
+        << read << 12 << true << kAck << kBlockReply << readSent << true << 250;
+    QTest::newRow("acknowledge") << QString() << 1 << false << kBlockReply << kAck
+                                 << QStringList{"06"} << true << 0;
+    QTest::newRow("write") << frames::writeCommand(0x03C8, "A032F2FFFFFFFFFF") << 1 << false << kAck
+                           << kAck << QStringList{"5703C808A032F2FFFFFFFFFF"} << true << 0;
+    QTest::newRow("frame not hex: nothing sent")
+        << QStringLiteral("5703C808A032F2FFFFFFFFFG") << 1 << false << kAck << kAck << QStringList()
+        << false << 0;
 }
 
-void TestLinkProtocol::readTransactionStopsWithoutAcknowledgeOrReply() {
-    ScriptedRadio unacknowledged;
-    unacknowledged.answers = {kBlockReply};
-    QVERIFY(!::readTransaction(unacknowledged, 0x0010, frames::ShortWaitMs));
-    QVERIFY(unacknowledged.sent.isEmpty());
-
-    ScriptedRadio silent;
-    silent.MSComm1Comm(Link::CommEventReceive, kAck);
-    QVERIFY(!::readTransaction(silent, 0x0010, frames::ShortWaitMs));
-    QCOMPARE(silent.sentHex(), QStringList{"52001008"}); // no acknowledge of nothing
-
-    // Fewer than 12 bytes never make a receive event.
-    ScriptedRadio shortReply;
-    shortReply.MSComm1Comm(Link::CommEventReceive, kAck);
-    shortReply.answers = {kBlockReply.left(11)};
-    QVERIFY(!::readTransaction(shortReply, 0x0010, frames::ShortWaitMs));
+void TestLinkProtocol::sendAndAwait() {
+    QFETCH(QString, frame);
+    QFETCH(int, threshold);
+    QFETCH(bool, fullWait);
+    QFETCH(QByteArray, heldBefore);
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, sent);
+    QFETCH(bool, answered);
+    QFETCH(int, elapsedMs);
+    ScriptedRadio radio;
+    radio.MSComm1Comm(Link::CommEventReceive, heldBefore);
+    radio.answers = {answer};
+    const FrameStep step{frame, threshold, frames::ShortWaitMs,
+                         fullWait ? FrameStep::Wait::Full : FrameStep::Wait::UntilAnswer};
+    QCOMPARE(::sendAndAwait(radio, step), answered);
+    QCOMPARE(radio.sentHex(), sent);
+    for (const auto& s : radio.sent)
+        QCOMPARE(s.threshold, threshold);
+    QCOMPARE(radio.clock, elapsedMs);
+    if (!sent.isEmpty())
+        QCOMPARE(radio.fresh(), answered); // the held answer was cleared before sending
+    if (answered)
+        QCOMPARE(radio.ReceivedBytes, answer);
 }
 
 void TestLinkProtocol::writeTransaction() {

@@ -103,7 +103,6 @@ void TestRadioSim::framesMaySplitAcrossReads() {
     QVERIFY(radio.feed(request.mid(3, 2)).empty());
     steps = radio.feed(request.mid(5) + hex("5203"));
     QCOMPARE(steps.size(), size_t(1));
-    QVERIFY(radio.inSession());
     steps = radio.feed(hex("C808"));
     QCOMPARE(steps.size(), size_t(1));
     QCOMPARE(steps[0].answer.toHex().toUpper(), "5703C808A032F2FFFFFFFFFF");

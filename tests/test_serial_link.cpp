@@ -18,11 +18,17 @@ const QString kChannel1 = QStringLiteral("0000501425066044");
 
 // Opens the link on the radio and enters programming mode, acknowledged.
 bool enter(SerialLink& link, const QString& device) {
-    if (!link.open(device) || !handshake(link, frames::LongWaitMs))
-        return false;
-    link.sendAcknowledge();
-    link.SysDelay(frames::LongWaitMs);
-    return link.acknowledged() && link.fresh();
+    return link.open(device) && handshake(link, frames::LongWaitMs) &&
+           acknowledgeHandshake(link, frames::LongWaitMs);
+}
+
+// Reads a block and acknowledges the reply, as the read does; the reply when one came.
+std::optional<QString> readBlock(SerialLink& link, int address, int waitMs) {
+    if (!sendAndAwait(link, FrameStep::read(address, waitMs)))
+        return std::nullopt;
+    const QString reply = link.ReplyHex();
+    sendAndAwait(link, FrameStep::acknowledge(waitMs));
+    return reply;
 }
 } // namespace
 
@@ -49,7 +55,7 @@ void TestSerialLink::handshakeAndBlockRead() {
     QVERIFY2(radio.error().isEmpty(), qPrintable(radio.error()));
     SerialLink link;
     QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
-    const auto band = readTransaction(link, 0x03E0, frames::LongWaitMs);
+    const auto band = readBlock(link, 0x03E0, frames::LongWaitMs);
     QVERIFY(band);
     QCOMPARE(decodeBand(*band).value(), "136-174MHz");
     QVERIFY(link.acknowledged() && link.fresh());
@@ -63,7 +69,7 @@ void TestSerialLink::blockWriteReadsBack() {
     QVERIFY2(enter(link, radio.device()), qPrintable(problemText(link.status())));
     QVERIFY(writeTransaction(link, 0x0010, kChannel1, frames::ShortWaitMs));
     QVERIFY(link.acknowledged() && link.fresh());
-    const auto reply = readTransaction(link, 0x0010, frames::ShortWaitMs);
+    const auto reply = readBlock(link, 0x0010, frames::ShortWaitMs);
     QVERIFY(reply);
     QCOMPARE(reply->mid(8), kChannel1);
     QCOMPARE(radio.memory().mid(0x10, 8).toHex().toUpper(), kChannel1.toLatin1());
@@ -121,7 +127,7 @@ void TestSerialLink::hangupFailsTheLinkOnce() {
     SimulatedRadio radio(
         simWithFaults([hangupAfter](SimFaults& f) { f.hangupAfter = hangupAfter; }));
     SerialLink link;
-    QVERIFY(!(enter(link, radio.device()) && readTransaction(link, 0x03E0, frames::LongWaitMs)));
+    QVERIFY(!(enter(link, radio.device()) && readBlock(link, 0x03E0, frames::LongWaitMs)));
     QVERIFY(link.failed());
     const QString lost = problemText(link.status());
     QVERIFY2(lost.contains("lost"), qPrintable(lost));

@@ -9,6 +9,7 @@
 #include "support/simulated_radio.h"
 
 #include <QtTest>
+#include <memory>
 
 using namespace vantrel;
 
@@ -51,6 +52,38 @@ QString reasonOf(const Result<>& outcome) {
 QString rowAddress(int row, int offset) {
     return QStringLiteral("%1").arg(0x10 * row + offset, 4, 16, QLatin1Char('0')).toUpper();
 }
+
+// A read, with short waits, of a radio that answers only its first stopAfter frames
+// (-1: all). The radio stays until the end of the test: it may log the last frame a
+// moment after the read returns.
+struct StoppingRead {
+    SimTranscript transcript;
+    std::unique_ptr<SimulatedRadio> radio;
+
+    Result<> run(const SimMemory& memory, int stopAfter) {
+        SimFaults faults;
+        faults.stopAfter = stopAfter;
+        radio = std::make_unique<SimulatedRadio>(transcript.options(memory, faults));
+        SerialLink link;
+        if (const Result<> opened = link.open(radio->device()); !opened)
+            return opened;
+        RadioContent content;
+        return readRadio(link, {english(), QLatin1Char('.')}, &content, {}, {300, 150});
+    }
+};
+
+// Every frame of a whole read, in order.
+QStringList readFrames() {
+    QStringList frames{QStringLiteral("02515542746F7A"), QStringLiteral("06"),
+                       QStringLiteral("5203E008"), QStringLiteral("06")};
+    for (int row = 1; row <= 16; ++row)
+        frames << QStringLiteral("52") + rowAddress(row, 0) + QStringLiteral("08")
+               << QStringLiteral("06")
+               << QStringLiteral("52") + rowAddress(row, 8) + QStringLiteral("08")
+               << QStringLiteral("06");
+    frames << QStringLiteral("5203C008") << QStringLiteral("06") << QStringLiteral("646F");
+    return frames;
+}
 } // namespace
 
 // The read, the write and the power exchanges, frame by frame against the simulated
@@ -64,6 +97,8 @@ private slots:
     void writeStopsAtABlockThatCannotBeSent();
     void writeStopsAtABlockNotAcknowledged_data();
     void writeStopsAtABlockNotAcknowledged();
+    void readSendsNothingAfterAFailedStep_data();
+    void readSendsNothingAfterAFailedStep();
     void readKeepsOddValuesAsTheRadioHoldsThem();
     void readNamesTheChannelOfABadReply_data();
     void readNamesTheChannelOfABadReply();
@@ -86,16 +121,8 @@ void TestTransferSequences::readGoldenTranscript() {
                                        [&stages](int percent) { stages << percent; });
     QVERIFY2(outcome, qPrintable(problemText(outcome)));
 
-    QStringList expected{QStringLiteral("02515542746F7A"), QStringLiteral("06"),
-                         QStringLiteral("5203E008"), QStringLiteral("06")};
-    for (int row = 1; row <= 16; ++row)
-        expected << QStringLiteral("52") + rowAddress(row, 0) + QStringLiteral("08")
-                 << QStringLiteral("06")
-                 << QStringLiteral("52") + rowAddress(row, 8) + QStringLiteral("08")
-                 << QStringLiteral("06");
-    expected << QStringLiteral("5203C008") << QStringLiteral("06") << QStringLiteral("646F");
     // The end command is not awaited: the radio may log it a moment later.
-    QTRY_COMPARE(transcript.hostFrames(), expected);
+    QTRY_COMPARE(transcript.hostFrames(), readFrames());
 
     QCOMPARE(content.band, QStringLiteral("400-470MHz"));
     const ChannelRow channel1{"145,00000", "67.0", "446,00625", "D023N", "Low", "OFF", "ON"};
@@ -239,6 +266,38 @@ void TestTransferSequences::writeStopsAtABlockNotAcknowledged() {
     QVERIFY(!transcript.hostFrames().contains(QStringLiteral("646F")));
 }
 
+void TestTransferSequences::readSendsNothingAfterAFailedStep_data() {
+    QTest::addColumn<int>("stopAfter"); // frames the radio answers; -1: all
+    QTest::addColumn<QString>("band");  // the band block's data
+    QTest::addColumn<int>("sent");      // frames the host sends
+    QTest::addColumn<bool>("answered");
+    const QString band = QStringLiteral("00400047FFFFFFFF");
+    QTest::newRow("handshake not acknowledged") << 1 << band << 2 << false;
+    QTest::newRow("band not answered") << 2 << band << 3 << false;
+    QTest::newRow("band unreadable: not acknowledged")
+        << -1 << QStringLiteral("0040A047FFFFFFFF") << 3 << false;
+    QTest::newRow("frequencies of channel 1 not acknowledged") << 5 << band << 6 << false;
+    QTest::newRow("tones of channel 1 not answered") << 6 << band << 7 << false;
+    QTest::newRow("tones of channel 1 not acknowledged") << 7 << band << 8 << false;
+    QTest::newRow("options not answered") << 68 << band << 69 << false;
+    // The answer to the last acknowledge is not examined.
+    QTest::newRow("options not acknowledged") << 69 << band << 71 << true;
+}
+
+void TestTransferSequences::readSendsNothingAfterAFailedStep() {
+    QFETCH(int, stopAfter);
+    QFETCH(QString, band);
+    QFETCH(int, sent);
+    QFETCH(bool, answered);
+    SimMemory memory = programmedRadio();
+    memory.setBlock(0x03E0, block(band.toLatin1().constData()));
+    StoppingRead read;
+    QCOMPARE(bool(read.run(memory, stopAfter)), answered);
+    QTRY_COMPARE(read.transcript.hostFrames(), readFrames().mid(0, sent));
+    QTest::qWait(50);
+    QCOMPARE(read.transcript.hostFrames().size(), sent);
+}
+
 // A DCS code with an 8 or a 9 and an option its list lacks do not fail the read: they
 // come as the memory map gives them.
 void TestTransferSequences::readKeepsOddValuesAsTheRadioHoldsThem() {
@@ -285,15 +344,8 @@ void TestTransferSequences::readNamesTheChannelOfABadReply() {
     memory.setBlock(address, block(content.toLatin1().constData()));
     if (address == 0x0028)
         memory.setBlock(0x0020, block(kChannel1Frequencies));
-    SimFaults faults;
-    faults.stopAfter = stopAfter;
-    SimTranscript transcript;
-    SimulatedRadio radio(transcript.options(memory, faults));
-    SerialLink link;
-    QVERIFY(link.open(radio.device()));
-    RadioContent read;
-    const QString reason =
-        reasonOf(readRadio(link, {english(), QLatin1Char('.')}, &read, {}, {300, 150}));
+    StoppingRead read;
+    const QString reason = reasonOf(read.run(memory, stopAfter));
     QVERIFY2(reason.startsWith(message), qPrintable(reason));
 }
 
