@@ -6,6 +6,7 @@
 #include "codeplug/windows/channel_editor_window.h"
 #include "codeplug/windows/tone_selector.h"
 #include "i18n/stored_texts.h"
+#include "memory_map/cell_check.h"
 #include "support/controls.h"
 #include "support/english_words.h"
 #include "support/scripted_prompter.h"
@@ -123,6 +124,7 @@ void ChannelEditorTest::init() {
     area_ = std::make_unique<QMdiArea>();
     area_->resize(800, 600);
     form_ = new TForm2(*table_, *tones_);
+    form_->setWriteCheck(cellWriteProblem); // as the program hands it over
     grid_ = control<ChannelGrid>(form_, "StringGrid1");
     editor_ = control<QLineEdit>(form_, "bsSkinEdit1");
     form_->setEditHistory(history_.get());
