@@ -2,7 +2,7 @@
 
 #include "app/app_windows.h"
 #include "codeplug/codeplug.h"
-#include "radio/success_count.h"
+#include "radio/windows/success_count.h"
 #include "settings/start_options.h"
 
 #include <memory>

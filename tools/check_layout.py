@@ -2,8 +2,8 @@
 """Checks the layout the tree promises: every folder with a CMakeLists.txt defines at
 most one library; no file of a folder that does not link Qt Widgets includes a header
 of Qt's widget or GUI modules (the widget-free core stays free of them); and no folder
-links a library of a folder added after it, in the order the root CMakeLists.txt adds
-folders (following add_subdirectory from the root down).
+links a library of a folder added after it, nor includes a header of one, in the order
+the root CMakeLists.txt adds folders (following add_subdirectory from the root down).
 
 Usage: check_layout.py PROJECT_ROOT QT_INCLUDE_ROOT"""
 import os
@@ -81,9 +81,11 @@ LIBRARY_KEYWORDS = {"SOURCES", "PUBLIC_LIBS", "PRIVATE_LIBS"}
 TEST_KEYWORDS = {"WIDGETS", "SCRIPT", "SOURCES", "LIBS", "ARGS"}
 
 
-def link_order_problems():
-    """Each link to a library of a folder added after the folder that links it."""
+def folders_and_links():
+    """The folders in the order they are added, the folder defining each library, and
+    each link as the folder that links and the library it links."""
     order, defined, links = [], {}, []
+    added_by = {}
 
     def visit(folder):
         order.append(folder)
@@ -95,7 +97,9 @@ def link_order_problems():
                 continue
             linked = []
             if name == "add_subdirectory":
-                visit(os.path.normpath(os.path.join(folder, arguments[0])))
+                added = os.path.normpath(os.path.join(folder, arguments[0]))
+                added_by[added] = folder
+                visit(added)
             elif name in ("vantrel_library", "add_library"):
                 defined[arguments[0]] = folder
                 linked = section(arguments, "PUBLIC_LIBS", LIBRARY_KEYWORDS) + \
@@ -107,6 +111,17 @@ def link_order_problems():
             links.extend((folder, library) for library in linked)
 
     visit(".")
+    # Nesting is layering: a folder inside another is added by it, so it stands just
+    # above its parent and below every folder added after the parent.
+    for folder, by in added_by.items():
+        parent = os.path.dirname(folder)
+        if parent and parent in added_by and by != parent:
+            problems.append(f"{folder} lies in {parent} but is added by {by}")
+    return order, defined, links
+
+
+def link_order_problems(order, defined, links):
+    """Each link to a library of a folder added after the folder that links it."""
     place = {folder: index for index, folder in enumerate(order)}
     found = []
     for folder, library in links:
@@ -118,7 +133,41 @@ def link_order_problems():
     return found
 
 
-problems += link_order_problems()
+def owner(path, place):
+    """The folder added by the build that holds a file: its nearest such folder."""
+    folder = os.path.dirname(path)
+    while folder and folder not in place:
+        folder = os.path.dirname(folder)
+    return folder or "."
+
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def include_order_problems(order):
+    """Each include of a header of a folder added after the including file's own: an
+    arrow of the includes that runs back up the layers."""
+    place = {folder: index for index, folder in enumerate(order)}
+    found = []
+    for folder, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if d not in skipped and not d.startswith("build"))
+        for source in sorted(files):
+            if not source.endswith((".h", ".cpp")):
+                continue
+            path = os.path.relpath(os.path.join(folder, source), root)
+            text = open(os.path.join(root, path), encoding="utf-8").read()
+            for header in INCLUDE.findall(text):
+                if not os.path.isfile(os.path.join(root, header)):
+                    continue
+                mine, theirs = owner(path, place), owner(header, place)
+                if place.get(theirs, -1) > place.get(mine, -1):
+                    found.append(f"{path} includes {header}, of {theirs}, which is added after {mine}")
+    return found
+
+
+order, defined, links = folders_and_links()
+problems += link_order_problems(order, defined, links)
+problems += include_order_problems(order)
 for problem in problems:
     print(problem)
 print("layout: " + ("ok" if not problems else f"{len(problems)} problems"))

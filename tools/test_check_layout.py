@@ -21,17 +21,29 @@ NESTED = {
     "lib": "vantrel_library(vantrel_lib SOURCES lib.h)\nadd_subdirectory(sub)\n",
     "lib/sub": "vantrel_library(vantrel_sub SOURCES sub.h PUBLIC_LIBS vantrel_lib)\n",
 }
-# Name, the root's CMakeLists.txt, the other folders' ones, the problems expected.
+# Sources of the two libraries: b's header includes a's, and a's, in one case, b's.
+A_UPWARDS = {"a/a.h": '#include "b/b.h"\n', "b/b.h": '#include "a/a.h"\n'}
+A_DOWNWARDS = {"a/a.h": "", "b/b.h": '#include "a/a.h"\n#include "b/missing.h"\n'}
+# Name, the root's CMakeLists.txt, the other folders' ones, the problems expected, and
+# source files (path: text), if any.
 CASES = [
     ("dependency order", "add_subdirectory(a)\nadd_subdirectory(b)\n", TWO_LIBRARIES, []),
     ("a library of a later folder", "add_subdirectory(b)\nadd_subdirectory(a)\n", TWO_LIBRARIES,
      ["b links vantrel_a, which is added after it"]),
     ("a library of a folder added by a later one", "add_subdirectory(app)\nadd_subdirectory(lib)\n",
      NESTED, ["app links vantrel_sub, which is added after it"]),
+    ("a nested folder added from outside its parent",
+     "add_subdirectory(lib)\nadd_subdirectory(lib/sub)\nadd_subdirectory(app)\n",
+     {**NESTED, "lib": "vantrel_library(vantrel_lib SOURCES lib.h)\n"},
+     ["lib/sub lies in lib but is added by ."]),
+    ("includes down the layers only", "add_subdirectory(a)\nadd_subdirectory(b)\n",
+     TWO_LIBRARIES, [], A_DOWNWARDS),
+    ("an include back up", "add_subdirectory(a)\nadd_subdirectory(b)\n", TWO_LIBRARIES,
+     ["a/a.h includes b/b.h, of b, which is added after a"], A_UPWARDS),
 ]
 
 failures = []
-for name, root_cmake, folders, expected in CASES:
+for name, root_cmake, folders, expected, *sources in CASES:
     with tempfile.TemporaryDirectory() as tree:
         for module in ("QtCore", "QtSerialPort"):
             os.makedirs(os.path.join(tree, "qt", module))
@@ -39,6 +51,9 @@ for name, root_cmake, folders, expected in CASES:
             os.makedirs(os.path.join(tree, "src", folder), exist_ok=True)
             with open(os.path.join(tree, "src", folder, "CMakeLists.txt"), "w") as file:
                 file.write(cmake)
+        for path, text in (sources[0] if sources else {}).items():
+            with open(os.path.join(tree, "src", path), "w") as file:
+                file.write(text)
         run = subprocess.run([sys.executable, checker, os.path.join(tree, "src"),
                               os.path.join(tree, "qt")], capture_output=True, text=True)
         reported = run.stdout.splitlines()[:-1]

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "i18n/window_texts.h"
-#include "radio/success_count.h"
+#include "radio/windows/success_count.h"
 #include "radio/transfer_sequences.h"
 #include "radio/windows/radio_dialog.h"
 
