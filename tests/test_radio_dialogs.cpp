@@ -313,8 +313,11 @@ void TestRadioDialogs::faultMatrix() {
     // through. The end command is not awaited: the radio may log it a moment later.
     const int ends = outcome == Outcome::Stopped ? 1 : outcome == Outcome::NotConfirmed ? 3 : 0;
     QTRY_COMPARE(transcript.hostFrames().count(QStringLiteral("646F")), ends);
-    // The waits sleep: a failure that takes its time takes little processor time.
-    if (seconds > 0.3)
+    // The waits sleep: a failure that takes its time takes little processor time. Only
+    // where waiting is most of the time (a silent radio is asked for over a second): a
+    // shorter failure is mostly work, more so under a sanitizer, and a busy wait shows
+    // plainly in the long ones.
+    if (seconds > 0.5)
         QVERIFY2(
             cpu < seconds / 2,
             qPrintable(QStringLiteral("%1 s of processor time in %2 s").arg(cpu).arg(seconds)));
